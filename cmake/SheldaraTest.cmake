@@ -1,0 +1,12 @@
+# sheldara_add_test(<name> SOURCES <files...> LIBS <targets...>)
+# A QtTest executable run by CTest with windows offscreen and its own system settings folder.
+function(sheldara_add_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBS})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SHELDARA_SYSTEM_DIR=${CMAKE_BINARY_DIR}/tests/system-${name};SHELDARA_PROGRAM_DIR=${SHELDARA_PROGRAM_DIR}"
+    TIMEOUT 600)
+endfunction()
