@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+// Jet SQL in, SQLite SQL out: the statements the programs build and those users type run on SQLite unchanged.
+namespace dao::jet {
+
+struct Parameter {
+    QString name;
+    QString type;  // as declared: "Long", "Text", "Datetime", ...
+};
+
+struct Translation {
+    enum class Kind { Select, Execute, SelectInto, InsertIntoExternal };
+    Kind kind = Kind::Select;
+    // SQLite text; parameters appear as ?NNN placeholders. For SelectInto and InsertIntoExternal the same text
+    // as sourceSelect: the engine layer makes the target and copies the rows itself.
+    QString sql;
+    QList<Parameter> declared;    // PARAMETERS clause, in order
+    QStringList placeholderNames;  // name (as declared) bound to ?1, ?2, ... (matched without regard to case)
+    QString targetTable;           // SelectInto / InsertIntoExternal: target table name as written
+    QString externalPath;          // IN 'path' / IN "path"; empty when none
+    QString sourceSelect;          // SelectInto / InsertIntoExternal: the SELECT part, translated
+};
+
+// Returns the schema-qualified SQLite spelling of a table of the database the statement runs against (e.g.
+// "db2"."Books Table"), or the empty text when it has no such table.
+using QualifyTable = std::function<QString(const QString&)>;
+
+// Throws the engine's syntax errors (3075, 3131, 3142, ...) for what Jet would refuse. Only names declared in a
+// PARAMETERS clause become placeholders; any other name is a column.
+Translation Translate(const QString& jetSql, const QualifyTable& qualify);
+
+}  // namespace dao::jet

@@ -1,0 +1,48 @@
+#pragma once
+// Workspace: one engine connection holding every open database of the program, so that one
+// transaction spans them all.
+#include "platform/dao/database.h"
+
+namespace dao {
+
+struct WorkspaceImpl;
+constexpr int dbFreeLocks = 1;
+
+class Workspace {
+public:
+    Workspace();
+    ~Workspace();
+    Workspace(const Workspace&) = delete;
+    Workspace& operator=(const Workspace&) = delete;
+
+    Database OpenDatabase(const QString& path, bool exclusive = false, bool readOnly = false);  // 3024 if missing
+    Database CreateDatabase(const QString& path);   // 3204 when the file exists; created mode 0600
+
+    // Nest like savepoints; span every open database atomically.
+    void BeginTrans();
+    void CommitTrans();
+    void Rollback();
+    int TransactionLevel() const;
+
+    void Idle(int options = 0);   // nothing is held between calls, so nothing to release
+
+    // Whole-file operations: each takes the file's exclusive lock first and fails with 3260 while the
+    // file is open anywhere (in this program too).
+    void CompactDatabase(const QString& source, const QString& destination);
+    void DeleteDatabaseFile(const QString& path);   // removes its journal and lock files too
+    void ReplaceDatabaseFile(const QString& newFile, const QString& target);  // atomic rename
+
+    WorkspaceImpl& Impl() const { return *impl_; }
+
+private:
+    std::unique_ptr<WorkspaceImpl> impl_;
+};
+
+// The program's workspace, made on first use.
+Workspace& DefaultWorkspace();
+
+namespace DBEngine {
+Workspace& Workspaces(int index);   // only 0
+}
+
+}  // namespace dao
