@@ -1,8 +1,8 @@
 #include "platform/vb/currency.h"
 
+#include "platform/vb/number_conversion.h"
 #include "platform/vb/runtime_error.h"
 
-#include <cfenv>
 #include <cmath>
 
 namespace vb {
@@ -23,11 +23,7 @@ qint64 Checked(bool overflowed, qint64 result)
 
 Currency Currency::FromDouble(double value)
 {
-    // nearbyint rounds in the current mode, which is to nearest, ties to even, unless someone changed it.
-    const int savedMode = std::fegetround();
-    std::fesetround(FE_TONEAREST);
-    const double scaled = std::nearbyint(value * kUnitsPerWhole);
-    std::fesetround(savedMode);
+    const double scaled = RoundHalfEven(value * kUnitsPerWhole);
     if (!std::isfinite(scaled) || scaled < -kUnitsLimit || scaled >= kUnitsLimit)
         throw OverflowError();
     return Currency{static_cast<qint64>(scaled)};

@@ -15,6 +15,7 @@ inline constexpr int FileNotFound = 53;
 inline constexpr int PermissionDenied = 70;
 inline constexpr int PathFileAccessError = 75;
 inline constexpr int PathNotFound = 76;
+inline constexpr int InvalidUseOfNull = 94;
 }  // namespace err
 
 // The runtime's Err object as an exception: every error an error trap shows carries a number and a

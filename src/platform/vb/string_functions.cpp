@@ -1,0 +1,107 @@
+#include "platform/vb/string_functions.h"
+
+#include "platform/vb/runtime_error.h"
+
+namespace vb {
+
+namespace {
+
+constexpr QChar kBlank = u' ';
+
+void RequireNonNegative(int value)
+{
+    if (value < 0)
+        throw InvalidProcedureCallError();
+}
+
+void RequirePosition(int position)
+{
+    if (position < 1)
+        throw InvalidProcedureCallError();
+}
+
+qsizetype FirstNonBlank(const QString& text)
+{
+    qsizetype index = 0;
+    while (index < text.size() && text[index] == kBlank)
+        ++index;
+    return index;
+}
+
+qsizetype EndOfNonBlank(const QString& text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && text[end - 1] == kBlank)
+        --end;
+    return end;
+}
+
+}  // namespace
+
+QString Trim(const QString& text)
+{
+    const qsizetype begin = FirstNonBlank(text);
+    return begin == text.size() ? QString() : text.mid(begin, EndOfNonBlank(text) - begin);
+}
+
+QString LTrim(const QString& text) { return text.mid(FirstNonBlank(text)); }
+
+QString RTrim(const QString& text) { return text.left(EndOfNonBlank(text)); }
+
+QString UCase(const QString& text) { return text.toUpper(); }
+
+QString LCase(const QString& text) { return text.toLower(); }
+
+QString Left(const QString& text, int length)
+{
+    RequireNonNegative(length);
+    return text.left(length);
+}
+
+QString Right(const QString& text, int length)
+{
+    RequireNonNegative(length);
+    return text.right(length);
+}
+
+QString Mid(const QString& text, int start)
+{
+    RequirePosition(start);
+    return text.mid(start - 1);
+}
+
+QString Mid(const QString& text, int start, int length)
+{
+    RequirePosition(start);
+    RequireNonNegative(length);
+    return text.mid(start - 1, length);
+}
+
+int Len(const QString& text) { return static_cast<int>(text.size()); }
+
+int InStr(const QString& haystack, const QString& needle, CompareMethod compare)
+{
+    return InStr(1, haystack, needle, compare);
+}
+
+int InStr(int start, const QString& haystack, const QString& needle, CompareMethod compare)
+{
+    RequirePosition(start);
+    if (start > haystack.size())
+        return 0;
+    if (needle.isEmpty())
+        return start;
+    const Qt::CaseSensitivity sensitivity =
+        compare == CompareMethod::Text ? Qt::CaseInsensitive : Qt::CaseSensitive;
+    return static_cast<int>(haystack.indexOf(needle, start - 1, sensitivity)) + 1;
+}
+
+QString Space(int count) { return String(count, kBlank); }
+
+QString String(int count, QChar character)
+{
+    RequireNonNegative(count);
+    return QString(count, character);
+}
+
+}  // namespace vb
