@@ -1,0 +1,74 @@
+#include "platform/ui/message_box.h"
+
+#include "platform/ui/message_box_window.h"
+
+#include <QCoreApplication>
+#include <stdexcept>
+
+namespace ui {
+
+MessageBoxStyle MessageBoxStyle::FromButtons(int buttons)
+{
+    MessageBoxStyle style;
+    switch (buttons & 7) {
+    case vbOKCancel: style.answers = {vbOK, vbCancel}; break;
+    case vbAbortRetryIgnore: style.answers = {vbAbort, vbRetry, vbIgnore}; break;
+    case vbYesNoCancel: style.answers = {vbYes, vbNo, vbCancel}; break;
+    case vbYesNo: style.answers = {vbYes, vbNo}; break;
+    case vbRetryCancel: style.answers = {vbRetry, vbCancel}; break;
+    default: style.answers = {vbOK}; break;
+    }
+    const int icon = buttons & 0x70;
+    style.icon = (icon == vbCritical || icon == vbQuestion || icon == vbExclamation || icon == vbInformation) ? icon : 0;
+    // A default button past the last one falls back to the first, as the runtime does.
+    const int defaultIndex = (buttons & 0x300) / vbDefaultButton2;
+    style.defaultAnswer = style.answers.value(defaultIndex, style.answers.first());
+    if (style.answers.contains(vbCancel))
+        style.escapeAnswer = vbCancel;
+    else if (style.answers == QList<int>{vbOK})
+        style.escapeAnswer = vbOK;
+    else
+        style.escapeAnswer = 0;
+    return style;
+}
+
+QString MessageBoxTitle(const QString& title)
+{
+    return title.isEmpty() ? QCoreApplication::applicationName() : title;
+}
+
+int MsgBox(const QString& prompt, int buttons, const QString& title)
+{
+    if (auto* script = testing::ScriptedBoxes::Active())
+        return script->Take(MessageBoxTitle(title), prompt, buttons);
+    return ShowMessageBoxWindow(prompt, MessageBoxStyle::FromButtons(buttons), MessageBoxTitle(title));
+}
+
+namespace testing {
+
+ScriptedBoxes::ScriptedBoxes(std::initializer_list<int> answers) : answers_(answers) {}
+
+const ShownBox& ScriptedBoxes::Last() const
+{
+    if (shown_.isEmpty())
+        throw std::logic_error("no message box has been shown");
+    return shown_.last();
+}
+
+int ScriptedBoxes::Take(const QString& title, const QString& prompt, int buttons)
+{
+    const MessageBoxStyle style = MessageBoxStyle::FromButtons(buttons);
+    int answer = style.defaultAnswer;
+    if (!answers_.empty()) {
+        answer = answers_.front();
+        answers_.pop_front();
+        if (!style.answers.contains(answer))
+            throw std::logic_error(QStringLiteral("scripted answer %1 is not a button of the box \"%2\": %3")
+                                       .arg(answer).arg(title, prompt).toStdString());
+    }
+    shown_.append({title, prompt, style.icon, buttons & 7, style.defaultAnswer, answer});
+    return answer;
+}
+
+}  // namespace testing
+}  // namespace ui

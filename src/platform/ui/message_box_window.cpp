@@ -1,0 +1,81 @@
+#include "platform/ui/message_box_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace ui {
+namespace {
+
+QMessageBox::StandardButton StandardButtonOf(int answer)
+{
+    switch (answer) {
+    case vbCancel: return QMessageBox::Cancel;
+    case vbAbort: return QMessageBox::Abort;
+    case vbRetry: return QMessageBox::Retry;
+    case vbIgnore: return QMessageBox::Ignore;
+    case vbYes: return QMessageBox::Yes;
+    case vbNo: return QMessageBox::No;
+    default: return QMessageBox::Ok;
+    }
+}
+
+QMessageBox::Icon IconOf(int icon)
+{
+    switch (icon) {
+    case vbCritical: return QMessageBox::Critical;
+    case vbQuestion: return QMessageBox::Question;
+    case vbExclamation: return QMessageBox::Warning;
+    case vbInformation: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+// QMessageBox would let Esc pick "No" on a Yes/No box; the runtime's box has no escape there at all.
+class RuntimeMessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+    bool escapeAllowed = true;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (!escapeAllowed && event->matches(QKeySequence::Cancel)) {
+            event->accept();
+            return;
+        }
+        QMessageBox::keyPressEvent(event);
+    }
+    void closeEvent(QCloseEvent* event) override
+    {
+        if (!escapeAllowed) {
+            event->ignore();
+            return;
+        }
+        QMessageBox::closeEvent(event);
+    }
+};
+
+}  // namespace
+
+int ShowMessageBoxWindow(const QString& prompt, const MessageBoxStyle& style, const QString& title)
+{
+    RuntimeMessageBox box(IconOf(style.icon), title, prompt, QMessageBox::NoButton, QApplication::activeWindow());
+    for (int answer : style.answers) {
+        QPushButton* button = box.addButton(StandardButtonOf(answer));
+        button->setProperty("answer", answer);
+        if (answer == style.defaultAnswer)
+            box.setDefaultButton(button);
+        if (answer == style.escapeAnswer)
+            box.setEscapeButton(button);
+    }
+    box.escapeAllowed = style.escapeAnswer != 0;
+    box.exec();
+    if (box.clickedButton() == nullptr)
+        return style.escapeAnswer != 0 ? style.escapeAnswer : style.defaultAnswer;
+    return box.clickedButton()->property("answer").toInt();
+}
+
+}  // namespace ui

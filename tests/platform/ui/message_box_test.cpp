@@ -1,0 +1,145 @@
+#include "platform/ui/message_box.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+using namespace ui;
+using ui::testing::ScriptedBoxes;
+
+class MessageBoxTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void scriptedBoxTakesQueuedAnswerOrDefault_data();
+    void scriptedBoxTakesQueuedAnswerOrDefault();
+    void scriptedBoxesRecordEveryBox();
+    void answerThatIsNoButtonOfTheBoxIsRefused();
+    void innerScriptHidesOuterUntilItEnds();
+    void realBoxButtonsDefaultAndEscape_data();
+    void realBoxButtonsDefaultAndEscape();
+};
+
+void MessageBoxTest::scriptedBoxTakesQueuedAnswerOrDefault_data()
+{
+    QTest::addColumn<int>("buttons");
+    QTest::addColumn<QList<int>>("queued");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("queued answer") << (vbYesNo + vbQuestion) << QList<int>{vbNo} << vbNo;
+    QTest::newRow("OK only, nothing queued") << vbOKOnly << QList<int>{} << vbOK;
+    QTest::newRow("first button is the default") << vbRetryCancel << QList<int>{} << vbRetry;
+    QTest::newRow("second button default") << (vbYesNo + vbDefaultButton2) << QList<int>{} << vbNo;
+    QTest::newRow("third button default") << (vbYesNoCancel + vbDefaultButton3) << QList<int>{} << vbCancel;
+    QTest::newRow("default past the last button is the first")
+        << (vbOKCancel + vbDefaultButton3) << QList<int>{} << vbOK;
+    QTest::newRow("abort retry ignore") << vbAbortRetryIgnore << QList<int>{vbIgnore} << vbIgnore;
+}
+
+void MessageBoxTest::scriptedBoxTakesQueuedAnswerOrDefault()
+{
+    QFETCH(int, buttons);
+    QFETCH(QList<int>, queued);
+    QFETCH(int, expected);
+
+    ScriptedBoxes boxes;
+    for (int answer : queued)
+        boxes.Answer(answer);
+    QCOMPARE(MsgBox(QStringLiteral("Go on?"), buttons, QStringLiteral("Question")), expected);
+    QCOMPARE(boxes.Last().answer, expected);
+    QCOMPARE(boxes.UnusedAnswers(), 0);
+}
+
+void MessageBoxTest::scriptedBoxesRecordEveryBox()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Sheld"));
+    ScriptedBoxes boxes{vbCancel};
+    MsgBox(QStringLiteral("Disk not ready"), vbExclamation + vbRetryCancel, QStringLiteral("Error"));
+    MsgBox(QStringLiteral("Saved."));
+
+    QCOMPARE(boxes.Shown().size(), 2);
+    const auto& error = boxes.Shown()[0];
+    QCOMPARE(error.title, QStringLiteral("Error"));
+    QCOMPARE(error.prompt, QStringLiteral("Disk not ready"));
+    QCOMPARE(error.icon, vbExclamation);
+    QCOMPARE(error.buttons, vbRetryCancel);
+    QCOMPARE(error.defaultAnswer, vbRetry);
+    QCOMPARE(error.answer, vbCancel);
+    const auto& plain = boxes.Shown()[1];
+    QCOMPARE(plain.title, QStringLiteral("Sheld"));  // no title: the program's name
+    QCOMPARE(plain.icon, 0);
+    QCOMPARE(plain.buttons, vbOKOnly);
+    QCOMPARE(plain.answer, vbOK);
+}
+
+void MessageBoxTest::answerThatIsNoButtonOfTheBoxIsRefused()
+{
+    ScriptedBoxes boxes{vbYes};
+    QVERIFY_THROWS_EXCEPTION(std::logic_error, MsgBox(QStringLiteral("Done."), vbOKOnly));
+}
+
+void MessageBoxTest::innerScriptHidesOuterUntilItEnds()
+{
+    ScriptedBoxes outer{vbNo};
+    {
+        ScriptedBoxes inner{vbYes};
+        QCOMPARE(MsgBox(QStringLiteral("inner"), vbYesNo), vbYes);
+    }
+    QCOMPARE(MsgBox(QStringLiteral("outer"), vbYesNo), vbNo);
+    QCOMPARE(outer.Shown().size(), 1);
+    QCOMPARE(outer.Last().prompt, QStringLiteral("outer"));
+}
+
+void MessageBoxTest::realBoxButtonsDefaultAndEscape_data()
+{
+    QTest::addColumn<int>("buttons");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("keyCloses");
+    QTest::addColumn<QMessageBox::Icon>("icon");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("OK only: Esc is OK") << vbOKOnly << int(Qt::Key_Escape) << true << QMessageBox::NoIcon << vbOK;
+    QTest::newRow("OK Cancel: Esc is Cancel")
+        << (vbOKCancel + vbInformation) << int(Qt::Key_Escape) << true << QMessageBox::Information << vbCancel;
+    QTest::newRow("Retry Cancel: Enter is Retry")
+        << (vbRetryCancel + vbExclamation) << int(Qt::Key_Return) << true << QMessageBox::Warning << vbRetry;
+    QTest::newRow("Yes No, second default: Enter is No")
+        << (vbYesNo + vbQuestion + vbDefaultButton2) << int(Qt::Key_Return) << true << QMessageBox::Question
+        << vbNo;
+    QTest::newRow("Yes No: Esc does nothing")
+        << (vbYesNo + vbCritical) << int(Qt::Key_Escape) << false << QMessageBox::Critical << vbYes;
+    QTest::newRow("Abort Retry Ignore: Esc does nothing")
+        << vbAbortRetryIgnore << int(Qt::Key_Escape) << false << QMessageBox::NoIcon << vbAbort;
+}
+
+// A real box, driven by key presses once it is up.
+void MessageBoxTest::realBoxButtonsDefaultAndEscape()
+{
+    QFETCH(int, buttons);
+    QFETCH(int, key);
+    QFETCH(bool, keyCloses);
+    QFETCH(QMessageBox::Icon, icon);
+    QFETCH(int, expected);
+
+    bool checked = false;
+    QTimer::singleShot(0, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box != nullptr);
+        QCOMPARE(box->windowTitle(), QStringLiteral("Title"));
+        QCOMPARE(box->text(), QStringLiteral("Prompt"));
+        QCOMPARE(box->icon(), icon);
+        QCOMPARE(box->buttons().size(), MessageBoxStyle::FromButtons(buttons).answers.size());
+        QTest::keyClick(box, Qt::Key(key));
+        QCOMPARE(box->isVisible(), !keyCloses);
+        checked = true;
+        if (box->isVisible())
+            QTest::keyClick(box, Qt::Key_Return);
+    });
+    QCOMPARE(MsgBox(QStringLiteral("Prompt"), buttons, QStringLiteral("Title")), expected);
+    QVERIFY(checked);
+}
+
+QTEST_MAIN(MessageBoxTest)
+#include "message_box_test.moc"
