@@ -3,7 +3,6 @@
 #include "platform/ui/message_box_window.h"
 
 #include <QCoreApplication>
-#include <stdexcept>
 
 namespace ui {
 
@@ -45,13 +44,17 @@ int MsgBox(const QString& prompt, int buttons, const QString& title)
 }
 
 namespace testing {
+namespace {
+// More boxes than any test shows without scripting answers: the code under test is looping.
+constexpr int kMostUnansweredBoxes = 1000;
+}
 
 ScriptedBoxes::ScriptedBoxes(std::initializer_list<int> answers) : answers_(answers) {}
 
 const ShownBox& ScriptedBoxes::Last() const
 {
     if (shown_.isEmpty())
-        throw std::logic_error("no message box has been shown");
+        throw ScriptError("no message box has been shown");
     return shown_.last();
 }
 
@@ -60,11 +63,15 @@ int ScriptedBoxes::Take(const QString& title, const QString& prompt, int buttons
     const MessageBoxStyle style = MessageBoxStyle::FromButtons(buttons);
     int answer = style.defaultAnswer;
     if (!answers_.empty()) {
+        unansweredInARow_ = 0;
         answer = answers_.front();
         answers_.pop_front();
         if (!style.answers.contains(answer))
-            throw std::logic_error(QStringLiteral("scripted answer %1 is not a button of the box \"%2\": %3")
-                                       .arg(answer).arg(title, prompt).toStdString());
+            throw ScriptError(QStringLiteral("scripted answer %1 is not a button of the box \"%2\": %3")
+                                  .arg(answer).arg(title, prompt).toStdString());
+    } else if (++unansweredInARow_ > kMostUnansweredBoxes) {
+        throw ScriptError(QStringLiteral("%1 boxes in a row with no scripted answer, the last \"%2\": %3")
+                              .arg(unansweredInARow_).arg(title, prompt).toStdString());
     }
     shown_.append({title, prompt, style.icon, buttons & 7, style.defaultAnswer, answer});
     return answer;

@@ -6,6 +6,7 @@
 #include <QString>
 #include <deque>
 #include <initializer_list>
+#include <stdexcept>
 
 namespace ui {
 
@@ -55,6 +56,13 @@ QString MessageBoxTitle(const QString& title);
 
 namespace testing {
 
+// A mistake in a test's script (an answer that fits no button, a box after box with no answer queued, as when a
+// failing step is retried for ever). The error trap lets it through so that the test stops with it.
+class ScriptError : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
+
 // One box as it was shown, with the answer it got.
 struct ShownBox {
     QString title;
@@ -66,8 +74,8 @@ struct ShownBox {
 };
 
 // While it lives, message boxes are not shown: each takes the next queued answer (or, with none queued, its
-// default button) and is recorded. An answer that is not one of the box's buttons is a mistake in the test and
-// throws std::logic_error.
+// default button) and is recorded. An answer that is not one of the box's buttons, or a long run of boxes with
+// no answer queued, throws ScriptError.
 class ScriptedBoxes : public ScopedTestHook<ScriptedBoxes> {
 public:
     ScriptedBoxes(std::initializer_list<int> answers = {});
@@ -82,6 +90,7 @@ public:
 private:
     std::deque<int> answers_;
     QList<ShownBox> shown_;
+    int unansweredInARow_ = 0;
 };
 
 }  // namespace testing

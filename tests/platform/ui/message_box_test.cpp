@@ -77,7 +77,7 @@ void MessageBoxTest::scriptedBoxesRecordEveryBox()
 void MessageBoxTest::answerThatIsNoButtonOfTheBoxIsRefused()
 {
     ScriptedBoxes boxes{vbYes};
-    QVERIFY_THROWS_EXCEPTION(std::logic_error, MsgBox(QStringLiteral("Done."), vbOKOnly));
+    QVERIFY_THROWS_EXCEPTION(ui::testing::ScriptError, MsgBox(QStringLiteral("Done."), vbOKOnly));
 }
 
 void MessageBoxTest::innerScriptHidesOuterUntilItEnds()

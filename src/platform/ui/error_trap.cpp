@@ -1,0 +1,101 @@
+#include "platform/ui/error_trap.h"
+
+#include "platform/ui/message_box.h"
+#include "platform/ui/step_transaction.h"
+#include "platform/vb/runtime_error.h"
+
+#include <exception>
+
+namespace ui {
+namespace {
+
+StepTransaction* programTransaction = nullptr;
+int stepDepth = 0;  // trapped steps running now, one inside the other
+
+// One run of a step as one transaction level: the outermost step's transaction or an inner step's savepoint.
+class TransactionLevel {
+public:
+    TransactionLevel() : transaction_(programTransaction), outermost_(stepDepth == 0)
+    {
+        ++stepDepth;
+        if (transaction_ == nullptr)
+            return;
+        try {
+            outermost_ ? transaction_->Begin() : transaction_->Savepoint();
+        } catch (...) {
+            --stepDepth;
+            throw;
+        }
+    }
+    ~TransactionLevel()
+    {
+        if (!ended_)
+            Undo();
+        --stepDepth;
+    }
+    TransactionLevel(const TransactionLevel&) = delete;
+    TransactionLevel& operator=(const TransactionLevel&) = delete;
+
+    void Keep()
+    {
+        if (transaction_ != nullptr)
+            outermost_ ? transaction_->Commit() : transaction_->ReleaseSavepoint();
+        ended_ = true;
+    }
+
+private:
+    // The error that brought us here is the one to report: a failing rollback must not replace it.
+    void Undo() noexcept
+    {
+        if (transaction_ == nullptr)
+            return;
+        try {
+            outermost_ ? transaction_->Rollback() : transaction_->RollbackToSavepoint();
+        } catch (...) {
+        }
+    }
+
+    StepTransaction* transaction_;
+    bool outermost_;
+    bool ended_ = false;
+};
+
+void RunAsOneTransaction(const std::function<void()>& step)
+{
+    TransactionLevel level;
+    step();
+    level.Keep();
+}
+
+}  // namespace
+
+void SetStepTransaction(StepTransaction* transaction)
+{
+    programTransaction = transaction;
+}
+
+StepTransaction* CurrentStepTransaction()
+{
+    return programTransaction;
+}
+
+bool Trap(const std::function<void()>& step)
+{
+    for (;;) {
+        QString description;
+        try {
+            RunAsOneTransaction(step);
+            return true;
+        } catch (const testing::ScriptError&) {
+            throw;
+        } catch (const vb::RuntimeError& error) {
+            description = error.Description();
+        } catch (const std::exception& error) {
+            description = QString::fromUtf8(error.what());
+        }
+        if (MsgBox(description, vbExclamation + vbRetryCancel, QStringLiteral("Error")) != vbRetry)
+            return false;
+    }
+}
+
+}  // namespace ui

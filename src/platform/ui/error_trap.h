@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+
+namespace ui {
+
+// Runs a step of an event handler under the error trap. When the step raises an error (a vb::RuntimeError or any
+// std::exception), its database work is undone and the error's description is shown in a box titled "Error" with
+// the warning icon and the buttons Retry and Cancel: Retry runs the step again, Cancel returns false. Returns true
+// once the step has run through.
+//
+// Each run of the step is one database transaction (see StepTransaction): begun before the step, committed when
+// it returns, rolled back before the error box appears, so a retried step never writes twice, a cancelled one
+// leaves nothing behind, and no transaction stays open while the box waits for the user. A trapped step inside
+// another one works in a savepoint of the outer step's transaction.
+//
+// Other exceptions (such as the test hook's "program ended") roll the step back and pass through unchanged.
+bool Trap(const std::function<void()>& step);
+
+}  // namespace ui

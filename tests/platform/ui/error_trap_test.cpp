@@ -1,0 +1,217 @@
+#include "platform/ui/error_trap.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/step_transaction.h"
+#include "platform/vb/runtime_error.h"
+
+#include <QtTest>
+#include <stdexcept>
+
+using namespace ui;
+using ui::testing::ScriptedBoxes;
+
+namespace {
+
+// A database that keeps what is committed and undoes what is rolled back, with the calls in order.
+class FakeDatabase : public StepTransaction {
+public:
+    QStringList calls;
+    QStringList committed;
+    int commitFailures = 0;  // the next commits that fail
+
+    void Write(const QString& row) { pending_.append(row); }
+
+    void Begin() override { calls << "begin"; }
+    void Commit() override
+    {
+        calls << "commit";
+        if (commitFailures > 0) {
+            --commitFailures;
+            throw vb::RuntimeError(3260, QStringLiteral("Couldn't update; currently locked."));
+        }
+        committed << pending_;
+        pending_.clear();
+    }
+    void Rollback() override
+    {
+        calls << "rollback";
+        pending_.clear();
+    }
+    void Savepoint() override
+    {
+        calls << "savepoint";
+        marks_.append(pending_.size());
+    }
+    void ReleaseSavepoint() override
+    {
+        calls << "release";
+        marks_.removeLast();
+    }
+    void RollbackToSavepoint() override
+    {
+        calls << "rollback to savepoint";
+        pending_.resize(marks_.takeLast());
+    }
+
+private:
+    QStringList pending_;
+    QList<qsizetype> marks_;
+};
+
+struct NotAnError {};  // stands for exceptions that are not the program's errors
+
+}  // namespace
+
+class ErrorTrapTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { SetStepTransaction(&db_); }
+    void cleanup()
+    {
+        SetStepTransaction(nullptr);
+        db_ = FakeDatabase();
+    }
+
+    void retryRunsTheStepAgainWithoutWritingTwice_data();
+    void retryRunsTheStepAgainWithoutWritingTwice();
+    void cancelReturnsFalseAndLeavesNothing();
+    void failedCommitIsAnErrorOfTheStep();
+    void otherExceptionsPassThroughRolledBack();
+    void scriptMistakesPassThrough();
+    void innerStepWorksInASavepoint_data();
+    void innerStepWorksInASavepoint();
+    void stepsRunWithoutTransactionHook();
+
+private:
+    FakeDatabase db_;
+};
+
+void ErrorTrapTest::retryRunsTheStepAgainWithoutWritingTwice_data()
+{
+    QTest::addColumn<bool>("runtimeError");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("runtime error") << true << "Record is deleted.";
+    QTest::newRow("standard exception") << false << "bad allocation";
+}
+
+void ErrorTrapTest::retryRunsTheStepAgainWithoutWritingTwice()
+{
+    QFETCH(bool, runtimeError);
+    QFETCH(QString, description);
+    ScriptedBoxes boxes{vbRetry};
+    int runs = 0;
+    const bool done = Trap([&] {
+        db_.Write("loan");
+        if (++runs == 1) {
+            if (runtimeError)
+                throw vb::RuntimeError(3167, description);
+            throw std::runtime_error(description.toStdString());
+        }
+        db_.Write("log");
+    });
+    QVERIFY(done);
+    QCOMPARE(runs, 2);
+    QCOMPARE(db_.committed, (QStringList{"loan", "log"}));
+    QCOMPARE(db_.calls, (QStringList{"begin", "rollback", "begin", "commit"}));
+    QCOMPARE(boxes.Shown().size(), 1);
+    QCOMPARE(boxes.Last().title, QStringLiteral("Error"));
+    QCOMPARE(boxes.Last().prompt, description);
+    QCOMPARE(boxes.Last().icon, vbExclamation);
+    QCOMPARE(boxes.Last().buttons, vbRetryCancel);
+}
+
+void ErrorTrapTest::cancelReturnsFalseAndLeavesNothing()
+{
+    ScriptedBoxes boxes{vbRetry, vbCancel};
+    int runs = 0;
+    const bool done = Trap([&] {
+        ++runs;
+        db_.Write("loan");
+        throw vb::RuntimeError(3022, QStringLiteral("duplicate"));
+    });
+    QVERIFY(!done);
+    QCOMPARE(runs, 2);
+    QVERIFY(db_.committed.isEmpty());
+    QCOMPARE(db_.calls.last(), QStringLiteral("rollback"));
+    QCOMPARE(boxes.UnusedAnswers(), 0);
+}
+
+void ErrorTrapTest::failedCommitIsAnErrorOfTheStep()
+{
+    ScriptedBoxes boxes{vbRetry};
+    db_.commitFailures = 1;
+    QVERIFY(Trap([&] { db_.Write("return"); }));
+    QCOMPARE(db_.committed, QStringList{"return"});
+    QCOMPARE(db_.calls, (QStringList{"begin", "commit", "rollback", "begin", "commit"}));
+    QCOMPARE(boxes.Last().prompt, QStringLiteral("Couldn't update; currently locked."));
+}
+
+void ErrorTrapTest::otherExceptionsPassThroughRolledBack()
+{
+    ScriptedBoxes boxes;
+    QVERIFY_THROWS_EXCEPTION(NotAnError, Trap([&] {
+                                 db_.Write("row");
+                                 throw NotAnError{};
+                             }));
+    QVERIFY(boxes.Shown().isEmpty());
+    QVERIFY(db_.committed.isEmpty());
+    QCOMPARE(db_.calls, (QStringList{"begin", "rollback"}));
+    // The trap is usable again: the failed step left no level open.
+    QVERIFY(Trap([&] { db_.Write("next"); }));
+    QCOMPARE(db_.calls.mid(2), (QStringList{"begin", "commit"}));
+}
+
+// A step that fails for ever with no answer scripted would retry for ever; the script stops it.
+void ErrorTrapTest::scriptMistakesPassThrough()
+{
+    ScriptedBoxes boxes;
+    QVERIFY_THROWS_EXCEPTION(testing::ScriptError,
+                             Trap([] { throw vb::RuntimeError(3021, QStringLiteral("No current record.")); }));
+}
+
+void ErrorTrapTest::innerStepWorksInASavepoint_data()
+{
+    QTest::addColumn<int>("innerAnswer");
+    QTest::addColumn<QStringList>("committed");
+    QTest::newRow("inner retried") << vbRetry << QStringList{"a", "b", "c"};
+    QTest::newRow("inner cancelled") << vbCancel << QStringList{"a", "c"};
+}
+
+void ErrorTrapTest::innerStepWorksInASavepoint()
+{
+    QFETCH(int, innerAnswer);
+    QFETCH(QStringList, committed);
+    ScriptedBoxes boxes{innerAnswer};
+    int innerRuns = 0;
+    const bool done = Trap([&] {
+        db_.Write("a");
+        Trap([&] {
+            db_.Write("b");
+            if (++innerRuns == 1)
+                throw vb::RuntimeError(3260, QStringLiteral("locked"));
+        });
+        db_.Write("c");
+    });
+    QVERIFY(done);
+    QCOMPARE(db_.committed, committed);
+    QCOMPARE(db_.calls.count("begin"), 1);
+    QCOMPARE(db_.calls.count("commit"), 1);
+    QCOMPARE(db_.calls.count("rollback"), 0);
+    QCOMPARE(db_.calls.count("rollback to savepoint"), 1);
+}
+
+void ErrorTrapTest::stepsRunWithoutTransactionHook()
+{
+    SetStepTransaction(nullptr);
+    ScriptedBoxes boxes{vbRetry};
+    int runs = 0;
+    QVERIFY(Trap([&] {
+        if (++runs == 1)
+            throw std::runtime_error("once");
+    }));
+    QCOMPARE(runs, 2);
+    QVERIFY(db_.calls.isEmpty());
+}
+
+QTEST_MAIN(ErrorTrapTest)
+#include "error_trap_test.moc"
