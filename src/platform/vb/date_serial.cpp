@@ -6,7 +6,6 @@ namespace vb {
 
 namespace {
 
-const QDate kDayZero(1899, 12, 30);
 constexpr qint64 kMsecsPerDay = 86400000;
 // The runtime's date range: 1 Jan 100 to 31 Dec 9999.
 constexpr double kFirstSerial = -657434.0;
@@ -16,12 +15,15 @@ constexpr double kLastSerial = 2958466.0;
 
 QDateTime MakeDateTime(const QDate& date, const QTime& time)
 {
-    return QDateTime(date, time, Qt::LocalTime);
+    QDateTime local(date, time, Qt::LocalTime);
+    if (!local.isValid() && date.isValid() && time.isValid())
+        return QDateTime(date, time, Qt::UTC);
+    return local;
 }
 
 double ToSerial(const QDate& date)
 {
-    return static_cast<double>(kDayZero.daysTo(date));
+    return static_cast<double>(DayZero().daysTo(date));
 }
 
 double ToSerial(const QDateTime& dateTime)
@@ -37,7 +39,7 @@ QDateTime FromSerial(double serial)
         return {};
     const double day = std::trunc(serial);
     qint64 msecs = std::llround(std::fabs(serial - day) * kMsecsPerDay);
-    QDate date = kDayZero.addDays(static_cast<qint64>(day));
+    QDate date = DayZero().addDays(static_cast<qint64>(day));
     if (msecs >= kMsecsPerDay) {
         date = date.addDays(1);
         msecs -= kMsecsPerDay;

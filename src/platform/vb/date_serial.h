@@ -14,7 +14,11 @@ double ToSerial(const QDateTime& dateTime);
 // Rounded to the millisecond; an invalid or out-of-range serial gives an invalid QDateTime.
 QDateTime FromSerial(double serial);
 
-// The naive date-time of a date and a time, in local time.
+// The naive date-time of a date and a time, in local time. A clock time that local time skips (the hour lost
+// when daylight saving time starts) would make an invalid QDateTime: it is kept with the UTC spec instead, so
+// that its date and time parts stay valid and unchanged.
 QDateTime MakeDateTime(const QDate& date, const QTime& time = QTime(0, 0));
+
+inline QDate DayZero() { return QDate(1899, 12, 30); }
 
 }  // namespace vb
