@@ -1,6 +1,6 @@
 #include "month_arithmetic.h"
 
-#include <QDate>
+#include "platform/vb/date_functions.h"
 
 namespace calender {
 
@@ -23,9 +23,7 @@ short Days_in_month(Month shown)
 
 short First_weekday(Month shown)
 {
-    // QDate counts Monday = 1 to Sunday = 7 on the proleptic Gregorian calendar.
-    const int iso_weekday = QDate(shown.year, shown.month, 1).dayOfWeek();
-    return static_cast<short>(iso_weekday % 7 + 1);
+    return static_cast<short>(vb::Weekday(vb::DateSerial(shown.year, shown.month, 1)));
 }
 
 Month Adjacent_month(Month shown, Direction direction)

@@ -27,7 +27,7 @@ bool Is_leap_year(int year);
 // 28 to 31; 30 for a month number outside 1 to 12.
 short Days_in_month(Month shown);
 
-// Weekday of the 1st of the month in the proleptic Gregorian calendar, 1 = Sunday to 7 = Saturday.
+// Weekday of the 1st of the month, 1 = Sunday to 7 = Saturday.
 short First_weekday(Month shown);
 
 // The neighbouring month, without regard to the calendar's limits.

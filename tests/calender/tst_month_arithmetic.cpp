@@ -1,8 +1,9 @@
-// The calendar's month arithmetic: weekdays, month lengths, stepping at the limits, grid places.
+// The calendar's month arithmetic (weekdays, month lengths, stepping at the limits, grid places) and the
+// reading of the Jump To dialog's year.
 #include <QtTest>
 
 #include "month_arithmetic.h"
-#include "year_limits.h"
+#include "jump_year.h"
 
 using calender::Direction;
 using calender::Month;
@@ -22,8 +23,8 @@ private slots:
     void step();
     void grid_places_data();
     void grid_places();
-    void year_limits_data();
-    void year_limits();
+    void typed_year_data();
+    void typed_year();
 };
 
 void TestMonthArithmetic::first_weekday_data()
@@ -131,28 +132,37 @@ void TestMonthArithmetic::grid_places()
     QCOMPARE(calender::Cell_of_day(first_weekday, day), (calender::Grid_cell{row, col}));
 }
 
-void TestMonthArithmetic::year_limits_data()
+void TestMonthArithmetic::typed_year_data()
 {
+    QTest::addColumn<QString>("text");
     QTest::addColumn<double>("year");
     QTest::addColumn<QString>("message");
 
     const QString after = QStringLiteral("You cannot specify a year after 2100");
     const QString before = QStringLiteral("You cannot specify a year before 1800");
-    QTest::newRow("first year") << 1800.0 << QString();
-    QTest::newRow("last year") << 2100.0 << QString();
-    QTest::newRow("a year after") << 2101.0 << after;
-    QTest::newRow("six digits") << 999999.0 << after;
-    QTest::newRow("beyond any short") << 1e12 << after;
-    QTest::newRow("a year before") << 1799.0 << before;
-    QTest::newRow("nothing read") << 0.0 << before;
-    QTest::newRow("negative") << -2000.0 << before;
+    QTest::newRow("first year") << "1800" << 1800.0 << QString();
+    QTest::newRow("last year") << "2100" << 2100.0 << QString();
+    QTest::newRow("a letter after the year") << "2000a" << 2000.0 << QString();
+    QTest::newRow("blanks around and inside") << " 2 000 " << 2000.0 << QString();
+    QTest::newRow("half rounds to even, up") << "1799.5" << 1800.0 << QString();
+    QTest::newRow("half rounds to even, down") << "2100.5" << 2100.0 << QString();
+    QTest::newRow("a year after") << "2101" << 2101.0 << after;
+    QTest::newRow("six digits") << "999999" << 999999.0 << after;
+    QTest::newRow("beyond any whole number type") << "1e20" << 1e20 << after;
+    QTest::newRow("a year before") << "1799" << 1799.0 << before;
+    QTest::newRow("letters only") << "abcd" << 0.0 << before;
+    QTest::newRow("empty") << "" << 0.0 << before;
+    QTest::newRow("negative") << "-2000" << -2000.0 << before;
 }
 
-void TestMonthArithmetic::year_limits()
+void TestMonthArithmetic::typed_year()
 {
+    QFETCH(QString, text);
     QFETCH(double, year);
     QFETCH(QString, message);
-    QCOMPARE(calender::Year_limit_message(year), message);
+    const double typed = calender::Typed_year(text);
+    QCOMPARE(typed, year);
+    QCOMPARE(calender::Year_limit_message(typed), message);
 }
 
 QTEST_APPLESS_MAIN(TestMonthArithmetic)

@@ -1,8 +1,14 @@
-#include "year_limits.h"
+#include "jump_year.h"
 
 #include "month_arithmetic.h"
+#include "platform/vb/number_conversion.h"
 
 namespace calender {
+
+double Typed_year(const QString& text)
+{
+    return vb::RoundHalfEven(vb::Val(text));
+}
 
 QString Year_limit_message(double year)
 {
