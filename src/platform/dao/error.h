@@ -1,7 +1,6 @@
 #pragma once
 // Engine errors: an exception with a Jet-like number and description.
-#include <QString>
-#include <exception>
+#include "platform/vb/runtime_error.h"
 
 namespace dao {
 
@@ -32,19 +31,14 @@ enum ErrorNumber {
     errBadPath = 3044,
     errUnrecognizedFormat = 3343,
     errEngine = 3000,
+    errDuplicateKey = 3022,
+    errCannotExecuteSelect = 3065,
+    errUnknownInsertField = 3127,
 };
 
-class Error : public std::exception {
+class Error : public vb::RuntimeError {
 public:
-    Error(int number, QString description);
-    int Number() const { return number_; }
-    const QString& Description() const { return description_; }
-    const char* what() const noexcept override { return utf8_.constData(); }
-
-private:
-    int number_;
-    QString description_;
-    QByteArray utf8_;
+    Error(int number, QString description) : vb::RuntimeError(number, std::move(description)) {}
 };
 
 }  // namespace dao

@@ -166,6 +166,14 @@ void ResolveMinutes(DateTokens& tokens)
 
 QString Padded(int number, int width) { return QString::number(number).rightJustified(width, u'0'); }
 
+// "d"/"m": the number, "dd"/"mm": two digits, "ddd"/"mmm": the short name, "dddd"/"mmmm": the name.
+QString NumberOrName(int number, const QString& name, int width)
+{
+    if (width <= 2)
+        return Padded(number, width);
+    return width == 3 ? Abbreviated(name) : name;
+}
+
 QString AmPmText(const QString& marker, int hour)
 {
     const bool morning = hour < 12;
@@ -210,16 +218,10 @@ QString Render(const DateTokens& tokens, const QDateTime& value)
             text += token.text;
             break;
         case Part::Day:
-            if (token.width <= 2)
-                text += Padded(date.day(), token.width);
-            else
-                text += token.width == 3 ? Abbreviated(kDayNames[date.dayOfWeek()]) : kDayNames[date.dayOfWeek()];
+            text += NumberOrName(date.day(), kDayNames[date.dayOfWeek()], token.width);
             break;
         case Part::Month:
-            if (token.width <= 2)
-                text += Padded(date.month(), token.width);
-            else
-                text += token.width == 3 ? Abbreviated(kMonthNames[date.month()]) : kMonthNames[date.month()];
+            text += NumberOrName(date.month(), kMonthNames[date.month()], token.width);
             break;
         case Part::Year:
             text += token.width == 2 ? Padded(date.year() % 100, 2) : QString::number(date.year());

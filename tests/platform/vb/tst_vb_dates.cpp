@@ -1,18 +1,10 @@
 #include "platform/vb/date_functions.h"
 #include "platform/vb/date_serial.h"
+#include "naive_date_time.h"
 #include "raised_error.h"
 
 #include <QtTest>
 #include <ctime>
-
-namespace {
-
-QDateTime At(int year, int month, int day, int hour = 0, int minute = 0, int second = 0)
-{
-    return vb::MakeDateTime(QDate(year, month, day), QTime(hour, minute, second));
-}
-
-}  // namespace
 
 class TestVbDates : public QObject {
     Q_OBJECT

@@ -1,17 +1,8 @@
 #include "platform/vb/currency.h"
-#include "platform/vb/date_serial.h"
 #include "platform/vb/format.h"
+#include "naive_date_time.h"
 
 #include <QtTest>
-
-namespace {
-
-QVariant At(int year, int month, int day, int hour = 0, int minute = 0, int second = 0)
-{
-    return vb::MakeDateTime(QDate(year, month, day), QTime(hour, minute, second));
-}
-
-}  // namespace
 
 class TestVbFormat : public QObject {
     Q_OBJECT
@@ -23,29 +14,39 @@ private slots:
     void numbers();
     void otherValues_data();
     void otherValues();
+
+private:
+    void checkFormat();
 };
+
+void TestVbFormat::checkFormat()
+{
+    QFETCH(QVariant, value);
+    QFETCH(QString, pattern);
+    QTEST(vb::Format(value, pattern), "text");
+}
 
 void TestVbFormat::dates_data()
 {
     QTest::addColumn<QVariant>("value");
     QTest::addColumn<QString>("pattern");
     QTest::addColumn<QString>("text");
-    const QVariant monday = At(2001, 3, 5);
-    const QVariant afternoon = At(2001, 3, 5, 14, 7, 9);
+    const QVariant monday(At(2001, 3, 5));
+    const QVariant afternoon(At(2001, 3, 5, 14, 7, 9));
     QTest::newRow("long names") << monday << "dddd d mmmm yyyy" << "Monday 5 March 2001";
     QTest::newRow("mixed widths") << monday << "dd-m-yy" << "05-3-01";
     QTest::newRow("short names") << monday << "ddd dd mmm yyyy" << "Mon 05 Mar 2001";
-    QTest::newRow("the widest date") << At(2000, 9, 27) << "dddd dd mmmm yyyy" << "Wednesday 27 September 2000";
+    QTest::newRow("the widest date") << QVariant(At(2000, 9, 27)) << "dddd dd mmmm yyyy" << "Wednesday 27 September 2000";
     QTest::newRow("date and time") << afternoon << "dd/mm/yyyy hh:nn" << "05/03/2001 14:07";
     QTest::newRow("mm after hours is minutes") << afternoon << "dddd d mmmm yyyy (HH:MM)"
                                                << "Monday 5 March 2001 (14:07)";
     QTest::newRow("minutes after hours and a blank") << afternoon << "hh mm " << "14 07 ";
     QTest::newRow("mm before seconds is minutes") << afternoon << "mm:ss" << "07:09";
     QTest::newRow("month stays month") << afternoon << "mm/yyyy" << "03/2001";
-    QTest::newRow("unpadded time") << At(2001, 3, 5, 9, 5, 3) << "h:n:s" << "9:5:3";
+    QTest::newRow("unpadded time") << QVariant(At(2001, 3, 5, 9, 5, 3)) << "h:n:s" << "9:5:3";
     QTest::newRow("12-hour PM") << afternoon << "h:nn AM/PM" << "2:07 PM";
-    QTest::newRow("12-hour lower") << At(2001, 3, 5, 0, 30) << "hh:nn am/pm" << "12:30 am";
-    QTest::newRow("12-hour A/P") << At(2001, 3, 5, 12) << "h a/p" << "12 p";
+    QTest::newRow("12-hour lower") << QVariant(At(2001, 3, 5, 0, 30)) << "hh:nn am/pm" << "12:30 am";
+    QTest::newRow("12-hour A/P") << QVariant(At(2001, 3, 5, 12)) << "h a/p" << "12 p";
     QTest::newRow("quoted literal") << monday << "\"Day\" d \"of\" mmmm" << "Day 5 of March";
     QTest::newRow("escaped letters") << monday << "\\d\\a\\y d" << "day 5";
     QTest::newRow("day of year week quarter") << monday << "y w ww q" << "64 2 10 1";
@@ -55,19 +56,14 @@ void TestVbFormat::dates_data()
     QTest::newRow("Short Time") << afternoon << "Short Time" << "14:07";
     QTest::newRow("General Date both") << afternoon << "General Date" << "05/03/2001 14:07:09";
     QTest::newRow("general without pattern") << monday << "" << "05/03/2001";
-    QTest::newRow("general time only") << At(1899, 12, 30, 8) << "" << "08:00:00";
+    QTest::newRow("general time only") << QVariant(At(1899, 12, 30, 8)) << "" << "08:00:00";
     QTest::newRow("QDate") << QVariant(QDate(2001, 3, 5)) << "d/m/yyyy" << "5/3/2001";
     QTest::newRow("serial number as date") << QVariant(36955.5) << "dd/mm/yyyy hh:nn" << "05/03/2001 12:00";
     QTest::newRow("date text") << QVariant("5/3/2001") << "dddd" << "Monday";
-    QTest::newRow("month name of a month") << At(1999, 11, 1) << "mmmm" << "November";
+    QTest::newRow("month name of a month") << QVariant(At(1999, 11, 1)) << "mmmm" << "November";
 }
 
-void TestVbFormat::dates()
-{
-    QFETCH(QVariant, value);
-    QFETCH(QString, pattern);
-    QTEST(vb::Format(value, pattern), "text");
-}
+void TestVbFormat::dates() { checkFormat(); }
 
 void TestVbFormat::numbers_data()
 {
@@ -130,16 +126,11 @@ void TestVbFormat::numbers_data()
     QTest::newRow("general negative") << QVariant(-1234.5) << "General Number" << "-1234.5";
     QTest::newRow("currency exact beyond double digits") << QVariant::fromValue(vb::Currency{123456789012345678LL})
                                                         << "0.0000" << "12345678901234.5678";
-    QTest::newRow("date as serial") << At(2001, 3, 5, 12) << "0.00" << "36955.50";
+    QTest::newRow("date as serial") << QVariant(At(2001, 3, 5, 12)) << "0.00" << "36955.50";
     QTest::newRow("Boolean") << QVariant(true) << "0" << "-1";
 }
 
-void TestVbFormat::numbers()
-{
-    QFETCH(QVariant, value);
-    QFETCH(QString, pattern);
-    QTEST(vb::Format(value, pattern), "text");
-}
+void TestVbFormat::numbers() { checkFormat(); }
 
 void TestVbFormat::otherValues_data()
 {
@@ -154,12 +145,7 @@ void TestVbFormat::otherValues_data()
     QTest::newRow("Boolean without pattern") << QVariant(false) << "" << "False";
 }
 
-void TestVbFormat::otherValues()
-{
-    QFETCH(QVariant, value);
-    QFETCH(QString, pattern);
-    QTEST(vb::Format(value, pattern), "text");
-}
+void TestVbFormat::otherValues() { checkFormat(); }
 
 QTEST_GUILESS_MAIN(TestVbFormat)
 #include "tst_vb_format.moc"

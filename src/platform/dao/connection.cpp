@@ -1,0 +1,183 @@
+#include "platform/dao/connection.h"
+
+#include "platform/dao/error.h"
+#include "platform/dao/field_types.h"
+#include "platform/dao/sql_translation.h"
+#include "platform/dao/sqlite_errors.h"
+#include "platform/dao/text_collation.h"
+
+#include <QDir>
+#include <QFile>
+#include <QUuid>
+
+namespace dao {
+
+Statement::~Statement() {
+    if (!statement_) return;
+    if (owned_) {
+        sqlite3_finalize(statement_);
+    } else {
+        sqlite3_reset(statement_);
+        sqlite3_clear_bindings(statement_);
+    }
+}
+
+void Statement::Bind(int position, const QVariant& storage) { BindValue(statement_, position, storage); }
+
+void Statement::BindAll(const QVariantList& storage, int first) {
+    for (int i = 0; i < storage.size(); ++i) Bind(first + i, storage[i]);
+}
+
+bool Statement::Step() {
+    const int rc = sqlite3_step(statement_);
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) return false;
+    ThrowSqliteError(db_, rc);
+}
+
+void Statement::Run() {
+    while (Step()) {
+    }
+}
+
+WorkspaceImpl::WorkspaceImpl() {
+    // The main database of the connection is an empty file of our own: SQLite commits a transaction over
+    // several attached files atomically only when the main database is a real file.
+    anchorPath = QDir::temp().filePath(QStringLiteral("sheldara-ws-%1.db").arg(QUuid::createUuid().toString(QUuid::Id128)));
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
+    if (sqlite3_open_v2(anchorPath.toUtf8().constData(), &db, flags, nullptr) != SQLITE_OK) {
+        const QString message = QString::fromUtf8(sqlite3_errmsg(db));
+        sqlite3_close(db);
+        db = nullptr;
+        throw Error(errEngine, message);
+    }
+    sqlite3_busy_timeout(db, 5000);
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
+    sqlite3_limit(db, SQLITE_LIMIT_ATTACHED, 125);
+    RegisterTextCollation(db);
+    RegisterSqlFunctions(db);
+}
+
+WorkspaceImpl::~WorkspaceImpl() {
+    DropStatements();
+    for (const auto& weak : databases)
+        if (auto database = weak.lock()) database->open = false;
+    sqlite3_close_v2(db);
+    QFile::remove(anchorPath);
+    QFile::remove(anchorPath + QStringLiteral("-journal"));
+}
+
+Statement WorkspaceImpl::Prepare(const QByteArray& sql) {
+    sqlite3_stmt*& cached = statements[sql];
+    if (cached && !sqlite3_stmt_busy(cached)) return Statement(db, cached, false);
+    sqlite3_stmt* statement = nullptr;
+    const int rc = sqlite3_prepare_v3(db, sql.constData(), int(sql.size()), SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
+    if (rc != SQLITE_OK) {
+        if (!cached) statements.remove(sql);
+        ThrowSqliteError(db, rc);
+    }
+    if (!cached) {
+        cached = statement;
+        return Statement(db, statement, false);
+    }
+    return Statement(db, statement, true);   // the cached one is in use further up the stack
+}
+
+void WorkspaceImpl::Exec(const QByteArray& sql) {
+    char* message = nullptr;
+    const int rc = sqlite3_exec(db, sql.constData(), nullptr, nullptr, &message);
+    sqlite3_free(message);
+    if (rc != SQLITE_OK) ThrowSqliteError(db, rc);
+}
+
+void WorkspaceImpl::DropStatements() {
+    for (sqlite3_stmt* statement : std::as_const(statements)) sqlite3_finalize(statement);
+    statements.clear();
+}
+
+QByteArray SqliteIndexName(const QString& table, const QString& index) {
+    return QuoteIdentifier(table + QStringLiteral("::") + index);
+}
+
+int TableInfo::ColumnOf(const QString& name) const {
+    for (int i = 0; i < columns.size(); ++i)
+        if (SameName(columns[i]->name, name)) return i;
+    return -1;
+}
+
+int TableInfo::IndexOf(const QString& name) const {
+    for (int i = 0; i < indexes.size(); ++i)
+        if (SameName(indexes[i].name, name)) return i;
+    return -1;
+}
+
+void DatabaseImpl::CheckOpen() const {
+    if (!open) throw Error(errObjectInvalid, QStringLiteral("Object invalid or no longer set."));
+}
+
+QByteArray DatabaseImpl::Qualify(const QString& exactName) const { return '"' + alias + "\"." + QuoteIdentifier(exactName); }
+
+QStringList DatabaseImpl::TableNames() const {
+    CheckOpen();
+    Statement query = workspace->Prepare("SELECT name FROM \"" + alias +
+                                         "\".sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' "
+                                         "AND name <> '" + kQueryCatalogue + "' ORDER BY rowid");
+    QStringList names;
+    while (query.Step()) names << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(query.get(), 0)));
+    return names;
+}
+
+QString DatabaseImpl::FindTableName(const QString& name) const {
+    for (const QString& table : TableNames())
+        if (SameName(table, name)) return table;
+    return {};
+}
+
+TableInfo DatabaseImpl::Table(const QString& name) const {
+    TableInfo info;
+    info.name = FindTableName(name);
+    if (info.name.isEmpty()) throw Error(errTableNotFound, TableNotFoundText(name));
+    info.qualified = Qualify(info.name);
+    {
+        Statement columns = workspace->Prepare("SELECT name, type, \"notnull\", pk FROM pragma_table_info(?1, ?2) ORDER BY cid");
+        columns.Bind(1, info.name);
+        columns.Bind(2, QString::fromUtf8(alias));
+        while (columns.Step()) {
+            auto text = [&](int c) { return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(columns.get(), c))); };
+            const QString type = text(1);
+            const bool rowidAlias = sqlite3_column_int(columns.get(), 3) == 1 && type.compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0;
+            auto field = std::make_shared<FieldData>(FieldFromDeclaredType(text(0), type, rowidAlias));
+            field->required = sqlite3_column_int(columns.get(), 2) != 0;
+            info.columns << field;
+        }
+    }
+    Statement indexes = workspace->Prepare("SELECT name FROM \"" + alias +
+                                           "\".sqlite_schema WHERE type = 'index' AND tbl_name = ?1 ORDER BY rowid");
+    indexes.Bind(1, info.name);
+    const QString prefix = info.name + QStringLiteral("::");
+    while (indexes.Step()) {
+        const QString sqlName = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(indexes.get(), 0)));
+        if (!sqlName.startsWith(prefix)) continue;   // not one of ours
+        IndexInfo index{sqlName.mid(prefix.size()), QuoteIdentifier(sqlName), {}};
+        Statement columns = workspace->Prepare("SELECT name FROM pragma_index_info(?1, ?2) ORDER BY seqno");
+        columns.Bind(1, sqlName);
+        columns.Bind(2, QString::fromUtf8(alias));
+        while (columns.Step()) index.columns << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(columns.get(), 0)));
+        info.indexes << index;
+    }
+    return info;
+}
+
+void DatabaseImpl::Close() {
+    if (!open) return;
+    if (workspace->InTransaction()) throw Error(errEngine, QStringLiteral("A database cannot be closed inside a transaction."));
+    workspace->DropStatements();
+    Statement detach = workspace->Prepare("DETACH DATABASE ?1");
+    detach.Bind(1, QString::fromUtf8(alias));
+    detach.Run();
+    open = false;
+    lock.Release();
+}
+
+}  // namespace dao

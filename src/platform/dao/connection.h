@@ -1,0 +1,102 @@
+#pragma once
+// The workspace's one SQLite connection: databases attached by bound path, cached statements,
+// transactions, and the stamp that tells cursors whether rows they prefetched are still current.
+#include "platform/dao/database.h"
+#include "platform/dao/file_lock.h"
+
+#include <QHash>
+#include <QVariantList>
+#include <sqlite3.h>
+#include <vector>
+
+namespace dao {
+
+// A cached statement in use: reset and unbound when it goes out of scope, so no statement stays open.
+class Statement {
+public:
+    Statement(sqlite3* db, sqlite3_stmt* statement, bool owned) : db_(db), statement_(statement), owned_(owned) {}
+    ~Statement();
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    Statement(Statement&& other) noexcept : db_(other.db_), statement_(other.statement_), owned_(other.owned_) {
+        other.statement_ = nullptr;
+    }
+
+    sqlite3_stmt* get() const { return statement_; }
+    void Bind(int position, const QVariant& storage);
+    void BindAll(const QVariantList& storage, int first = 1);
+    bool Step();   // true while a row is there
+    void Run();    // steps to the end
+
+private:
+    sqlite3* db_;
+    sqlite3_stmt* statement_;
+    bool owned_;
+};
+
+struct DatabaseImpl;
+
+struct WorkspaceImpl {
+    WorkspaceImpl();
+    ~WorkspaceImpl();
+
+    sqlite3* db = nullptr;
+    QString anchorPath;   // the connection's own empty main file, so commits over several files are atomic
+    int nextAlias = 1;
+    int transactionLevel = 0;
+    quint64 epoch = 1;    // changes at every transaction boundary and schema change
+    std::vector<std::weak_ptr<DatabaseImpl>> databases;
+    QHash<QByteArray, sqlite3_stmt*> statements;
+
+    Statement Prepare(const QByteArray& sql);   // cached
+    void Exec(const QByteArray& sql);
+    bool InTransaction() const { return !sqlite3_get_autocommit(db); }
+    // Equal stamps inside one open transaction mean no row of any database changed in between.
+    quint64 DataStamp() const { return epoch * 1000003ULL + quint64(sqlite3_total_changes64(db)); }
+    void SchemaChanged() { ++epoch; }
+    void DropStatements();
+    void CheckNoOtherDatabaseOpen(const QString& path) const;
+};
+
+struct ColumnInfo {
+    std::shared_ptr<FieldData> field;
+};
+
+struct IndexInfo {
+    QString name;         // as the caller created it
+    QByteArray sqlName;   // the SQLite index name (made from the table's)
+    QStringList columns;
+};
+
+struct TableInfo {
+    QString name;   // exact spelling
+    QByteArray qualified;   // "dbN"."name"
+    QList<std::shared_ptr<FieldData>> columns;
+    QList<IndexInfo> indexes;
+    int ColumnOf(const QString& name) const;   // -1 when missing
+    int IndexOf(const QString& name) const;
+};
+
+struct DatabaseImpl : std::enable_shared_from_this<DatabaseImpl> {
+    WorkspaceImpl* workspace = nullptr;
+    QString path;
+    QByteArray alias;
+    bool readOnly = false;
+    bool open = false;
+    FileLock lock;
+
+    void CheckOpen() const;
+    QByteArray Qualify(const QString& exactName) const;
+    QStringList TableNames() const;          // user tables, in creation order
+    QString FindTableName(const QString& name) const;   // exact spelling; empty when missing
+    TableInfo Table(const QString& name) const;         // 3078 when missing
+    void Close();
+};
+
+inline bool SameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+// Names of this layer's own objects in each file.
+inline constexpr const char* kQueryCatalogue = "sheldara_querydefs";
+QByteArray SqliteIndexName(const QString& table, const QString& index);
+
+}  // namespace dao

@@ -1,0 +1,58 @@
+#include "platform/dao/database.h"
+
+#include "platform/dao/dynaset.h"
+#include "platform/dao/error.h"
+#include "platform/dao/schema_objects.h"
+#include "platform/dao/sqlite_errors.h"
+#include "platform/dao/table_cursor.h"
+
+#include <QRegularExpression>
+
+namespace dao {
+
+Database::Database() = default;
+
+QString Database::Name() const { return impl_ ? impl_->path : QString(); }
+void Database::Close() {
+    if (impl_) impl_->Close();
+}
+bool Database::IsOpen() const { return impl_ && impl_->open; }
+
+Recordset Database::OpenRecordset(const QString& source, RecordsetType type) {
+    if (!impl_) throw Error(errObjectInvalid, QStringLiteral("Object invalid or no longer set."));
+    impl_->CheckOpen();
+    const QString table = impl_->FindTableName(source.trimmed());
+    if (!table.isEmpty()) {
+        if (type == dbOpenTable) return Recordset(std::make_shared<TableCursor>(impl_, impl_->Table(table)));
+        SqlText text;
+        text.sql = QStringLiteral("SELECT * FROM ") + QString::fromUtf8(impl_->Qualify(table));
+        return Recordset(std::make_shared<Dynaset>(impl_, table, text, ParameterValues{}));
+    }
+    if (QueryDefNames().contains(source.trimmed(), Qt::CaseInsensitive)) return QueryDefs(source.trimmed()).OpenRecordset(type);
+    static const QRegularExpression statement(QStringLiteral("^\\s*(SELECT|PARAMETERS|TRANSFORM|WITH)\\b"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    if (!statement.match(source).hasMatch()) throw Error(errTableNotFound, TableNotFoundText(source));
+    const SqlText text = Translate(*impl_, source);
+    if (text.kind != SqlText::Kind::Select) throw Error(3219, QStringLiteral("Invalid operation."));
+    return Recordset(std::make_shared<Dynaset>(impl_, QString(), text, ParameterValues{}));
+}
+
+void Database::Execute(const QString& jetSql) {
+    if (!impl_) throw Error(errObjectInvalid, QStringLiteral("Object invalid or no longer set."));
+    impl_->CheckOpen();
+    ExecuteTranslated(*impl_, Translate(*impl_, jetSql), {});
+}
+
+TableDefCollection Database::TableDefs() {
+    if (!impl_) throw Error(errObjectInvalid, QStringLiteral("Object invalid or no longer set."));
+    return TableDefCollection(impl_);
+}
+
+TableDef Database::CreateTableDef(const QString& name) {
+    auto data = std::make_shared<TableDefData>();
+    data->name = name;
+    data->database = impl_;
+    return TableDef(data);
+}
+
+}  // namespace dao

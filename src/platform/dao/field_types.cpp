@@ -1,0 +1,216 @@
+#include "platform/dao/field_types.h"
+
+#include "platform/dao/error.h"
+#include "platform/dao/field.h"
+#include "platform/dao/sqlite_errors.h"
+#include "platform/dao/text_collation.h"
+#include "platform/vb/currency.h"
+#include "platform/vb/date_serial.h"
+
+#include <QDateTime>
+#include <QRegularExpression>
+#include <cmath>
+#include <sqlite3.h>
+
+namespace dao {
+
+QByteArray DeclaredType(int type, int size) {
+    switch (type) {
+    case dbText: return "DAO_TEXT(" + QByteArray::number(size > 0 ? size : 255) + ")";
+    case dbInteger: return "DAO_INTEGER";
+    case dbLong: return "DAO_LONG_INT";
+    case dbDouble: return "DAO_DOUBLE";
+    case dbDate: return "DAO_DATE_REAL";
+    case dbCurrency: return "DAO_CURRENCY_REAL";
+    case dbBoolean: return "DAO_BOOLEAN_INT";
+    default: throw Error(errTypeConversion, QStringLiteral("Invalid field data type."));
+    }
+}
+
+FieldData FieldFromDeclaredType(const QString& name, const QString& declaredType, bool isRowidAlias) {
+    FieldData field;
+    field.name = name;
+    const QString t = declaredType.toUpper();
+    static const QRegularExpression sizeRx(QStringLiteral("\\((\\d+)\\)"));
+    if (isRowidAlias) {
+        field.type = dbLong;
+        field.attributes = dbAutoIncrField;
+    } else if (t.contains(QLatin1String("TEXT")) || t.contains(QLatin1String("CHAR")) || t.contains(QLatin1String("CLOB"))) {
+        field.type = dbText;
+        const auto m = sizeRx.match(t);
+        field.size = m.hasMatch() ? m.captured(1).toInt() : 255;
+    } else if (t.contains(QLatin1String("CURRENCY")) || t.contains(QLatin1String("MONEY"))) {
+        field.type = dbCurrency;
+    } else if (t.contains(QLatin1String("DATE")) || t.contains(QLatin1String("TIME"))) {
+        field.type = dbDate;
+    } else if (t.contains(QLatin1String("BOOL")) || t == QLatin1String("BIT") || t == QLatin1String("YESNO")) {
+        field.type = dbBoolean;
+    } else if (t == QLatin1String("DAO_INTEGER") || t.contains(QLatin1String("SMALLINT")) || t == QLatin1String("SHORT")) {
+        field.type = dbInteger;
+    } else if (t.contains(QLatin1String("INT")) || t == QLatin1String("LONG") || t == QLatin1String("COUNTER")) {
+        field.type = dbLong;
+    } else if (t.contains(QLatin1String("REAL")) || t.contains(QLatin1String("DOUB")) || t.contains(QLatin1String("FLOA"))) {
+        field.type = dbDouble;
+    } else {
+        field.type = 0;   // no declared type: told by the values
+    }
+    if (field.type == dbText) field.size = qMax(field.size, 1);
+    else if (field.type == dbInteger) field.size = 2;
+    else if (field.type == dbLong) field.size = 4;
+    else if (field.type == dbBoolean) field.size = 1;
+    else if (field.type != 0) field.size = 8;
+    return field;
+}
+
+QByteArray QuoteIdentifier(const QString& name) {
+    QByteArray quoted = name.toUtf8();
+    quoted.replace('"', "\"\"");
+    return '"' + quoted + '"';
+}
+
+QByteArray ColumnDefinition(const FieldData& field) {
+    const QByteArray column = QuoteIdentifier(field.name);
+    const QByteArray ruleSuffix = QuoteIdentifier(QStringLiteral("|") + field.name).mid(1);   // `|name"`
+    auto rule = [&](const char* ruleName, const QByteArray& condition) {
+        return " CONSTRAINT \"" + QByteArray(ruleName) + ruleSuffix + " CHECK (" + condition + ")";
+    };
+    if (field.attributes & dbAutoIncrField) return column + " INTEGER PRIMARY KEY AUTOINCREMENT";
+    QByteArray definition = column + ' ' + DeclaredType(field.type, field.size);
+    switch (field.type) {
+    case dbText:
+        definition += QByteArray(" COLLATE ") + kTextCollation;
+        definition += rule(kZeroLengthRule, "length(" + column + ") > 0");
+        definition += rule(kSizeRule, "length(" + column + ") <= " + QByteArray::number(field.size > 0 ? field.size : 255));
+        break;
+    case dbInteger: definition += rule(kRangeRule, column + " BETWEEN -32768 AND 32767"); break;
+    case dbLong: definition += rule(kRangeRule, column + " BETWEEN -2147483648 AND 2147483647"); break;
+    default: break;
+    }
+    if (field.required) definition += " NOT NULL";
+    return definition;
+}
+
+namespace {
+
+[[noreturn]] void ThrowConversion() { throw Error(errTypeConversion, QStringLiteral("Data type conversion error.")); }
+
+bool IsCurrency(const QVariant& v) { return v.metaType() == QMetaType::fromType<vb::Currency>(); }
+
+double ToNumber(const QVariant& value) {
+    if (IsCurrency(value)) return value.value<vb::Currency>().ToDouble();
+    if (value.typeId() == QMetaType::Bool) return value.toBool() ? -1 : 0;
+    if (value.typeId() == QMetaType::QDateTime) return vb::ToSerial(value.toDateTime());
+    if (value.typeId() == QMetaType::QDate) return vb::ToSerial(value.toDate());
+    bool ok = false;
+    const double number = value.typeId() == QMetaType::QString ? value.toString().trimmed().toDouble(&ok) : value.toDouble(&ok);
+    if (!ok || !std::isfinite(number)) ThrowConversion();
+    return number;
+}
+
+QVariant WholeNumber(const QVariant& value, qint64 low, qint64 high) {
+    const double number = std::nearbyint(ToNumber(value));   // halves to even, as the runtime rounds
+    if (number < low || number > high) throw Error(errNumericOverflow, NumericOverflowText());
+    return QVariant(static_cast<qint64>(number));
+}
+
+QString ToText(const QVariant& value) {
+    if (IsCurrency(value)) return QString::number(value.value<vb::Currency>().ToDouble(), 'g', 19);
+    if (value.typeId() == QMetaType::Bool) return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    if (value.typeId() == QMetaType::Double) return QString::number(value.toDouble(), 'g', 15);
+    if (!value.canConvert<QString>()) ThrowConversion();
+    return value.toString();
+}
+
+}  // namespace
+
+QVariant ToStorage(const FieldData& field, const QVariant& value, bool checkRules) {
+    if (!value.isValid() || value.isNull()) return {};
+    switch (field.type) {
+    case dbText: {
+        const QString text = ToText(value);
+        if (checkRules && text.isEmpty()) throw Error(errZeroLength, ZeroLengthText(field.name));
+        if (checkRules && field.size > 0 && text.toUcs4().size() > field.size) throw Error(errFieldTooSmall, FieldTooSmallText());
+        return text;
+    }
+    case dbInteger: return WholeNumber(value, -32768, 32767);
+    case dbLong: return WholeNumber(value, -2147483648LL, 2147483647LL);
+    case dbBoolean: return QVariant(qint64(ToNumber(value) != 0 ? 1 : 0));
+    case dbCurrency: return QVariant(IsCurrency(value) ? value.value<vb::Currency>().ToDouble()
+                                                        : vb::Currency::FromDouble(ToNumber(value)).ToDouble());
+    case dbDouble:
+    case dbDate: return QVariant(ToNumber(value));
+    default:
+        if (value.typeId() == QMetaType::QString) return value;
+        return QVariant(ToNumber(value));
+    }
+}
+
+QVariant FromStorage(const FieldData& field, const QVariant& storage) {
+    if (storage.isNull()) return {};
+    switch (field.type) {
+    case dbText: return storage.toString();
+    case dbInteger:
+    case dbLong: return QVariant(storage.toInt());
+    case dbBoolean: return QVariant(storage.toLongLong() != 0);
+    case dbDouble: return QVariant(storage.toDouble());
+    case dbDate: return QVariant(vb::FromSerial(storage.toDouble()));
+    case dbCurrency: return QVariant::fromValue(vb::Currency::FromDouble(storage.toDouble()));
+    default: return storage;
+    }
+}
+
+void BindValue(sqlite3_stmt* statement, int position, const QVariant& storage) {
+    switch (storage.typeId()) {
+    case QMetaType::UnknownType: sqlite3_bind_null(statement, position); break;
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+    case QMetaType::Bool: sqlite3_bind_int64(statement, position, storage.toLongLong()); break;
+    case QMetaType::Double: sqlite3_bind_double(statement, position, storage.toDouble()); break;
+    default: {
+        if (storage.isNull()) {
+            sqlite3_bind_null(statement, position);
+            break;
+        }
+        const QByteArray utf8 = storage.toString().toUtf8();
+        sqlite3_bind_text(statement, position, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+    }
+    }
+}
+
+QVariant ReadValue(sqlite3_stmt* statement, int column, int type) {
+    const int storageClass = sqlite3_column_type(statement, column);
+    if (storageClass == SQLITE_NULL) return {};
+    switch (type) {
+    case dbText:
+        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
+                                 sqlite3_column_bytes(statement, column));
+    case dbInteger:
+    case dbLong: return QVariant(int(sqlite3_column_int64(statement, column)));
+    case dbBoolean: return QVariant(sqlite3_column_int64(statement, column) != 0);
+    case dbDouble: return QVariant(sqlite3_column_double(statement, column));
+    case dbDate: return QVariant(vb::FromSerial(sqlite3_column_double(statement, column)));
+    case dbCurrency: return QVariant::fromValue(vb::Currency::FromDouble(sqlite3_column_double(statement, column)));
+    default: break;
+    }
+    switch (storageClass) {
+    case SQLITE_INTEGER: {
+        const qint64 number = sqlite3_column_int64(statement, column);
+        return number == qint64(int(number)) ? QVariant(int(number)) : QVariant(number);
+    }
+    case SQLITE_FLOAT: return QVariant(sqlite3_column_double(statement, column));
+    case SQLITE_TEXT: return ReadValue(statement, column, dbText);
+    default:
+        return QByteArray(static_cast<const char*>(sqlite3_column_blob(statement, column)), sqlite3_column_bytes(statement, column));
+    }
+}
+
+int TypeOfStorage(const QVariant& value) {
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong: return dbLong;
+    case QMetaType::Double: return dbDouble;
+    default: return dbText;
+    }
+}
+
+}  // namespace dao

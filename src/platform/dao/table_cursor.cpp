@@ -1,0 +1,288 @@
+#include "platform/dao/table_cursor.h"
+
+#include "platform/dao/error.h"
+
+namespace dao {
+
+namespace {
+constexpr int kLargestWindow = 512;
+}
+
+TableCursor::TableCursor(std::shared_ptr<DatabaseImpl> db, TableInfo table) : table_(std::move(table)) {
+    database = std::move(db);
+    name = table_.name;
+    fields = table_.columns;
+    QStringList columns;
+    for (const auto& field : fields) columns << field->name;
+    writer.emplace(database->workspace, table_.qualified, columns);
+    updatable = !database->readOnly;
+    SetIndex({});
+    const QList<RowData> first = FetchEnd(true, 1);
+    if (first.isEmpty()) {
+        bof = eof = true;
+    } else {
+        LandOn(first.front());
+    }
+}
+
+QByteArray TableCursor::ComponentTerm(int component) const {
+    return component < keyColumns_.size() ? QuoteIdentifier(fields[keyColumns_[component]]->name) : QByteArray("rowid");
+}
+
+void TableCursor::SetIndex(const QString& indexName) {
+    CheckOpen();
+    index_ = -1;
+    if (!indexName.isEmpty()) {
+        index_ = table_.IndexOf(indexName);
+        if (index_ < 0) throw Error(errItemNotFound, QStringLiteral("Item not found in this collection."));
+    }
+    keyColumns_.clear();
+    if (index_ >= 0)
+        for (const QString& column : table_.indexes[index_].columns) keyColumns_ << table_.ColumnOf(column);
+    selectList_ = writer->SelectList();
+    orderAscending_.clear();
+    orderDescending_.clear();
+    for (int c = 0; c <= keyColumns_.size(); ++c) {
+        const QByteArray term = ComponentTerm(c);
+        if (c < keyColumns_.size()) selectList_ += ", " + term;
+        orderAscending_ += (c ? ", " : "") + term;
+        orderDescending_ += (c ? ", " : "") + term + " DESC";
+    }
+    window_.clear();
+    windowAt_ = -1;
+    // The current row stays current; its key in the new order is read again.
+    if (hasRow) {
+        bool found = false;
+        RowData row = ReadByRowid(current.rowid, &found);
+        if (found) current = row;
+    } else if (deleted) {
+        deleted = false;   // a deleted row has no place in the new order
+    }
+}
+
+QString TableCursor::Index() const { return index_ < 0 ? QString() : table_.indexes[index_].name; }
+
+QList<RowData> TableCursor::Fetch(const QVariantList& key, Segment segment, int limit) {
+    QByteArray sql = "SELECT " + selectList_ + " FROM " + table_.qualified;
+    QByteArray where;
+    for (int c = 0; c < segment.equalCount; ++c) where += (c ? " AND " : "") + ComponentTerm(c) + " IS ?";
+    const QByteArray rangeTerm = ComponentTerm(segment.equalCount);
+    const char* join = segment.equalCount ? " AND " : "";
+    switch (segment.range) {
+    case Range::None: break;
+    case Range::Greater: where += join + rangeTerm + " > ?"; break;
+    case Range::Less: where += join + rangeTerm + " < ?"; break;
+    case Range::IsNull: where += join + rangeTerm + " IS NULL"; break;
+    case Range::NotNull: where += join + rangeTerm + " IS NOT NULL"; break;
+    }
+    if (!where.isEmpty()) sql += " WHERE " + where;
+    sql += " ORDER BY " + (segment.descending ? orderDescending_ : orderAscending_) + " LIMIT ?";
+
+    Statement query = database->workspace->Prepare(sql);
+    int position = 1;
+    for (int c = 0; c < segment.equalCount; ++c) query.Bind(position++, key[c]);
+    if (segment.range == Range::Greater || segment.range == Range::Less) query.Bind(position++, key[segment.equalCount]);
+    query.Bind(position, limit);
+    QList<RowData> rows;
+    const int keyBase = 1 + int(fields.size());
+    while (query.Step()) {
+        RowData row = ReadRow(query.get(), fields);
+        for (int c = 0; c < keyColumns_.size(); ++c) row.values << ReadValue(query.get(), keyBase + c, 0);
+        rows << std::move(row);
+    }
+    return rows;
+}
+
+// Rows beyond a key in index order: those equal on all the key's components but the last and beyond it
+// on the last, then those equal on one component fewer, and so on. Each piece is one index range, and
+// Null sorts before every value as in the engine being replaced.
+QList<RowData> TableCursor::FetchBeyond(const QVariantList& key, int count, bool forward, int limit) {
+    QList<RowData> rows;
+    for (int c = count - 1; c >= 0 && rows.size() < limit; --c) {
+        const bool isNull = key[c].isNull();
+        if (forward) {
+            rows += Fetch(key, {c, isNull ? Range::NotNull : Range::Greater, false}, limit - int(rows.size()));
+        } else if (!isNull) {
+            rows += Fetch(key, {c, Range::Less, true}, limit - int(rows.size()));
+            if (c < keyColumns_.size() && rows.size() < limit)
+                rows += Fetch(key, {c, Range::IsNull, true}, limit - int(rows.size()));
+        }
+    }
+    return rows;
+}
+
+QList<RowData> TableCursor::FetchEnd(bool first, int limit) { return Fetch({}, {0, Range::None, !first}, limit); }
+
+QVariantList TableCursor::PositionKey() const {
+    const int base = int(fields.size());
+    QVariantList key = current.values.mid(base, keyColumns_.size());
+    key << current.rowid;
+    return key;
+}
+
+RowData TableCursor::ReadByRowid(qint64 rowid, bool* found) {
+    Statement query = database->workspace->Prepare("SELECT " + selectList_ + " FROM " + table_.qualified + " WHERE rowid = ?");
+    query.Bind(1, rowid);
+    *found = query.Step();
+    if (!*found) return {};
+    RowData row = ReadRow(query.get(), fields);
+    const int keyBase = 1 + int(fields.size());
+    for (int c = 0; c < keyColumns_.size(); ++c) row.values << ReadValue(query.get(), keyBase + c, 0);
+    return row;
+}
+
+void TableCursor::LandOn(const RowData& row) {
+    SetPosition(row);
+    noMatch = false;
+}
+
+int TableCursor::WindowLimit() {
+    if (!database->workspace->InTransaction()) return 1;   // rows read now may change before the next move
+    const int size = nextWindowSize_;
+    nextWindowSize_ = qMin(nextWindowSize_ * 4, kLargestWindow);
+    return size;
+}
+
+void TableCursor::StartWindow(QList<RowData> rows, bool forward, int limit) {
+    windowComplete_ = rows.size() < limit;
+    window_ = std::move(rows);
+    windowAt_ = 0;
+    windowForward_ = forward;
+    windowStamp_ = database->workspace->DataStamp();
+}
+
+bool TableCursor::WindowUsable(bool forward) const {
+    return windowAt_ >= 0 && windowForward_ == forward && hasRow && database->workspace->InTransaction() &&
+           windowStamp_ == database->workspace->DataStamp() && window_[windowAt_].rowid == current.rowid;
+}
+
+void TableCursor::Step(bool forward) {
+    CheckOpen();
+    if (forward ? eof : bof) ThrowNoCurrentRecord();
+    if (WindowUsable(forward)) {
+        if (windowAt_ + 1 < window_.size()) {
+            ++windowAt_;
+            LandOn(window_[windowAt_]);
+            return;
+        }
+        if (windowComplete_) {
+            SetEnd(forward);
+            return;
+        }
+    } else {
+        nextWindowSize_ = 16;
+    }
+    const bool fromEnd = !hasRow && !deleted;   // at BOF stepping forward, or at EOF stepping back
+    if (fromEnd && !(forward ? bof : eof)) ThrowNoCurrentRecord();   // after a failed seek
+    const int limit = WindowLimit();
+    QList<RowData> rows = fromEnd ? FetchEnd(forward, limit) : FetchBeyond(PositionKey(), keyColumns_.size() + 1, forward, limit);
+    if (rows.isEmpty()) {
+        const bool empty = fromEnd;
+        SetEnd(forward);
+        if (empty) bof = eof = true;
+        windowAt_ = -1;
+        return;
+    }
+    const RowData first = rows.front();
+    StartWindow(std::move(rows), forward, limit);
+    LandOn(first);
+}
+
+void TableCursor::MoveNext() { Step(true); }
+void TableCursor::MovePrevious() { Step(false); }
+
+void TableCursor::MoveFirst() {
+    CheckOpen();
+    nextWindowSize_ = 16;
+    const int limit = WindowLimit();
+    QList<RowData> rows = FetchEnd(true, limit);
+    if (rows.isEmpty()) {
+        SetEnd(true);
+        bof = true;
+        ThrowNoCurrentRecord();
+    }
+    const RowData first = rows.front();
+    StartWindow(std::move(rows), true, limit);
+    LandOn(first);
+}
+
+void TableCursor::MoveLast() {
+    CheckOpen();
+    nextWindowSize_ = 16;
+    const int limit = WindowLimit();
+    QList<RowData> rows = FetchEnd(false, limit);
+    if (rows.isEmpty()) {
+        SetEnd(true);
+        bof = true;
+        ThrowNoCurrentRecord();
+    }
+    const RowData last = rows.front();
+    StartWindow(std::move(rows), false, limit);
+    LandOn(last);
+}
+
+void TableCursor::Move(int rows) {
+    if (rows == 0) {
+        RequireRow();
+        GoToRowid(current.rowid);
+        return;
+    }
+    if (!hasRow && !deleted) ThrowNoCurrentRecord();
+    for (int i = 0; i < std::abs(rows) && !(rows > 0 ? eof : bof); ++i) Step(rows > 0);
+}
+
+long TableCursor::RecordCount() {
+    CheckOpen();
+    Statement count = database->workspace->Prepare("SELECT count(*) FROM " + table_.qualified);
+    count.Step();
+    return long(sqlite3_column_int64(count.get(), 0));
+}
+
+void TableCursor::GoToRowid(qint64 rowid) {
+    CheckOpen();
+    bool found = false;
+    RowData row = ReadByRowid(rowid, &found);
+    if (!found) throw Error(errInvalidBookmark, QStringLiteral("Not a valid bookmark."));
+    windowAt_ = -1;
+    LandOn(row);
+}
+
+void TableCursor::RowChanged(const RowData& row) {
+    bool found = false;
+    RowData reread = ReadByRowid(row.rowid, &found);
+    if (found) LandOn(reread);
+}
+
+void TableCursor::Seek(const QString& comparison, const QVariantList& key) {
+    CheckOpen();
+    if (index_ < 0) throw Error(errNoCurrentIndex, QStringLiteral("Operation invalid without a current index."));
+    if (key.isEmpty() || key.size() > keyColumns_.size())
+        throw Error(errItemNotFound, QStringLiteral("Item not found in this collection."));
+    QVariantList stored;
+    for (int c = 0; c < key.size(); ++c) stored << ToStorage(*fields[keyColumns_[c]], key[c], false);
+    const int count = int(stored.size());
+    const QString op = comparison.trimmed();
+    QList<RowData> rows;
+    if (op == QLatin1String("=")) {
+        rows = Fetch(stored, {count, Range::None, false}, 1);
+    } else if (op == QLatin1String(">=") || op == QLatin1String("<=")) {
+        const bool forward = op == QLatin1String(">=");
+        rows = Fetch(stored, {count, Range::None, !forward}, 1);
+        if (rows.isEmpty()) rows = FetchBeyond(stored, count, forward, 1);
+    } else if (op == QLatin1String(">") || op == QLatin1String("<")) {
+        rows = FetchBeyond(stored, count, op == QLatin1String(">"), 1);
+    } else {
+        throw Error(errSyntax, QStringLiteral("Invalid comparison '%1' for Seek.").arg(comparison));
+    }
+    windowAt_ = -1;
+    if (rows.isEmpty()) {
+        LeaveRow();
+        hasRow = false;
+        noMatch = true;
+        bof = eof = false;
+        return;
+    }
+    LandOn(rows.front());
+}
+
+}  // namespace dao

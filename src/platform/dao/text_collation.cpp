@@ -1,0 +1,30 @@
+#include "platform/dao/text_collation.h"
+
+#include "platform/dao/error.h"
+
+#include <sqlite3.h>
+#include <unicode/ucol.h>
+
+namespace dao {
+namespace {
+
+int Compare(void* collator, int lengthA, const void* a, int lengthB, const void* b) {
+    UErrorCode status = U_ZERO_ERROR;
+    const UCollationResult result = ucol_strcollUTF8(static_cast<UCollator*>(collator), static_cast<const char*>(a),
+                                                     lengthA, static_cast<const char*>(b), lengthB, &status);
+    return result == UCOL_LESS ? -1 : result == UCOL_GREATER ? 1 : 0;
+}
+
+void Destroy(void* collator) { ucol_close(static_cast<UCollator*>(collator)); }
+
+}  // namespace
+
+void RegisterTextCollation(sqlite3* db) {
+    UErrorCode status = U_ZERO_ERROR;
+    UCollator* collator = ucol_open("", &status);
+    if (U_FAILURE(status)) throw Error(errEngine, QStringLiteral("The text collation could not be loaded."));
+    ucol_setStrength(collator, UCOL_SECONDARY);
+    sqlite3_create_collation_v2(db, kTextCollation, SQLITE_UTF8, collator, Compare, Destroy);
+}
+
+}  // namespace dao

@@ -1,0 +1,207 @@
+#include "platform/dao/workspace.h"
+
+#include "platform/dao/connection.h"
+#include "platform/dao/error.h"
+#include "platform/dao/sqlite_errors.h"
+#include "platform/dao/text_collation.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUrl>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace dao {
+
+void CreateQueryCatalogue(DatabaseImpl& database);   // querydef.cpp
+
+namespace {
+
+QString AbsolutePath(const QString& path) { return QFileInfo(path).absoluteFilePath(); }
+
+[[noreturn]] void ThrowFileNotFound(const QString& path) {
+    throw Error(errFileNotFound, QStringLiteral("Could not find file '%1'.").arg(path));
+}
+
+// A URI, so that the open mode can be given: a path is never spliced into SQL, it is a bound value.
+QString FileUri(const QString& path, const char* mode) {
+    return QStringLiteral("file:") + QString::fromLatin1(QUrl::toPercentEncoding(path, "/")) + QStringLiteral("?mode=") +
+           QLatin1String(mode);
+}
+
+void CreateEmptyFile(const QString& path) {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        if (QFileInfo::exists(path)) throw Error(errDatabaseExists, QStringLiteral("Database already exists."));
+        throw Error(errBadPath, QStringLiteral("'%1' is not a valid path. Make sure that the path name is spelled "
+                                               "correctly and that you are connected to the server on which the file resides.")
+                                    .arg(path));
+    }
+    ::close(fd);
+}
+
+void RemoveDatabaseFiles(const QString& path) {
+    QFile::remove(path);
+    QFile::remove(path + QStringLiteral("-journal"));
+}
+
+}  // namespace
+
+Workspace::Workspace() : impl_(std::make_unique<WorkspaceImpl>()) {}
+Workspace::~Workspace() = default;
+
+static Database Attach(WorkspaceImpl& ws, const QString& path, FileLock lock, bool readOnly, const char* mode) {
+    if (ws.InTransaction()) throw Error(errEngine, QStringLiteral("A database cannot be opened inside a transaction."));
+    auto database = std::make_shared<DatabaseImpl>();
+    database->workspace = &ws;
+    database->path = path;
+    database->alias = "db" + QByteArray::number(ws.nextAlias++);
+    database->readOnly = readOnly;
+    database->lock = std::move(lock);
+    Statement attach = ws.Prepare("ATTACH DATABASE ?1 AS ?2");
+    attach.Bind(1, FileUri(path, mode));
+    attach.Bind(2, QString::fromUtf8(database->alias));
+    try {
+        attach.Run();
+    } catch (const Error& error) {
+        if (error.Number() == errEngine) throw Error(3051, QStringLiteral("The database engine cannot open the file '%1'.").arg(path));
+        throw;
+    }
+    database->open = true;
+    try {
+        // Reading the schema tells a database from any other file.
+        ws.Exec("SELECT count(*) FROM \"" + database->alias + "\".sqlite_schema");
+        if (!readOnly) ws.Exec("PRAGMA \"" + database->alias + "\".journal_mode = DELETE");
+    } catch (const Error&) {
+        database->Close();
+        throw Error(errUnrecognizedFormat, QStringLiteral("Unrecognized database format '%1'.").arg(path));
+    }
+    ws.databases.push_back(database);
+    return Database(database);
+}
+
+Database Workspace::OpenDatabase(const QString& path, bool exclusive, bool readOnly) {
+    const QString absolute = AbsolutePath(path);
+    if (!QFileInfo(absolute).isFile()) ThrowFileNotFound(path);
+    FileLock lock = FileLock::Acquire(absolute, exclusive ? FileLock::Mode::Exclusive : FileLock::Mode::Shared);
+    return Attach(*impl_, absolute, std::move(lock), readOnly, readOnly ? "ro" : "rw");
+}
+
+Database Workspace::CreateDatabase(const QString& path) {
+    const QString absolute = AbsolutePath(path);
+    if (QFileInfo::exists(absolute)) throw Error(errDatabaseExists, QStringLiteral("Database already exists."));
+    FileLock lock = FileLock::Acquire(absolute, FileLock::Mode::Exclusive);
+    CreateEmptyFile(absolute);
+    try {
+        Database database = Attach(*impl_, absolute, FileLock(), false, "rw");
+        CreateQueryCatalogue(*database.Impl());
+        lock = FileLock();   // trade the creator's exclusive lock for the shared one of an open database
+        database.Impl()->lock = FileLock::Acquire(absolute, FileLock::Mode::Shared);
+        return database;
+    } catch (...) {
+        RemoveDatabaseFiles(absolute);
+        QFile::remove(FileLock::LockPathOf(absolute));
+        throw;
+    }
+}
+
+void Workspace::BeginTrans() {
+    impl_->Exec(impl_->transactionLevel == 0 ? QByteArray("BEGIN") : "SAVEPOINT t" + QByteArray::number(impl_->transactionLevel));
+    ++impl_->transactionLevel;
+    impl_->SchemaChanged();
+}
+
+void Workspace::CommitTrans() {
+    if (impl_->transactionLevel == 0)
+        throw Error(errNotInTransaction, QStringLiteral("You tried to commit or rollback a transaction without first beginning a transaction."));
+    const int inner = impl_->transactionLevel - 1;
+    impl_->Exec(inner == 0 ? QByteArray("COMMIT") : "RELEASE t" + QByteArray::number(inner));
+    --impl_->transactionLevel;
+    impl_->SchemaChanged();
+}
+
+void Workspace::Rollback() {
+    if (impl_->transactionLevel == 0)
+        throw Error(errNotInTransaction, QStringLiteral("You tried to commit or rollback a transaction without first beginning a transaction."));
+    const int inner = impl_->transactionLevel - 1;
+    if (inner == 0) {
+        if (impl_->InTransaction()) impl_->Exec("ROLLBACK");
+    } else {
+        const QByteArray name = "t" + QByteArray::number(inner);
+        impl_->Exec("ROLLBACK TO " + name + "; RELEASE " + name);
+    }
+    --impl_->transactionLevel;
+    impl_->SchemaChanged();
+}
+
+int Workspace::TransactionLevel() const { return impl_->transactionLevel; }
+
+void Workspace::Idle(int) {}
+
+void Workspace::CompactDatabase(const QString& source, const QString& destination) {
+    const QString from = AbsolutePath(source);
+    const QString to = AbsolutePath(destination);
+    if (!QFileInfo(from).isFile()) ThrowFileNotFound(source);
+    if (QFileInfo::exists(to)) throw Error(errDatabaseExists, QStringLiteral("Database already exists."));
+    FileLock sourceLock = FileLock::Acquire(from, FileLock::Mode::Exclusive);
+    FileLock destinationLock = FileLock::Acquire(to, FileLock::Mode::Exclusive);
+    CreateEmptyFile(to);   // owner-only from the start; VACUUM INTO fills an empty file
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(QFile::encodeName(from).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    if (rc == SQLITE_OK) {
+        RegisterTextCollation(db);   // the indexes are rebuilt in the text order
+        sqlite3_stmt* vacuum = nullptr;
+        rc = sqlite3_prepare_v2(db, "VACUUM INTO ?1", -1, &vacuum, nullptr);
+        if (rc == SQLITE_OK) {
+            const QByteArray target = QFile::encodeName(to);
+            sqlite3_bind_text(vacuum, 1, target.constData(), int(target.size()), SQLITE_TRANSIENT);
+            rc = sqlite3_step(vacuum);
+            if (rc == SQLITE_DONE) rc = SQLITE_OK;
+        }
+        sqlite3_finalize(vacuum);
+    }
+    if (rc != SQLITE_OK) {
+        const QString message = QString::fromUtf8(sqlite3_errmsg(db));
+        sqlite3_close(db);
+        RemoveDatabaseFiles(to);
+        if ((rc & 0xff) == SQLITE_NOTADB) throw Error(errUnrecognizedFormat, QStringLiteral("Unrecognized database format '%1'.").arg(source));
+        throw Error(errEngine, message);
+    }
+    sqlite3_close(db);
+}
+
+void Workspace::DeleteDatabaseFile(const QString& path) {
+    const QString absolute = AbsolutePath(path);
+    if (!QFileInfo::exists(absolute)) ThrowFileNotFound(path);
+    FileLock lock = FileLock::Acquire(absolute, FileLock::Mode::Exclusive);
+    if (!QFile::remove(absolute)) throw Error(vb::err::PermissionDenied, QStringLiteral("Permission denied"));
+    QFile::remove(absolute + QStringLiteral("-journal"));
+    QFile::remove(FileLock::LockPathOf(absolute));
+}
+
+void Workspace::ReplaceDatabaseFile(const QString& newFile, const QString& target) {
+    const QString from = AbsolutePath(newFile);
+    const QString to = AbsolutePath(target);
+    if (!QFileInfo(from).isFile()) ThrowFileNotFound(newFile);
+    FileLock fromLock = FileLock::Acquire(from, FileLock::Mode::Exclusive);
+    FileLock toLock = FileLock::Acquire(to, FileLock::Mode::Exclusive);
+    // A journal left by the old file must not be played back into the new one.
+    QFile::remove(to + QStringLiteral("-journal"));
+    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
+        throw Error(vb::err::PermissionDenied, QStringLiteral("Permission denied"));
+    QFile::remove(FileLock::LockPathOf(from));
+}
+
+Workspace& DefaultWorkspace() {
+    static Workspace workspace;
+    return workspace;
+}
+
+Workspace& DBEngine::Workspaces(int index) {
+    if (index != 0) throw Error(errItemNotFound, QStringLiteral("Item not found in this collection."));
+    return DefaultWorkspace();
+}
+
+}  // namespace dao

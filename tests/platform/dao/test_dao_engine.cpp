@@ -1,0 +1,419 @@
+// The database engine layer against real files: schema, seeks, walks, edits, errors, transactions,
+// locks, compaction, deletion and stored queries.
+#include "platform/dao/dao.h"
+#include "platform/dao/same_file.h"
+#include "platform/vb/date_serial.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace dao;
+
+namespace {
+
+int ErrorOf(const std::function<void()>& work) {
+    try {
+        work();
+    } catch (const Error& error) {
+        return error.Number();
+    }
+    return 0;
+}
+
+// Books with a three-field text index and a date index, as the catalogue has them.
+void CreateBooks(Database& db) {
+    TableDef td = db.CreateTableDef(QStringLiteral("Books Table"));
+    td.Fields().Append(td.CreateField(QStringLiteral("Book Number"), dbLong));
+    td.Fields().Append(td.CreateField(QStringLiteral("Book Title"), dbText, 25));
+    td.Fields().Append(td.CreateField(QStringLiteral("Book author"), dbText, 20));
+    td.Fields().Append(td.CreateField(QStringLiteral("Date registered"), dbDate));
+    td.Fields().Append(td.CreateField(QStringLiteral("Borrowing fee"), dbInteger));
+    td.Fields().Append(td.CreateField(QStringLiteral("Loanable"), dbBoolean));
+    Index byNumber = td.CreateIndex(QStringLiteral("Book number index"));
+    byNumber.Fields().Append(byNumber.CreateField(QStringLiteral("Book Number")));
+    td.Indexes().Append(byNumber);
+    Index byAuthor = td.CreateIndex(QStringLiteral("Author index"));
+    for (const char* f : {"Book author", "Book Title", "Book Number"}) byAuthor.Fields().Append(byAuthor.CreateField(QString::fromLatin1(f)));
+    td.Indexes().Append(byAuthor);
+    Index byDate = td.CreateIndex(QStringLiteral("Registered on index"));
+    for (const char* f : {"Date registered", "Book Number"}) byDate.Fields().Append(byDate.CreateField(QString::fromLatin1(f)));
+    td.Indexes().Append(byDate);
+    db.TableDefs().Append(td);
+}
+
+void AddBook(Recordset& rs, int number, const QVariant& title, const QVariant& author, const QDate& registered) {
+    rs.AddNew();
+    rs[QStringLiteral("book number")].SetValue(number);
+    rs[QStringLiteral("Book Title")].SetValue(title);
+    rs[QStringLiteral("Book author")].SetValue(author);
+    rs[QStringLiteral("Date registered")].SetValue(registered);
+    rs.Update();
+}
+
+// Rows: number, title, author, day.
+void FillBooks(Database& db) {
+    Recordset rs = db.OpenRecordset(QStringLiteral("books table"));
+    AddBook(rs, 5, QStringLiteral("Zeta"), QStringLiteral("Ébert"), QDate(2020, 1, 5));
+    AddBook(rs, 3, QStringLiteral("Alpha"), QStringLiteral("Adams"), QDate(2020, 1, 3));
+    AddBook(rs, 9, QStringLiteral("Gamma"), QStringLiteral("adams"), QDate(2020, 1, 9));
+    AddBook(rs, 1, QStringLiteral("Beta"), QVariant(), QDate(2020, 1, 1));
+    AddBook(rs, 7, QStringLiteral("Delta"), QStringLiteral("Ebert"), QDate(2020, 1, 7));
+    rs.Close();
+}
+
+QList<int> Walk(Recordset& rs) {
+    QList<int> numbers;
+    if (rs.RecordCount() == 0) return numbers;
+    rs.MoveFirst();
+    while (!rs.Eof()) {
+        numbers << rs[QStringLiteral("Book Number")].Value().toInt();
+        rs.MoveNext();
+    }
+    return numbers;
+}
+
+}  // namespace
+
+class TestDaoEngine : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir_;
+    Workspace ws_;
+    QString Path(const QString& name) const { return dir_.filePath(name); }
+    Database Fresh(const QString& name) {
+        ws_.DeleteDatabaseFile(Path(name));
+        return ws_.CreateDatabase(Path(name));
+    }
+    Database Books(const QString& name) {
+        Database db = ws_.CreateDatabase(Path(name));
+        CreateBooks(db);
+        FillBooks(db);
+        return db;
+    }
+
+private slots:
+    void schemaSurvivesReopen() {
+        Database db = Books(QStringLiteral("schema.db"));
+        db.CreateQueryDef(QStringLiteral("Query Obj"));
+        db.Close();
+        db = ws_.OpenDatabase(Path(QStringLiteral("schema.db")));
+        TableDef td = db.TableDefs()[QStringLiteral("BOOKS TABLE")];
+        QCOMPARE(td.Name(), QStringLiteral("Books Table"));
+        QCOMPARE(db.TableDefs().Count(), 1);
+        QCOMPARE(td.Fields()[QStringLiteral("book title")].Type(), int(dbText));
+        QCOMPARE(td.Fields()[QStringLiteral("book title")].Size(), 25);
+        QCOMPARE(td.Fields()[1].Name(), QStringLiteral("Book Title"));
+        QCOMPARE(td.Fields()[QStringLiteral("Borrowing fee")].Type(), int(dbInteger));
+        QCOMPARE(td.Fields()[QStringLiteral("Book Number")].Type(), int(dbLong));
+        QCOMPARE(td.Fields()[QStringLiteral("Date registered")].Type(), int(dbDate));
+        QCOMPARE(td.Fields()[QStringLiteral("Loanable")].Type(), int(dbBoolean));
+        Index author = td.Indexes()[QStringLiteral("author INDEX")];
+        QCOMPARE(author.Name(), QStringLiteral("Author index"));
+        QCOMPARE(author.Fields().Count(), 3);
+        QCOMPARE(author.Fields()[0].Name(), QStringLiteral("Book author"));
+        QCOMPARE(author.Fields()[2].Name(), QStringLiteral("Book Number"));
+        QCOMPARE(db.QueryDefs(QStringLiteral("query obj")).Name(), QStringLiteral("Query Obj"));
+        QCOMPARE(db.QueryDefs(QStringLiteral("query obj")).SQL(), QString());
+        QCOMPARE(ErrorOf([&] { db.QueryDefs(QStringLiteral("nothing")); }), 3265);
+        db.Close();
+    }
+
+    void seek_data() {
+        QTest::addColumn<QString>("index");
+        QTest::addColumn<QString>("op");
+        QTest::addColumn<QVariantList>("key");
+        QTest::addColumn<int>("found");   // book number, 0 for NoMatch
+        const QString author = QStringLiteral("Author index");
+        QTest::newRow("= number") << "Book number index" << "=" << QVariantList{7} << 7;
+        QTest::newRow("= number missing") << "Book number index" << "=" << QVariantList{4} << 0;
+        QTest::newRow(">= number") << "Book number index" << ">=" << QVariantList{4} << 5;
+        QTest::newRow("> number") << "Book number index" << ">" << QVariantList{5} << 7;
+        QTest::newRow("<= number") << "Book number index" << "<=" << QVariantList{6} << 5;
+        QTest::newRow("< number") << "Book number index" << "<" << QVariantList{5} << 3;
+        QTest::newRow("< first") << "Book number index" << "<" << QVariantList{1} << 0;
+        QTest::newRow("> last") << "Book number index" << ">" << QVariantList{9} << 0;
+        QTest::newRow("= partial, case") << author << "=" << QVariantList{QStringLiteral("ADAMS")} << 3;
+        QTest::newRow("= whole") << author << "=" << QVariantList{QStringLiteral("adams"), QStringLiteral("gamma"), 9} << 9;
+        QTest::newRow("= accent found") << author << "=" << QVariantList{QStringLiteral("ébert")} << 5;
+        QTest::newRow("= no accent") << author << "=" << QVariantList{QStringLiteral("ebert")} << 7;
+        QTest::newRow(">= partial two") << author << ">=" << QVariantList{QStringLiteral("Adams"), QStringLiteral("B")} << 9;
+        QTest::newRow("> partial") << author << ">" << QVariantList{QStringLiteral("Adams")} << 7;
+        QTest::newRow("<= partial last") << author << "<=" << QVariantList{QStringLiteral("Adams")} << 9;
+        QTest::newRow("< partial before null") << author << "<" << QVariantList{QStringLiteral("Adams")} << 1;
+        QTest::newRow("= null key") << author << "=" << QVariantList{QVariant()} << 1;
+        QTest::newRow("= date") << "Registered on index" << "=" << QVariantList{QDate(2020, 1, 7)} << 7;
+        QTest::newRow(">= date") << "Registered on index" << ">=" << QVariantList{QDate(2020, 1, 4)} << 5;
+        QTest::newRow("<= datetime") << "Registered on index" << "<=" << QVariantList{QDateTime(QDate(2020, 1, 8), QTime(12, 0))} << 7;
+    }
+    void seek() {
+        QFETCH(QString, index);
+        QFETCH(QString, op);
+        QFETCH(QVariantList, key);
+        QFETCH(int, found);
+        static Database db = Books(QStringLiteral("seek.db"));
+        Recordset rs = db.OpenRecordset(QStringLiteral("Books Table"), dbOpenTable);
+        rs.SetIndex(index.toUpper());
+        rs.Seek(op, key);
+        QCOMPARE(rs.NoMatch(), found == 0);
+        if (found) QCOMPARE(rs[QStringLiteral("Book Number")].Value().toInt(), found);
+        else QCOMPARE(ErrorOf([&] { rs[QStringLiteral("Book Number")].Value(); }), 3021);
+    }
+
+    void walksFollowIndexAndDaoEndRules() {
+        Database db = Books(QStringLiteral("walk.db"));
+        Recordset rs = db.OpenRecordset(QStringLiteral("Books Table"));
+        QCOMPARE(Walk(rs), (QList<int>{5, 3, 9, 1, 7}));   // insertion order without an index
+        rs.SetIndex(QStringLiteral("Author index"));
+        QCOMPARE(Walk(rs), (QList<int>{1, 3, 9, 7, 5}));   // Null first; é after e
+        QVERIFY(rs.Eof() && !rs.Bof());
+        QCOMPARE(ErrorOf([&] { rs.MoveNext(); }), 3021);
+        rs.MovePrevious();   // back from EOF to the last row
+        QCOMPARE(rs[QStringLiteral("Book Number")].Value().toInt(), 5);
+        rs.MoveFirst();
+        rs.MovePrevious();
+        QVERIFY(rs.Bof() && !rs.Eof());
+        rs.MoveNext();
+        QCOMPARE(rs[QStringLiteral("Book Number")].Value().toInt(), 1);
+        rs.Move(3);
+        QCOMPARE(rs[QStringLiteral("Book Number")].Value().toInt(), 7);
+        rs.Move(-2);
+        QCOMPARE(rs[QStringLiteral("Book Number")].Value().toInt(), 3);
+        rs.MoveLast();
+        QCOMPARE(rs[QStringLiteral("Book Number")].Value().toInt(), 5);
+        QCOMPARE(rs.RecordCount(), 5L);
+        // The same walk inside a transaction uses prefetched rows.
+        ws_.BeginTrans();
+        QCOMPARE(Walk(rs), (QList<int>{1, 3, 9, 7, 5}));
+        ws_.CommitTrans();
+
+        TableDef td = db.CreateTableDef(QStringLiteral("Empty"));
+        td.Fields().Append(td.CreateField(QStringLiteral("A"), dbLong));
+        db.TableDefs().Append(td);
+        Recordset empty = db.OpenRecordset(QStringLiteral("empty"));
+        QVERIFY(empty.Bof() && empty.Eof());
+        QCOMPARE(empty.RecordCount(), 0L);
+        QCOMPARE(ErrorOf([&] { empty.MoveNext(); }), 3021);
+    }
+
+    void bookmarksEditsAndDeletes() {
+        Database db = Books(QStringLiteral("edit.db"));
+        Recordset rs = db.OpenRecordset(QStringLiteral("Books Table"));
+        rs.SetIndex(QStringLiteral("Book number index"));
+        rs.Seek(QStringLiteral("="), 7);
+        const QByteArray seven = rs.Bookmark();
+        rs.SetIndex(QStringLiteral("Author index"));
+        rs.MoveFirst();
+        rs.SetBookmark(seven);
+        QCOMPARE(rs[QStringLiteral("Book Number")].Value().toInt(), 7);
+        rs.MoveNext();   // in author order after Ebert comes Ébert
+        QCOMPARE(rs[QStringLiteral("Book Number")].Value().toInt(), 5);
+
+        // AddNew + Update leaves the current row; LastModified finds the new one.
+        AddBook(rs, 4, QStringLiteral("New"), QStringLiteral("Zola"), QDate(2021, 5, 1));
+        QCOMPARE(rs[QStringLiteral("Book Number")].Value().toInt(), 5);
+        rs.SetBookmark(rs.LastModified());
+        QCOMPARE(rs[QStringLiteral("Book author")].Value().toString(), QStringLiteral("Zola"));
+        QCOMPARE(rs[QStringLiteral("Date registered")].Value().toDateTime().date(), QDate(2021, 5, 1));
+        QVERIFY(rs[QStringLiteral("Borrowing fee")].IsNull());
+
+        rs.Edit();
+        rs[QStringLiteral("Book Title")].SetValue(QStringLiteral("Changed"));
+        rs.CancelUpdate();
+        QCOMPARE(rs[QStringLiteral("Book Title")].Value().toString(), QStringLiteral("New"));
+        rs.Edit();
+        rs[QStringLiteral("Borrowing fee")].SetValue(250);
+        rs.Update();
+        QCOMPARE(rs[QStringLiteral("Borrowing fee")].Value().toInt(), 250);
+        QCOMPARE(ErrorOf([&] { rs.Update(); }), 3020);
+
+        // Delete while walking in number order: 1 3 4 5 7 9, delete the odd ones below 8.
+        rs.SetIndex(QStringLiteral("Book number index"));
+        rs.MoveFirst();
+        QList<int> kept;
+        while (!rs.Eof()) {
+            const int n = rs[QStringLiteral("Book Number")].Value().toInt();
+            if (n % 2 == 1 && n < 8) {
+                rs.Delete();
+                QVERIFY(ErrorOf([&] { rs[QStringLiteral("Book Number")].Value(); }) != 0);
+            } else {
+                kept << n;
+            }
+            rs.MoveNext();
+        }
+        QCOMPARE(kept, (QList<int>{4, 9}));
+        QCOMPARE(rs.RecordCount(), 2L);
+    }
+
+    void rulesRaiseEngineErrors_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<int>("error");
+        QTest::newRow("text too long") << "Book Title" << QVariant(QString(26, QLatin1Char('x'))) << 3163;
+        QTest::newRow("text fits") << "Book Title" << QVariant(QString(25, QChar(0xe9))) << 0;
+        QTest::newRow("zero length") << "Book author" << QVariant(QString(QLatin1String(""))) << 3315;
+        QTest::newRow("integer range") << "Borrowing fee" << QVariant(32768) << 3349;
+        QTest::newRow("integer min") << "Borrowing fee" << QVariant(-32768) << 0;
+        QTest::newRow("not a number") << "Borrowing fee" << QVariant(QStringLiteral("abc")) << 3421;
+    }
+    void rulesRaiseEngineErrors() {
+        QFETCH(QString, field);
+        QFETCH(QVariant, value);
+        QFETCH(int, error);
+        static Database db = Books(QStringLiteral("rules.db"));
+        Recordset rs = db.OpenRecordset(QStringLiteral("Books Table"));
+        const long before = rs.RecordCount();
+        const int got = ErrorOf([&] {
+            rs.AddNew();
+            rs[field].SetValue(value);
+            rs.Update();
+        });
+        QCOMPARE(got, error);
+        if (got) {
+            rs.CancelUpdate();
+            QCOMPARE(rs.RecordCount(), before);
+        }
+        // The same rules hold for SQL writers.
+        if (error == 3163 || error == 3349)
+            QCOMPARE(ErrorOf([&] {
+                         db.Execute(QStringLiteral("UPDATE [Books Table] SET [%1] = %2").arg(field,
+                             value.typeId() == QMetaType::QString ? QStringLiteral("'%1'").arg(value.toString()) : value.toString()));
+                     }),
+                     error);
+    }
+
+    void errorNumbers() {
+        Database db = Books(QStringLiteral("errors.db"));
+        QCOMPARE(ErrorOf([&] { db.OpenRecordset(QStringLiteral("No such table")); }), 3078);
+        QCOMPARE(ErrorOf([&] { db.OpenRecordset(QStringLiteral("SELECT * FROM [No such table]")); }), 3078);
+        QCOMPARE(ErrorOf([&] { ws_.CreateDatabase(Path(QStringLiteral("errors.db"))); }), 3204);
+        QCOMPARE(ErrorOf([&] { ws_.OpenDatabase(Path(QStringLiteral("missing.db"))); }), 3024);
+        Recordset rs = db.OpenRecordset(QStringLiteral("Books Table"));
+        QCOMPARE(ErrorOf([&] { rs[QStringLiteral("No field")]; }), 3265);
+        QCOMPARE(ErrorOf([&] { rs.SetIndex(QStringLiteral("No index")); }), 3265);
+        QCOMPARE(ErrorOf([&] { rs[QStringLiteral("Book Title")].SetValue(QStringLiteral("x")); }), 3020);
+
+        TableDef td = db.CreateTableDef(QStringLiteral("User's log"));
+        Field timeIn = td.CreateField(QStringLiteral("Time in"), dbDate);
+        timeIn.SetRequired(true);
+        td.Fields().Append(timeIn);
+        Field session = td.CreateField(QStringLiteral("Session"), dbLong);
+        session.SetAttributes(dbAutoIncrField);
+        td.Fields().Append(session);
+        db.TableDefs().Append(td);
+        Recordset log = db.OpenRecordset(QStringLiteral("user's log"));
+        log.AddNew();
+        QCOMPARE(ErrorOf([&] { log.Update(); }), 3314);
+        log.CancelUpdate();
+        for (int i = 1; i <= 2; ++i) {
+            log.AddNew();
+            log[QStringLiteral("Time in")].SetValue(QDateTime::currentDateTime());
+            log.Update();
+            log.SetBookmark(log.LastModified());
+            QCOMPARE(log[QStringLiteral("Session")].Value().toInt(), i);
+        }
+        QCOMPARE(db.TableDefs()[QStringLiteral("User's log")].Fields()[QStringLiteral("session")].Attributes() & dbAutoIncrField,
+                 dbAutoIncrField);
+    }
+
+    void transactionSpansDatabases() {
+        Workspace ws;   // a program's own workspace, with these two databases only
+        Database a = ws.CreateDatabase(Path(QStringLiteral("ta.db")));
+        Database b = ws.CreateDatabase(Path(QStringLiteral("tb.db")));
+        for (Database* db : {&a, &b}) {
+            CreateBooks(*db);
+            FillBooks(*db);
+        }
+        for (bool commit : {false, true}) {
+            ws.BeginTrans();
+            a.Execute(QStringLiteral("DELETE FROM [Books Table] WHERE [Book Number] = 1"));
+            Recordset rs = b.OpenRecordset(QStringLiteral("Books Table"));
+            AddBook(rs, 42, QStringLiteral("T"), QStringLiteral("T"), QDate(2022, 2, 2));
+            if (commit) ws.CommitTrans();
+            else ws.Rollback();
+            QCOMPARE(a.OpenRecordset(QStringLiteral("Books Table")).RecordCount(), commit ? 4L : 5L);
+            QCOMPARE(b.OpenRecordset(QStringLiteral("Books Table")).RecordCount(), commit ? 6L : 5L);
+        }
+        QCOMPARE(ErrorOf([&] { ws.CommitTrans(); }), 3034);
+    }
+
+    void locksAgainstSecondProcess() {
+        const QString path = Path(QStringLiteral("it's a ñame.db"));
+        Database db = ws_.CreateDatabase(path);
+        CreateBooks(db);
+        db.Close();
+        QProcess other;
+        other.start(QCoreApplication::applicationDirPath() + QStringLiteral("/dao_lock_helper"), {path});
+        QVERIFY(other.waitForReadyRead(10000));
+        QCOMPARE(other.readLine().trimmed(), QByteArray("open"));
+        QCOMPARE(ErrorOf([&] { ws_.OpenDatabase(path, true); }), 3260);
+        QCOMPARE(ErrorOf([&] { ws_.CompactDatabase(path, Path(QStringLiteral("compact.db"))); }), 3260);
+        QCOMPARE(ErrorOf([&] { ws_.DeleteDatabaseFile(path); }), 3260);
+        Database shared = ws_.OpenDatabase(path);   // shared opens live side by side
+        QCOMPARE(shared.OpenRecordset(QStringLiteral("Books Table")).RecordCount(), 0L);
+        shared.Close();
+        other.closeWriteChannel();
+        QVERIFY(other.waitForFinished(10000));
+
+        // An exclusive open keeps the other process out.
+        Database exclusive = ws_.OpenDatabase(path, true);
+        QProcess refused;
+        refused.start(QCoreApplication::applicationDirPath() + QStringLiteral("/dao_lock_helper"), {path});
+        QVERIFY(refused.waitForFinished(10000));
+        QCOMPARE(refused.readAll().trimmed(), QByteArray("error 3260"));
+        exclusive.Close();
+
+        ws_.CompactDatabase(path, Path(QStringLiteral("compact.db")));
+        QVERIFY(!IsSameFile(path, Path(QStringLiteral("compact.db"))));
+        QVERIFY(IsSameFile(path, QDir(dir_.path()).filePath(QStringLiteral("./it's a ñame.db"))));
+        Database compacted = ws_.OpenDatabase(Path(QStringLiteral("compact.db")));
+        QVERIFY(compacted.TableDefs().Contains(QStringLiteral("books table")));
+        compacted.Close();
+        QFile(path + QStringLiteral("-journal")).open(QIODevice::WriteOnly);
+        ws_.DeleteDatabaseFile(path);
+        QVERIFY(!QFile::exists(path));
+        QVERIFY(!QFile::exists(path + QStringLiteral("-journal")));
+        QVERIFY(!QFile::exists(path + QStringLiteral("-lock")));
+        QCOMPARE(QFile::permissions(Path(QStringLiteral("compact.db"))) & (QFile::ReadOther | QFile::ReadGroup), QFile::Permissions());
+    }
+
+    void storedQueryDynaset() {
+        Workspace ws;
+        Database db = ws.CreateDatabase(Path(QStringLiteral("query.db")));
+        CreateBooks(db);
+        FillBooks(db);
+        QueryDef q = db.CreateQueryDef(QStringLiteral("Query Obj"));
+        q.SetSQL(QStringLiteral("SELECT [Book Number], [Book author] AS Writer, [Date registered] FROM [Books Table] "
+                                "WHERE [Book Number] >= :Lowest ORDER BY [Book Number]"));
+        q.Parameters(QStringLiteral("LOWEST")).SetValue(5);
+        Recordset rs = q.OpenRecordset();
+        rs.MoveLast();
+        QCOMPARE(rs.RecordCount(), 3L);
+        QCOMPARE(rs[QStringLiteral("book number")].Value().toInt(), 9);
+        QCOMPARE(rs.Fields(1).Name(), QStringLiteral("Writer"));
+        QCOMPARE(rs.Fields(2).Type(), int(dbDate));
+        rs.MoveFirst();
+        rs.Move(1);
+        QCOMPARE(rs[QStringLiteral("Book Number")].Value().toInt(), 7);
+        rs.Edit();
+        rs[QStringLiteral("Writer")].SetValue(QStringLiteral("Eco"));
+        rs.Update();
+        rs.Delete();
+        rs.MoveNext();
+        QCOMPARE(rs[QStringLiteral("Book Number")].Value().toInt(), 9);
+        QCOMPARE(db.OpenRecordset(QStringLiteral("Books Table")).RecordCount(), 4L);
+        db.Close();
+        db = ws.OpenDatabase(Path(QStringLiteral("query.db")));
+        QVERIFY(db.QueryDefs(QStringLiteral("query obj")).SQL().contains(QLatin1String(":Lowest")));
+        Recordset counted = db.OpenRecordset(QStringLiteral("SELECT Count(*) AS N FROM [Books Table]"), dbOpenDynaset);
+        QCOMPARE(counted.Fields(0).Type(), int(dbLong));
+        QCOMPARE(counted[QStringLiteral("n")].Value().toInt(), 4);
+        QVERIFY(!counted.Updatable());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDaoEngine)
+#include "test_dao_engine.moc"
