@@ -1,12 +1,12 @@
 #include "platform/dao/jet_error.h"
 
-#include "platform/vb/runtime_error.h"
+#include "platform/dao/error.h"
 
 namespace dao::jet {
 
 void Raise(int number, const QString& description)
 {
-    throw vb::RuntimeError(number, description);
+    throw dao::Error(number, description);
 }
 
 }  // namespace dao::jet

@@ -17,8 +17,8 @@ struct Parameter {
 struct Translation {
     enum class Kind { Select, Execute, SelectInto, InsertIntoExternal };
     Kind kind = Kind::Select;
-    // SQLite text; parameters appear as ?NNN placeholders. For SelectInto and InsertIntoExternal the same text
-    // as sourceSelect: the engine layer makes the target and copies the rows itself.
+    // SQLite text; parameters appear as ?NNN placeholders. Empty for SelectInto and InsertIntoExternal, so that
+    // they never run as a plain query: the engine layer makes the target and copies sourceSelect's rows itself.
     QString sql;
     QList<Parameter> declared;    // PARAMETERS clause, in order
     QStringList placeholderNames;  // name (as declared) bound to ?1, ?2, ... (matched without regard to case)

@@ -1,0 +1,753 @@
+#include "platform/dao/jet_sql.h"
+
+#include "platform/dao/jet_date_literal.h"
+#include "platform/dao/jet_error.h"
+#include "platform/dao/jet_functions.h"
+#include "platform/dao/jet_tokenizer.h"
+
+namespace dao::jet {
+
+namespace {
+
+using Kind = Token::Kind;
+
+// Words that end a table name or an expression: never taken as a bare alias.
+const QStringList kClauseWords = {
+    "SELECT", "FROM", "WHERE", "GROUP", "HAVING", "ORDER", "UNION", "INNER", "LEFT", "RIGHT", "OUTER",
+    "JOIN", "ON", "IN", "INTO", "AS", "BY", "AND", "OR", "NOT", "SET", "VALUES", "ASC", "DESC", "LIKE",
+    "BETWEEN", "IS", "MOD", "DISTINCT", "DISTINCTROW", "TOP", "EXISTS", "INSERT", "UPDATE", "DELETE",
+};
+
+QString QuoteName(const QString& name)
+{
+    QString quoted = name;
+    quoted.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + quoted + u'"';
+}
+
+QString QuoteText(const QString& text)
+{
+    QString quoted = text;
+    quoted.replace(u'\'', QStringLiteral("''"));
+    return u'\'' + quoted + u'\'';
+}
+
+QString Call(const char* function, const QStringList& arguments)
+{
+    return QLatin1String(function) + u'(' + arguments.join(QStringLiteral(", ")) + u')';
+}
+
+// A translated expression, and whether it is a bare column reference (SQLite then compares with the column's
+// own collation and can use its index).
+struct Expr {
+    QString sql;
+    bool isColumn = false;
+};
+
+// Where a parsed INTO clause goes: only the outermost SELECT may have one.
+struct IntoClause {
+    bool present = false;
+    QString target;
+    QString path;
+};
+
+class Translator {
+public:
+    Translator(const QString& statement, const QualifyTable& qualify)
+        : statement_(statement), tokens_(Tokenize(statement)), qualify_(qualify)
+    {
+    }
+
+    Translation Run()
+    {
+        if (Peek().IsWord("PARAMETERS"))
+            ParseParameters();
+        Translation result;
+        if (Peek().IsWord("SELECT")) {
+            IntoClause into;
+            const QString select = SelectStatement(&into);
+            if (into.present) {
+                result.kind = Translation::Kind::SelectInto;
+                result.targetTable = into.target;
+                result.externalPath = into.path;
+                result.sourceSelect = select;
+            } else {
+                result.sql = select;
+            }
+        } else if (Peek().IsWord("INSERT")) {
+            Insert(&result);
+        } else if (Peek().IsWord("UPDATE")) {
+            result.kind = Translation::Kind::Execute;
+            result.sql = Update();
+        } else if (Peek().IsWord("DELETE")) {
+            result.kind = Translation::Kind::Execute;
+            result.sql = Delete();
+        } else {
+            Raise(err::InvalidStatement,
+                  QStringLiteral("Invalid SQL statement; expected 'DELETE', 'INSERT', 'PROCEDURE', 'SELECT', or "
+                                 "'UPDATE'."));
+        }
+        AcceptSymbol(";");
+        if (Peek().kind != Kind::End)
+            Raise(err::CharactersAfterEnd, QStringLiteral("Characters found after end of SQL statement."));
+        result.declared = declared_;
+        result.placeholderNames = placeholders_;
+        return result;
+    }
+
+private:
+    // ---- token access
+
+    const Token& Peek(int ahead = 0) const
+    {
+        const qsizetype at = std::min(at_ + ahead, tokens_.size() - 1);
+        return tokens_[at];
+    }
+    const Token& Take()
+    {
+        const Token& token = tokens_[at_];
+        if (at_ < tokens_.size() - 1)
+            ++at_;
+        return token;
+    }
+    bool AcceptWord(const char* word)
+    {
+        if (!Peek().IsWord(word))
+            return false;
+        Take();
+        return true;
+    }
+    bool AcceptSymbol(const char* symbol)
+    {
+        if (!Peek().IsSymbol(symbol))
+            return false;
+        Take();
+        return true;
+    }
+    void ExpectWord(const char* word, int error)
+    {
+        if (!AcceptWord(word))
+            Fail(error, QStringLiteral("'%1' expected").arg(QLatin1String(word)));
+    }
+    void ExpectSymbol(const char* symbol, int error)
+    {
+        if (!AcceptSymbol(symbol))
+            Fail(error, QStringLiteral("'%1' expected").arg(QLatin1String(symbol)));
+    }
+    bool IsName(const Token& token) const
+    {
+        return token.kind == Kind::Bracketed
+               || (token.kind == Kind::Word && !kClauseWords.contains(token.text.toUpper()));
+    }
+
+    [[noreturn]] void Fail(int error, const QString& what) const
+    {
+        const Token& token = Peek();
+        const QString near = token.kind == Kind::End ? QStringLiteral("the end of the statement")
+                                                     : QStringLiteral("'%1'").arg(statement_.mid(token.position, 20));
+        const QString place = error == err::SyntaxInFromClause ? QStringLiteral("Syntax error in FROM clause")
+                              : error == err::SyntaxInParameters
+                                  ? QStringLiteral("Syntax error in PARAMETERS clause")
+                                  : QStringLiteral("Syntax error in query expression");
+        Raise(error, QStringLiteral("%1: %2 near %3.").arg(place, what, near));
+    }
+
+    // ---- PARAMETERS clause
+
+    void ParseParameters()
+    {
+        Take();
+        do {
+            const Token& name = Take();
+            if (name.kind != Kind::Bracketed && name.kind != Kind::Word)
+                Fail(err::SyntaxInParameters, QStringLiteral("parameter name expected"));
+            if (Peek().kind != Kind::Word)
+                Fail(err::SyntaxInParameters, QStringLiteral("parameter type expected"));
+            declared_.append(Parameter{name.text, Take().text});
+            if (AcceptSymbol("(")) {  // a size, as in Text (50)
+                if (Take().kind != Kind::Number)
+                    Fail(err::SyntaxInParameters, QStringLiteral("size expected"));
+                ExpectSymbol(")", err::SyntaxInParameters);
+            }
+        } while (AcceptSymbol(","));
+        ExpectSymbol(";", err::SyntaxInParameters);
+    }
+
+    // The ?NNN placeholder of a declared parameter, or the empty text when the name is not one.
+    QString Placeholder(const QString& name)
+    {
+        const bool declared = std::any_of(declared_.begin(), declared_.end(), [&](const Parameter& p) {
+            return p.name.compare(name, Qt::CaseInsensitive) == 0;
+        });
+        if (!declared)
+            return {};
+        qsizetype index = -1;
+        for (qsizetype i = 0; i < placeholders_.size() && index < 0; ++i) {
+            if (placeholders_[i].compare(name, Qt::CaseInsensitive) == 0)
+                index = i;
+        }
+        if (index < 0) {
+            const auto it = std::find_if(declared_.begin(), declared_.end(), [&](const Parameter& p) {
+                return p.name.compare(name, Qt::CaseInsensitive) == 0;
+            });
+            placeholders_.append(it->name);
+            index = placeholders_.size() - 1;
+        }
+        return u'?' + QString::number(index + 1);
+    }
+
+    // ---- statements
+
+    // SELECT core { UNION [ALL] core } [ORDER BY ...], TOP n of the first core as LIMIT n.
+    QString SelectStatement(IntoClause* into)
+    {
+        QString limit;
+        QString sql = SelectCore(into, &limit);
+        while (Peek().IsWord("UNION")) {
+            Take();
+            sql += AcceptWord("ALL") ? QStringLiteral(" UNION ALL ") : QStringLiteral(" UNION ");
+            QString ignoredLimit;
+            sql += SelectCore(nullptr, &ignoredLimit);
+        }
+        if (AcceptWord("ORDER")) {
+            ExpectWord("BY", err::SyntaxInExpression);
+            QStringList items;
+            do {
+                QString item = Expression().sql;
+                if (AcceptWord("DESC"))
+                    item += QStringLiteral(" DESC");
+                else
+                    AcceptWord("ASC");
+                items.append(item);
+            } while (AcceptSymbol(","));
+            sql += QStringLiteral(" ORDER BY ") + items.join(QStringLiteral(", "));
+        }
+        if (!limit.isEmpty())
+            sql += QStringLiteral(" LIMIT ") + limit;
+        return sql;
+    }
+
+    QString SelectCore(IntoClause* into, QString* limit)
+    {
+        ExpectWord("SELECT", err::SyntaxInExpression);
+        QString sql = QStringLiteral("SELECT ");
+        if (AcceptWord("DISTINCT"))
+            sql += QStringLiteral("DISTINCT ");
+        else if (!AcceptWord("DISTINCTROW"))  // over one table, DISTINCTROW keeps every row
+            AcceptWord("ALL");
+        if (AcceptWord("TOP")) {
+            if (Peek().kind != Kind::Number)
+                Fail(err::SyntaxInExpression, QStringLiteral("number expected after TOP"));
+            *limit = Take().text;
+            if (Peek().IsWord("PERCENT"))
+                Fail(err::SyntaxInExpression, QStringLiteral("TOP ... PERCENT is not supported"));
+        }
+        QStringList columns;
+        do {
+            columns.append(SelectItem());
+        } while (AcceptSymbol(","));
+        sql += columns.join(QStringLiteral(", "));
+        if (Peek().IsWord("INTO")) {
+            if (into == nullptr)
+                Fail(err::SyntaxInExpression, QStringLiteral("INTO is not allowed here"));
+            Take();
+            into->present = true;
+            into->target = TableNameToken().text;
+            into->path = ExternalPath();
+        }
+        if (AcceptWord("FROM"))
+            sql += QStringLiteral(" FROM ") + FromList();
+        if (AcceptWord("WHERE"))
+            sql += QStringLiteral(" WHERE ") + Expression().sql;
+        if (AcceptWord("GROUP")) {
+            ExpectWord("BY", err::SyntaxInExpression);
+            sql += QStringLiteral(" GROUP BY ") + ExpressionList();
+        }
+        if (AcceptWord("HAVING"))
+            sql += QStringLiteral(" HAVING ") + Expression().sql;
+        return sql;
+    }
+
+    QString SelectItem()
+    {
+        if (AcceptSymbol("*"))
+            return QStringLiteral("*");
+        // [Table].* keeps the table name as written: SQLite matches it against the FROM clause.
+        if (IsName(Peek()) && Peek(1).IsSymbol(".") && Peek(2).IsSymbol("*")) {
+            const QString table = QuoteName(Take().text);
+            Take();
+            Take();
+            return table + QStringLiteral(".*");
+        }
+        QString item = Expression().sql;
+        if (AcceptWord("AS")) {
+            const Token& alias = Take();
+            if (alias.kind != Kind::Bracketed && alias.kind != Kind::Word)
+                Fail(err::SyntaxInExpression, QStringLiteral("alias expected after AS"));
+            item += QStringLiteral(" AS ") + QuoteName(alias.text);
+        }
+        return item;
+    }
+
+    // IN 'path' or IN "path" after a target table; empty when absent.
+    QString ExternalPath()
+    {
+        if (!AcceptWord("IN"))
+            return {};
+        if (Peek().kind != Kind::Text)
+            Fail(err::SyntaxInFromClause, QStringLiteral("database path expected after IN"));
+        return Take().text;
+    }
+
+    void Insert(Translation* result)
+    {
+        Take();
+        ExpectWord("INTO", err::SyntaxInExpression);
+        const QString target = TableNameToken().text;
+        QString path = ExternalPath();
+        QStringList columns;
+        if (AcceptSymbol("(")) {
+            do {
+                columns.append(QuoteName(SingleName()));
+            } while (AcceptSymbol(","));
+            ExpectSymbol(")", err::SyntaxInExpression);
+        }
+        if (path.isEmpty())
+            path = ExternalPath();
+        if (!path.isEmpty()) {
+            if (!columns.isEmpty() || !Peek().IsWord("SELECT"))
+                Fail(err::SyntaxInExpression, QStringLiteral("an external target takes SELECT without columns"));
+            result->kind = Translation::Kind::InsertIntoExternal;
+            result->targetTable = target;
+            result->externalPath = path;
+            result->sourceSelect = SelectStatement(nullptr);
+            return;
+        }
+        QString sql = QStringLiteral("INSERT INTO ") + QualifiedTable(target);
+        if (!columns.isEmpty())
+            sql += QStringLiteral(" (") + columns.join(QStringLiteral(", ")) + u')';
+        if (AcceptWord("VALUES")) {
+            ExpectSymbol("(", err::SyntaxInExpression);
+            sql += QStringLiteral(" VALUES (") + ExpressionList() + u')';
+            ExpectSymbol(")", err::SyntaxInExpression);
+        } else {
+            sql += u' ' + SelectStatement(nullptr);
+        }
+        result->kind = Translation::Kind::Execute;
+        result->sql = sql;
+    }
+
+    QString Update()
+    {
+        Take();
+        QString sql = QStringLiteral("UPDATE ") + TableSource();
+        ExpectWord("SET", err::SyntaxInExpression);
+        QStringList assignments;
+        do {
+            // SQLite takes the bare column name only: [Table].[field] keeps the field.
+            QString column = SingleName();
+            while (AcceptSymbol(".") || AcceptSymbol("!"))
+                column = SingleName();
+            ExpectSymbol("=", err::SyntaxInExpression);
+            assignments.append(QuoteName(column) + QStringLiteral(" = ") + Expression().sql);
+        } while (AcceptSymbol(","));
+        sql += QStringLiteral(" SET ") + assignments.join(QStringLiteral(", "));
+        if (AcceptWord("WHERE"))
+            sql += QStringLiteral(" WHERE ") + Expression().sql;
+        return sql;
+    }
+
+    QString Delete()
+    {
+        Take();
+        // DELETE [*] FROM t and DELETE [t].* FROM t
+        if (!AcceptSymbol("*") && IsName(Peek()) && Peek(1).IsSymbol(".")) {
+            Take();
+            Take();
+            ExpectSymbol("*", err::SyntaxInExpression);
+        }
+        ExpectWord("FROM", err::SyntaxInFromClause);
+        QString sql = QStringLiteral("DELETE FROM ") + QualifiedTable(TableNameToken().text);
+        if (AcceptWord("WHERE"))
+            sql += QStringLiteral(" WHERE ") + Expression().sql;
+        return sql;
+    }
+
+    // ---- FROM clause
+
+    QString FromList()
+    {
+        QStringList sources;
+        do {
+            sources.append(JoinedSource());
+        } while (AcceptSymbol(","));
+        return sources.join(QStringLiteral(", "));
+    }
+
+    QString JoinedSource()
+    {
+        QString sql = SourcePrimary();
+        while (true) {
+            QString join;
+            if (AcceptWord("INNER"))
+                join = QStringLiteral("INNER JOIN");
+            else if (AcceptWord("LEFT"))
+                join = QStringLiteral("LEFT JOIN");
+            else if (AcceptWord("RIGHT"))
+                join = QStringLiteral("RIGHT JOIN");
+            else
+                break;
+            AcceptWord("OUTER");
+            ExpectWord("JOIN", err::SyntaxInFromClause);
+            const QString right = SourcePrimary();
+            ExpectWord("ON", err::SyntaxInFromClause);
+            sql += u' ' + join + u' ' + right + QStringLiteral(" ON ") + Expression().sql;
+        }
+        return sql;
+    }
+
+    QString SourcePrimary()
+    {
+        if (AcceptSymbol("(")) {
+            QString sql;
+            if (Peek().IsWord("SELECT")) {
+                sql = u'(' + SelectStatement(nullptr) + u')';
+                ExpectSymbol(")", err::SyntaxInFromClause);
+                return sql + Alias();
+            }
+            sql = u'(' + JoinedSource() + u')';
+            ExpectSymbol(")", err::SyntaxInFromClause);
+            return sql;
+        }
+        return TableSource();
+    }
+
+    // A table name in table position, qualified, with its alias.
+    QString TableSource()
+    {
+        const QString sql = QualifiedTable(TableNameToken().text);
+        if (Peek().IsWord("IN"))
+            Fail(err::SyntaxInFromClause, QStringLiteral("a source in another database is not supported"));
+        return sql + Alias();
+    }
+
+    QString Alias()
+    {
+        if (AcceptWord("AS") || IsName(Peek())) {
+            const Token& alias = Take();
+            if (alias.kind != Kind::Bracketed && alias.kind != Kind::Word)
+                Fail(err::SyntaxInFromClause, QStringLiteral("alias expected"));
+            return QStringLiteral(" AS ") + QuoteName(alias.text);
+        }
+        return {};
+    }
+
+    const Token& TableNameToken()
+    {
+        if (!IsName(Peek()))
+            Fail(err::SyntaxInFromClause, QStringLiteral("table name expected"));
+        return Take();
+    }
+
+    QString QualifiedTable(const QString& name)
+    {
+        const QString qualified = qualify_ ? qualify_(name) : QString();
+        return qualified.isEmpty() ? QuoteName(name) : qualified;
+    }
+
+    QString SingleName()
+    {
+        if (!IsName(Peek()))
+            Fail(err::SyntaxInExpression, QStringLiteral("name expected"));
+        return Take().text;
+    }
+
+    // ---- expressions, by the runtime's operator precedence (loosest first)
+
+    QString ExpressionList()
+    {
+        QStringList items;
+        do {
+            items.append(Expression().sql);
+        } while (AcceptSymbol(","));
+        return items.join(QStringLiteral(", "));
+    }
+
+    Expr Expression() { return Or(); }
+
+    Expr Or()
+    {
+        Expr left = And();
+        while (AcceptWord("OR"))
+            left = {u'(' + left.sql + QStringLiteral(" OR ") + And().sql + u')'};
+        return left;
+    }
+
+    Expr And()
+    {
+        Expr left = Not();
+        while (AcceptWord("AND"))
+            left = {u'(' + left.sql + QStringLiteral(" AND ") + Not().sql + u')'};
+        return left;
+    }
+
+    Expr Not()
+    {
+        if (AcceptWord("NOT"))
+            return {QStringLiteral("(NOT ") + Not().sql + u')'};
+        return Comparison();
+    }
+
+    // Text compares without regard to case: a comparison of two values that are not columns takes the engine's
+    // collation explicitly (a column brings its own, and keeps its index usable).
+    static QString Collated(const Expr& left, const Expr& right)
+    {
+        return left.isColumn || right.isColumn ? left.sql
+                                               : left.sql + QStringLiteral(" COLLATE ") + kTextCollation;
+    }
+
+    Expr Comparison()
+    {
+        Expr left = Concatenation();
+        while (true) {
+            const Token& token = Peek();
+            if (token.kind == Kind::Symbol
+                && QStringList{"=", "<>", "<", ">", "<=", ">="}.contains(token.text)) {
+                const QString op = Take().text;
+                const Expr right = Concatenation();
+                left = {u'(' + Collated(left, right) + u' ' + op + u' ' + right.sql + u')'};
+                continue;
+            }
+            if (AcceptWord("IS")) {
+                const bool negated = AcceptWord("NOT");
+                ExpectWord("NULL", err::SyntaxInExpression);
+                left = {u'(' + left.sql + (negated ? QStringLiteral(" IS NOT NULL)") : QStringLiteral(" IS NULL)"))};
+                continue;
+            }
+            const bool negated = token.IsWord("NOT") && (Peek(1).IsWord("LIKE") || Peek(1).IsWord("BETWEEN")
+                                                         || Peek(1).IsWord("IN"));
+            if (negated)
+                Take();
+            const QString notText = negated ? QStringLiteral("NOT ") : QString();
+            if (AcceptWord("LIKE")) {
+                const QString match = Call("jet_like", {left.sql, Concatenation().sql});
+                left = {u'(' + notText + match + u')'};
+            } else if (AcceptWord("BETWEEN")) {
+                const Expr low = Concatenation();
+                ExpectWord("AND", err::SyntaxInExpression);
+                const Expr high = Concatenation();
+                left = {u'(' + Collated(left, low) + u' ' + notText + QStringLiteral("BETWEEN ") + low.sql
+                        + QStringLiteral(" AND ") + high.sql + u')'};
+            } else if (AcceptWord("IN")) {
+                ExpectSymbol("(", err::SyntaxInExpression);
+                const QString list = Peek().IsWord("SELECT") ? SelectStatement(nullptr) : ExpressionList();
+                ExpectSymbol(")", err::SyntaxInExpression);
+                left = {u'(' + Collated(left, {}) + u' ' + notText + QStringLiteral("IN (") + list + QStringLiteral("))")};
+            } else {
+                return left;
+            }
+        }
+    }
+
+    // & joins texts, a Null counting as the empty text.
+    Expr Concatenation()
+    {
+        Expr left = Additive();
+        while (AcceptSymbol("&"))
+            left = {Call("jet_concat", {left.sql, Additive().sql})};
+        return left;
+    }
+
+    // + adds numbers and joins texts.
+    Expr Additive()
+    {
+        Expr left = Modulo();
+        while (true) {
+            if (AcceptSymbol("+"))
+                left = {Call("jet_add", {left.sql, Modulo().sql})};
+            else if (AcceptSymbol("-"))
+                left = {u'(' + left.sql + QStringLiteral(" - ") + Modulo().sql + u')'};
+            else
+                return left;
+        }
+    }
+
+    Expr Modulo()
+    {
+        Expr left = IntegerDivision();
+        while (AcceptWord("MOD"))
+            left = {Call("jet_mod", {left.sql, IntegerDivision().sql})};
+        return left;
+    }
+
+    Expr IntegerDivision()
+    {
+        Expr left = Multiplicative();
+        while (AcceptSymbol("\\"))
+            left = {Call("jet_intdiv", {left.sql, Multiplicative().sql})};
+        return left;
+    }
+
+    // / always divides as real numbers (SQLite would divide integers as integers).
+    Expr Multiplicative()
+    {
+        Expr left = Negation();
+        while (true) {
+            if (AcceptSymbol("*"))
+                left = {u'(' + left.sql + QStringLiteral(" * ") + Negation().sql + u')'};
+            else if (AcceptSymbol("/"))
+                left = {Call("jet_div", {left.sql, Negation().sql})};
+            else
+                return left;
+        }
+    }
+
+    Expr Negation()
+    {
+        if (AcceptSymbol("-"))
+            return {QStringLiteral("(- ") + Negation().sql + u')'};
+        if (AcceptSymbol("+"))
+            return Negation();
+        return Power();
+    }
+
+    // ^ binds tighter than negation: -2^2 is -4.
+    Expr Power()
+    {
+        Expr left = Primary();
+        while (AcceptSymbol("^")) {
+            const Expr right = Peek().IsSymbol("-") || Peek().IsSymbol("+") ? Negation() : Primary();
+            left = {Call("jet_pow", {left.sql, right.sql})};
+        }
+        return left;
+    }
+
+    Expr Primary()
+    {
+        const Token& token = Peek();
+        switch (token.kind) {
+        case Kind::Number:
+            return {Take().text};
+        case Kind::Text:
+            return {QuoteText(Take().text)};
+        case Kind::Date: {
+            const std::optional<double> serial = DateLiteralSerial(token.text);
+            if (!serial)
+                Fail(err::SyntaxInExpression, QStringLiteral("invalid date #%1#").arg(token.text));
+            Take();
+            // Dates are REAL, whole days included.
+            const QString number = QString::number(*serial, 'g', 17);
+            return {number.contains(u'.') || number.contains(u'e') ? number : number + QStringLiteral(".0")};
+        }
+        case Kind::Symbol:
+            if (AcceptSymbol("(")) {
+                if (Peek().IsWord("SELECT")) {
+                    const QString select = SelectStatement(nullptr);
+                    ExpectSymbol(")", err::SyntaxInExpression);
+                    return {u'(' + select + u')'};
+                }
+                const Expr inner = Expression();
+                ExpectSymbol(")", err::SyntaxInExpression);
+                return {u'(' + inner.sql + u')', inner.isColumn};
+            }
+            break;
+        case Kind::Word:
+            if (AcceptWord("TRUE"))
+                return {QStringLiteral("-1")};
+            if (AcceptWord("FALSE"))
+                return {QStringLiteral("0")};
+            if (AcceptWord("NULL"))
+                return {QStringLiteral("NULL")};
+            if (AcceptWord("EXISTS")) {
+                ExpectSymbol("(", err::SyntaxInExpression);
+                const QString select = SelectStatement(nullptr);
+                ExpectSymbol(")", err::SyntaxInExpression);
+                return {QStringLiteral("EXISTS (") + select + u')'};
+            }
+            if (Peek(1).IsSymbol("("))
+                return FunctionCall();
+            [[fallthrough]];
+        case Kind::Bracketed:
+            if (IsName(token))
+                return NameReference();
+            break;
+        case Kind::End:
+            break;
+        }
+        Fail(err::SyntaxInExpression, QStringLiteral("missing operand"));
+    }
+
+    // name, [Table].[field] or [Table]![field]; a lone declared name is a parameter.
+    Expr NameReference()
+    {
+        QStringList parts{Take().text};
+        while ((Peek().IsSymbol(".") || Peek().IsSymbol("!")) && IsName(Peek(1))) {
+            Take();
+            parts.append(Take().text);
+        }
+        if (parts.size() == 1) {
+            const QString placeholder = Placeholder(parts.first());
+            if (!placeholder.isEmpty())
+                return {placeholder};
+        }
+        QStringList quoted;
+        for (const QString& part : parts)
+            quoted.append(QuoteName(part));
+        return {quoted.join(u'.'), true};
+    }
+
+    Expr FunctionCall()
+    {
+        const QString name = Take().text;
+        Take();  // (
+        QStringList arguments;
+        const bool star = AcceptSymbol("*");  // Count(*)
+        if (star)
+            arguments.append(QStringLiteral("*"));
+        else if (!Peek().IsSymbol(")")) {
+            const QString distinct = AcceptWord("DISTINCT") ? QStringLiteral("DISTINCT ") : QString();
+            do {
+                arguments.append(Expression().sql);
+            } while (AcceptSymbol(","));
+            arguments.first().prepend(distinct);
+        }
+        ExpectSymbol(")", err::SyntaxInExpression);
+        if (name.compare(QLatin1String("IIf"), Qt::CaseInsensitive) == 0) {
+            CheckArity(name, arguments, 3, 3);
+            return {QStringLiteral("(CASE WHEN %1 THEN %2 ELSE %3 END)").arg(arguments[0], arguments[1], arguments[2])};
+        }
+        if (name.compare(QLatin1String("Nz"), Qt::CaseInsensitive) == 0) {
+            CheckArity(name, arguments, 1, 2);
+            return {Call("coalesce", {arguments[0], arguments.value(1, QStringLiteral("''"))})};
+        }
+        if (const FunctionSpec* spec = FindFunction(name)) {
+            CheckArity(name, arguments, spec->minArguments, spec->maxArguments);
+            return {Call(spec->sqliteName, arguments)};
+        }
+        // Aggregates and the functions Jet shares with SQLite (Count, Sum, Avg, Min, Max, Abs) as written.
+        return {name + u'(' + arguments.join(QStringLiteral(", ")) + u')'};
+    }
+
+    void CheckArity(const QString& name, const QStringList& arguments, int least, int most) const
+    {
+        if (arguments.size() < least || arguments.size() > most)
+            Raise(err::SyntaxInExpression,
+                  QStringLiteral("Wrong number of arguments used with function in query expression '%1'.").arg(name));
+    }
+
+    const QString& statement_;
+    QList<Token> tokens_;
+    qsizetype at_ = 0;
+    const QualifyTable& qualify_;
+    QList<Parameter> declared_;
+    QStringList placeholders_;
+};
+
+}  // namespace
+
+Translation Translate(const QString& jetSql, const QualifyTable& qualify)
+{
+    return Translator(jetSql, qualify).Run();
+}
+
+}  // namespace dao::jet
