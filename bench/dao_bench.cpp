@@ -1,0 +1,168 @@
+// The database engine layer against raw prepared SQLite statements doing the same work, on a
+// 100 000-row table with a three-field text index. Prints each ratio layer time / raw time.
+#include "platform/dao/dao.h"
+#include "platform/dao/text_collation.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <sqlite3.h>
+
+namespace {
+
+constexpr int kRows = 100000;
+
+QString Key(int i, int part) { return QStringLiteral("k%1-%2").arg((i * 7919 + part * 31) % kRows, 6, 10, QLatin1Char('0')); }
+
+double Seconds(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Best of three runs, so that a stray pause of the machine does not decide the figure.
+double Best(const std::function<void()>& work) {
+    double best = 1e9;
+    for (int run = 0; run < 3; ++run) best = std::min(best, Seconds(work));
+    return best;
+}
+
+void Exec(sqlite3* db, const char* sql) { sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
+
+sqlite3_stmt* Prepare(sqlite3* db, const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+    return statement;
+}
+
+void BindText(sqlite3_stmt* statement, int position, const QString& text) {
+    const QByteArray utf8 = text.toUtf8();
+    sqlite3_bind_text(statement, position, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+}
+
+void Report(const char* name, double layer, double raw) {
+    std::printf("%-32s layer %9.3f ms  raw %9.3f ms  ratio %.2f\n", name, layer * 1e3, raw * 1e3, layer / raw);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bench.db"));
+    dao::Workspace& ws = dao::DefaultWorkspace();
+    dao::Database db = ws.CreateDatabase(path);
+    dao::TableDef td = db.CreateTableDef(QStringLiteral("Books"));
+    for (const char* name : {"A", "B", "C"}) td.Fields().Append(td.CreateField(QString::fromLatin1(name), dao::dbText, 20));
+    td.Fields().Append(td.CreateField(QStringLiteral("N"), dao::dbLong));
+    dao::Index index = td.CreateIndex(QStringLiteral("Key index"));
+    for (const char* name : {"A", "B", "C"}) index.Fields().Append(index.CreateField(QString::fromLatin1(name)));
+    td.Indexes().Append(index);
+    db.TableDefs().Append(td);
+
+    dao::Recordset rs = db.OpenRecordset(QStringLiteral("Books"));
+    ws.BeginTrans();
+    for (int i = 0; i < kRows; ++i) {
+        rs.AddNew();
+        rs[QStringLiteral("A")].SetValue(Key(i, 0));
+        rs[QStringLiteral("B")].SetValue(Key(i, 1));
+        rs[QStringLiteral("C")].SetValue(Key(i, 2));
+        rs[QStringLiteral("N")].SetValue(i);
+        rs.Update();
+    }
+    ws.CommitTrans();
+    rs.SetIndex(QStringLiteral("Key index"));
+
+    sqlite3* raw = nullptr;
+    sqlite3_open_v2(path.toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_busy_timeout(raw, 5000);
+    dao::RegisterTextCollation(raw);
+
+    // Seek "=" and read one field: reads grouped in one transaction, as a handler's step runs them.
+    constexpr int kSeeks = 20000;
+    long long sum = 0;
+    const double seekLayer = Best([&] {
+        ws.BeginTrans();
+        for (int i = 0; i < kSeeks; ++i) {
+            rs.Seek(QStringLiteral("="), QVariantList{Key(i * 5, 0), Key(i * 5, 1), Key(i * 5, 2)});
+            sum += rs[QStringLiteral("N")].Value().toInt();
+        }
+        ws.CommitTrans();
+    });
+    sqlite3_stmt* seek = Prepare(raw, "SELECT rowid, A, B, C, N FROM Books WHERE A = ?1 AND B = ?2 AND C = ?3 ORDER BY A, B, C, rowid LIMIT 1");
+    const double seekRaw = Best([&] {
+        Exec(raw, "BEGIN");
+        for (int i = 0; i < kSeeks; ++i) {
+            BindText(seek, 1, Key(i * 5, 0));
+            BindText(seek, 2, Key(i * 5, 1));
+            BindText(seek, 3, Key(i * 5, 2));
+            if (sqlite3_step(seek) == SQLITE_ROW) sum += sqlite3_column_int(seek, 4);
+            sqlite3_reset(seek);
+        }
+        Exec(raw, "COMMIT");
+    });
+
+    // MoveNext over the whole table in index order, reading one field of each row.
+    const double walkLayer = Best([&] {
+        ws.BeginTrans();
+        rs.MoveFirst();
+        while (!rs.Eof()) {
+            sum += rs[QStringLiteral("N")].Value().toInt();
+            rs.MoveNext();
+        }
+        ws.CommitTrans();
+    });
+    sqlite3_stmt* walk = Prepare(raw, "SELECT rowid, A, B, C, N FROM Books ORDER BY A, B, C, rowid");
+    const double walkRaw = Best([&] {
+        Exec(raw, "BEGIN");
+        while (sqlite3_step(walk) == SQLITE_ROW) {
+            // The same work as the layer's row buffer: every field read out of the row.
+            sum += QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(walk, 1))).size();
+            sum += QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(walk, 2))).size();
+            sum += QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(walk, 3))).size();
+            sum += sqlite3_column_int(walk, 4);
+        }
+        sqlite3_reset(walk);
+        Exec(raw, "COMMIT");
+    });
+
+    // AddNew/Update of one row in a transaction of its own.
+    constexpr int kAdds = 200;
+    int next = kRows;
+    const double addLayer = Best([&] {
+        for (int i = 0; i < kAdds; ++i, ++next) {
+            ws.BeginTrans();
+            rs.AddNew();
+            rs[QStringLiteral("A")].SetValue(Key(next, 0));
+            rs[QStringLiteral("B")].SetValue(Key(next, 1));
+            rs[QStringLiteral("C")].SetValue(Key(next, 2));
+            rs[QStringLiteral("N")].SetValue(next);
+            rs.Update();
+            ws.CommitTrans();
+        }
+    });
+    sqlite3_stmt* insert = Prepare(raw, "INSERT INTO Books (A, B, C, N) VALUES (?1, ?2, ?3, ?4)");
+    const double addRaw = Best([&] {
+        for (int i = 0; i < kAdds; ++i, ++next) {
+            Exec(raw, "BEGIN");
+            for (int part = 0; part < 3; ++part) BindText(insert, part + 1, Key(next, part));
+            sqlite3_bind_int(insert, 4, next);
+            sqlite3_step(insert);
+            sqlite3_reset(insert);
+            Exec(raw, "COMMIT");
+        }
+    });
+
+    Report("Seek \"=\" + read one field", seekLayer, seekRaw);
+    Report("MoveNext over 100 000 rows", walkLayer, walkRaw);
+    Report("AddNew/Update in a transaction", addLayer, addRaw);
+    std::printf("(checksum %lld)\n", sum);
+    sqlite3_finalize(seek);
+    sqlite3_finalize(walk);
+    sqlite3_finalize(insert);
+    sqlite3_close(raw);
+    db.Close();
+    return 0;
+}
