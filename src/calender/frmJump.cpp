@@ -1,0 +1,104 @@
+#include "frmJump.h"
+
+#include "help_context.h"
+#include "jump_year.h"
+#include "twips_placement.h"
+
+#include "platform/ui/error_trap.h"
+#include "platform/ui/help_window.h"
+#include "platform/ui/message_box.h"
+#include "platform/vb/date_functions.h"
+#include "platform/vb/format.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+using calender::Place;
+
+frmJump::frmJump(QWidget* parent)
+    : ui::Form(QStringLiteral("frmJump"), parent),
+      Label1(new QLabel(QStringLiteral("Month"), this)),
+      cboMonth(new QComboBox(this)),
+      Label2(new QLabel(QStringLiteral("Year"), this)),
+      txtYear(new QLineEdit(this)),
+      cmdOK(new QPushButton(QStringLiteral("OK"), this)),
+      cmdHelp(new QPushButton(QStringLiteral("Help"), this)),
+      cmdClose(new QPushButton(QStringLiteral("Close"), this))
+{
+    setWindowTitle(QStringLiteral("Jump To"));
+    SetHelpContext(calender::HELP_CONTEXT);
+    SetCancelButton(cmdClose);
+    setFixedSize(calender::Pixels(this, 4890), calender::Pixels(this, 1920));
+
+    Label1->setObjectName(QStringLiteral("Label1"));
+    cboMonth->setObjectName(QStringLiteral("cboMonth"));
+    Label2->setObjectName(QStringLiteral("Label2"));
+    txtYear->setObjectName(QStringLiteral("txtYear"));
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+
+    cboMonth->setEditable(false);
+    cboMonth->setToolTip(QStringLiteral("Select a month from the drop down list"));
+    txtYear->setToolTip(QStringLiteral("Enter the 4 digit year here"));
+    cmdOK->setToolTip(QStringLiteral("Jump to the specified month"));
+    cmdClose->setToolTip(QStringLiteral("Close jump window without jumping"));
+    // Enter presses no button unless it has the focus.
+    for (QPushButton* button : {cmdOK, cmdHelp, cmdClose})
+        button->setAutoDefault(false);
+
+    Place(Label1, 225, 270, 1170, 255);
+    Place(cboMonth, 1485, 225, 3165, 315);
+    Place(Label2, 225, 585, 1170, 255);
+    Place(txtYear, 1485, 585, 3165, 315);
+    Place(cmdOK, 225, 1215, 1230, 510);
+    Place(cmdHelp, 1845, 1215, 1230, 510);
+    Place(cmdClose, 3420, 1215, 1230, 510);
+
+    connect(cmdOK, &QPushButton::clicked, this, &frmJump::cmdOK_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &frmJump::cmdClose_Click);
+    connect(cmdHelp, &QPushButton::clicked, this, &frmJump::cmdHelp_Click);
+}
+
+// Every opening starts at January of the current year, whatever month the calendar shows.
+void frmJump::Form_Load()
+{
+    ui::Trap([this] {
+        cboMonth->clear();
+        for (int month = 1; month <= 12; ++month)
+            cboMonth->addItem(vb::Format(vb::DateSerial(2000, month, 1), QStringLiteral("mmmm")));
+        cboMonth->setCurrentIndex(0);
+        txtYear->setText(vb::Format(vb::Now(), QStringLiteral("yyyy")));
+    });
+}
+
+void frmJump::cmdOK_Click()
+{
+    ui::Trap([this] {
+        const double year = calender::Typed_year(txtYear->text());
+        const QString refusal = calender::Year_limit_message(year);
+        if (!refusal.isEmpty()) {
+            ui::MsgBox(refusal, ui::vbInformation + ui::vbOKOnly, QStringLiteral("Calender"));
+            txtYear->setFocus();
+            return;
+        }
+        txtYear->setText(QString::number(static_cast<int>(year)));
+        SetTag(QStringLiteral("OK"));
+        hide();
+    });
+}
+
+void frmJump::cmdClose_Click()
+{
+    ui::Trap([this] {
+        SetTag(QString());
+        hide();
+    });
+}
+
+void frmJump::cmdHelp_Click()
+{
+    ui::ShowHelpTopic(calender::HELP_CONTEXT);
+}

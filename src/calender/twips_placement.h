@@ -1,0 +1,21 @@
+// Windows here are laid out in twips, 1440 to the inch, at the screen's resolution.
+#pragma once
+
+#include "platform/ui/twips.h"
+
+#include <QWidget>
+
+namespace calender {
+
+inline int Pixels(const QWidget* widget, int twips)
+{
+    return ui::TwipsToPixels(twips, widget->logicalDpiX());
+}
+
+inline void Place(QWidget* control, int left, int top, int width, int height)
+{
+    control->setGeometry(Pixels(control, left), Pixels(control, top), Pixels(control, width),
+                         Pixels(control, height));
+}
+
+}  // namespace calender
