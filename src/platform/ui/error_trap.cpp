@@ -2,6 +2,7 @@
 
 #include "platform/ui/message_box.h"
 #include "platform/ui/step_transaction.h"
+#include "platform/os/program_end.h"
 #include "platform/vb/runtime_error.h"
 
 #include <exception>
@@ -96,6 +97,12 @@ bool Trap(const std::function<void()>& step)
         if (MsgBox(description, vbExclamation + vbRetryCancel, QStringLiteral("Error")) != vbRetry)
             return false;
     }
+}
+
+void TrapOrEndProgram(const std::function<void()>& step)
+{
+    if (!Trap(step))
+        os::EndProgram();
 }
 
 }  // namespace ui

@@ -14,7 +14,12 @@ namespace ui {
 // leaves nothing behind, and no transaction stays open while the box waits for the user. A trapped step inside
 // another one works in a savepoint of the outer step's transaction.
 //
-// Other exceptions (such as the test hook's "program ended") roll the step back and pass through unchanged.
+// Other exceptions (such as os::ProgramEnded of the tests' end hook) roll the step back and pass through
+// unchanged.
 bool Trap(const std::function<void()>& step);
+
+// The same for the handlers where Cancel ends the program (os::EndProgram), so that a window whose set-up failed
+// never becomes usable.
+void TrapOrEndProgram(const std::function<void()>& step);
 
 }  // namespace ui

@@ -1,5 +1,7 @@
 #include "platform/ui/help_window.h"
 
+#include "platform/os/program_dir.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -18,8 +20,7 @@ HelpWindow* HelpWindow::Instance()
 // The help topics are shipped in the help folder of the program folder.
 QString HelpWindow::HelpFolder()
 {
-    const QString programDir = qEnvironmentVariable("SHELDARA_PROGRAM_DIR");
-    return QDir(programDir.isEmpty() ? QCoreApplication::applicationDirPath() : programDir).filePath("help");
+    return os::ProgramDir() + QStringLiteral("help");
 }
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), browser_(new QTextBrowser(this))

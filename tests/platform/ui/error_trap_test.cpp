@@ -1,6 +1,7 @@
 #include "platform/ui/error_trap.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/step_transaction.h"
+#include "platform/os/program_end.h"
 #include "platform/vb/runtime_error.h"
 
 #include <QtTest>
@@ -57,8 +58,6 @@ private:
     QList<qsizetype> marks_;
 };
 
-struct NotAnError {};  // stands for exceptions that are not the program's errors
-
 }  // namespace
 
 class ErrorTrapTest : public QObject {
@@ -76,7 +75,9 @@ private slots:
     void retryRunsTheStepAgainWithoutWritingTwice();
     void cancelReturnsFalseAndLeavesNothing();
     void failedCommitIsAnErrorOfTheStep();
-    void otherExceptionsPassThroughRolledBack();
+    void programEndPassesThroughRolledBack();
+    void cancelCanEndTheProgram_data();
+    void cancelCanEndTheProgram();
     void scriptMistakesPassThrough();
     void innerStepWorksInASavepoint_data();
     void innerStepWorksInASavepoint();
@@ -146,19 +147,50 @@ void ErrorTrapTest::failedCommitIsAnErrorOfTheStep()
     QCOMPARE(boxes.Last().prompt, QStringLiteral("Couldn't update; currently locked."));
 }
 
-void ErrorTrapTest::otherExceptionsPassThroughRolledBack()
+void ErrorTrapTest::programEndPassesThroughRolledBack()
 {
+    os::SetEndProgramHook(os::ThrowProgramEnded);
     ScriptedBoxes boxes;
-    QVERIFY_THROWS_EXCEPTION(NotAnError, Trap([&] {
+    QVERIFY_THROWS_EXCEPTION(os::ProgramEnded, Trap([&] {
                                  db_.Write("row");
-                                 throw NotAnError{};
+                                 os::EndProgram(3);
                              }));
+    os::SetEndProgramHook({});
     QVERIFY(boxes.Shown().isEmpty());
     QVERIFY(db_.committed.isEmpty());
     QCOMPARE(db_.calls, (QStringList{"begin", "rollback"}));
     // The trap is usable again: the failed step left no level open.
     QVERIFY(Trap([&] { db_.Write("next"); }));
     QCOMPARE(db_.calls.mid(2), (QStringList{"begin", "commit"}));
+}
+
+void ErrorTrapTest::cancelCanEndTheProgram_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("ended");
+    QTest::newRow("cancel ends") << vbCancel << true;
+    QTest::newRow("retry goes on") << vbRetry << false;
+}
+
+void ErrorTrapTest::cancelCanEndTheProgram()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, ended);
+    os::SetEndProgramHook(os::ThrowProgramEnded);
+    ScriptedBoxes boxes{answer};
+    int runs = 0;
+    bool programEnded = false;
+    try {
+        TrapOrEndProgram([&] {
+            if (++runs == 1)
+                throw vb::RuntimeError(3044, QStringLiteral("Not a valid path."));
+        });
+    } catch (const os::ProgramEnded&) {
+        programEnded = true;
+    }
+    os::SetEndProgramHook({});
+    QCOMPARE(programEnded, ended);
+    QCOMPARE(runs, ended ? 1 : 2);
 }
 
 // A step that fails for ever with no answer scripted would retry for ever; the script stops it.
