@@ -37,10 +37,10 @@ Month Adjacent_month(Month shown, Direction direction)
 
 std::optional<Month> Step_within_limits(Month shown, Direction direction)
 {
-    const Month target = Adjacent_month(shown, direction);
-    if (target.year < FIRST_YEAR || target.year > LAST_YEAR)
+    const Month limit = direction == Direction::Next ? Month{12, LAST_YEAR} : Month{1, FIRST_YEAR};
+    if (shown == limit)
         return std::nullopt;
-    return target;
+    return Adjacent_month(shown, direction);
 }
 
 Grid_cell Cell_of_day(short first_weekday, int day)

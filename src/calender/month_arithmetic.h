@@ -33,7 +33,8 @@ short First_weekday(Month shown);
 // The neighbouring month, without regard to the calendar's limits.
 Month Adjacent_month(Month shown, Direction direction);
 
-// The neighbouring month, or nothing when that would leave January 1800 to December 2100.
+// The neighbouring month, or nothing past December 2100 or before January 1800. Only those two edges stop a
+// step: a month beyond them (today's, on a clock far off) still steps freely.
 std::optional<Month> Step_within_limits(Month shown, Direction direction);
 
 // Grid place of a day: row 1 to 6 (row 0 is the header), column 0 (Sunday) to 6 (Saturday).

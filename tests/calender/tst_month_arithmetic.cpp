@@ -90,6 +90,8 @@ void TestMonthArithmetic::step_data()
     QTest::newRow("previous at the first month") << Month{1, 1800} << Direction::Previous << Month{12, 1799} << false;
     QTest::newRow("next in the last year") << Month{11, 2100} << Direction::Next << Month{12, 2100} << true;
     QTest::newRow("previous in the first year") << Month{2, 1800} << Direction::Previous << Month{1, 1800} << true;
+    QTest::newRow("next beyond the limits") << Month{6, 2150} << Direction::Next << Month{7, 2150} << true;
+    QTest::newRow("previous beyond the limits") << Month{1, 1750} << Direction::Previous << Month{12, 1749} << true;
 }
 
 void TestMonthArithmetic::step()
