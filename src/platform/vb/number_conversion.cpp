@@ -153,6 +153,21 @@ QString Str(qint64 value) { return WithSign(DecimalNumber::FromScaledInteger(val
 
 QString Str(Currency value) { return WithSign(DecimalNumber::FromScaledInteger(value.units, 4)); }
 
+QString Str(const QVariant& value)
+{
+    if (!IsNull(value) && value.metaType() == QMetaType::fromType<Currency>())
+        return Str(value.value<Currency>());
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::UInt:
+        return Str(value.toLongLong());
+    default:
+        return Str(CDbl(value));
+    }
+}
+
 double RoundHalfEven(double value)
 {
     const int savedMode = std::fegetround();

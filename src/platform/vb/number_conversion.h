@@ -19,6 +19,9 @@ double Val(const QString& text);
 QString Str(double value);
 QString Str(qint64 value);
 QString Str(Currency value);
+inline QString Str(int value) { return Str(qint64(value)); }
+// A field's value: whole numbers and Currency exactly, others through CDbl.
+QString Str(const QVariant& value);
 
 // Round half to even, as the runtime rounds when it converts to a whole number.
 double RoundHalfEven(double value);

@@ -78,6 +78,9 @@ void TestVbNumbers::str_data()
     QTest::newRow("exponent form small") << vb::Str(0.00001234) << " 1.234E-05";
     QTest::newRow("smallest plain") << vb::Str(0.0001) << " .0001";
     QTest::newRow("whole number") << vb::Str(qint64(-2147483648LL)) << "-2147483648";
+    QTest::newRow("int") << vb::Str(7) << " 7";
+    QTest::newRow("field holding a long") << vb::Str(QVariant(-15)) << "-15";
+    QTest::newRow("field holding text") << vb::Str(QVariant(" 2.50")) << " 2.5";
     QTest::newRow("currency exact") << vb::Str(vb::Currency{123456789012345678LL}) << " 12345678901234.5678";
 }
 
