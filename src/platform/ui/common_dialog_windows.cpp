@@ -1,0 +1,110 @@
+// The real dialogs behind CommonDialog.
+#include "platform/ui/common_dialog.h"
+
+#include "platform/ui/qprinter_canvas.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace ui {
+
+using testing::ScriptedDialogs;
+using testing::ShownDialog;
+
+bool CommonDialog::ShowOpen()
+{
+    if (auto* script = ScriptedDialogs::Active())
+        return script->Take(ShownDialog::Open, *this);
+    return ShowFileDialog(false);
+}
+
+bool CommonDialog::ShowSave()
+{
+    if (auto* script = ScriptedDialogs::Active())
+        return script->Take(ShownDialog::Save, *this);
+    return ShowFileDialog(true);
+}
+
+bool CommonDialog::ShowFileDialog(bool save)
+{
+    const QStringList nameFilters = NameFiltersOf(Filter);
+    QFileDialog dialog(QApplication::activeWindow(), DialogTitle, InitDir);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(!save && (Flags & cdlOFNFileMustExist) ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !(Flags & cdlOFNOverwritePrompt));
+    if (!nameFilters.isEmpty()) {
+        dialog.setNameFilters(nameFilters);
+        dialog.selectNameFilter(nameFilters.value(FilterIndex - 1, nameFilters.first()));
+    }
+    if (!DefaultExt.isEmpty())
+        dialog.setDefaultSuffix(DefaultExt);
+    if (!FileName.isEmpty())
+        dialog.selectFile(FileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return false;
+    TakeFile(dialog.selectedFiles().first(), static_cast<int>(nameFilters.indexOf(dialog.selectedNameFilter())) + 1);
+    return true;
+}
+
+bool CommonDialog::ShowPrinter()
+{
+    if (auto* script = ScriptedDialogs::Active())
+        return script->Take(ShownDialog::Printer, *this);
+
+    QPrinter& printer = SystemPrinter();
+    QWidget* parent = QApplication::activeWindow();
+    if (Flags & cdlPDPrintSetup) {
+        QPageSetupDialog setup(&printer, parent);
+        return setup.exec() == QDialog::Accepted;
+    }
+    QPrintDialog dialog(&printer, parent);
+    if (!DialogTitle.isEmpty())
+        dialog.setWindowTitle(DialogTitle);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, !(Flags & (cdlPDHidePrintToFile | cdlPDDisablePrintToFile)));
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, !(Flags & cdlPDNoSelection));
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, !(Flags & cdlPDNoPageNums));
+    if (Max > Min)
+        dialog.setMinMax(Min, Max);
+    if (FromPage > 0 && ToPage >= FromPage)
+        printer.setFromTo(FromPage, ToPage);
+    printer.setCopyCount(std::max(Copies, 1));
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    Copies = printer.copyCount();
+    FromPage = printer.fromPage();
+    ToPage = printer.toPage();
+    Flags &= ~(cdlPDSelection | cdlPDPageNums);
+    if (printer.printRange() == QPrinter::Selection)
+        Flags |= cdlPDSelection;
+    else if (printer.printRange() == QPrinter::PageRange)
+        Flags |= cdlPDPageNums;
+    return true;
+}
+
+bool CommonDialog::ShowFont()
+{
+    if (auto* script = ScriptedDialogs::Active())
+        return script->Take(ShownDialog::Font, *this);
+
+    QFont initial(FontName, FontSize > 0 ? static_cast<int>(FontSize) : 10);
+    if (FontSize > 0)
+        initial.setPointSizeF(FontSize);
+    initial.setBold(FontBold);
+    initial.setItalic(FontItalic);
+    initial.setUnderline(FontUnderline);
+    QFontDialog dialog(initial, QApplication::activeWindow());
+    if (!DialogTitle.isEmpty())
+        dialog.setWindowTitle(DialogTitle);
+    dialog.setOption(QFontDialog::ScalableFonts, (Flags & cdlCFScalableOnly) != 0);
+    dialog.setOption(QFontDialog::MonospacedFonts, (Flags & cdlCFFixedPitchOnly) != 0);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    TakeFont(dialog.selectedFont());
+    return true;
+}
+
+}  // namespace ui

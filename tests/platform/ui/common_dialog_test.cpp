@@ -1,0 +1,216 @@
+#include "platform/ui/common_dialog.h"
+#include "platform/ui/message_box.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+using namespace ui;
+using ui::testing::ScriptedDialogs;
+using ui::testing::ShownDialog;
+
+class CommonDialogTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void filterConversion_data();
+    void filterConversion();
+    void scriptedFileChoice_data();
+    void scriptedFileChoice();
+    void cancelKeepsTheProperties();
+    void dialogsAreRecorded();
+    void scriptedFont();
+    void answerThatDoesNotFitTheDialogIsRefused();
+    void realOpenDialogIsSetUpFromTheProperties();
+    void realSaveDialogOverwritePrompt_data();
+    void realSaveDialogOverwritePrompt();
+};
+
+void CommonDialogTest::filterConversion_data()
+{
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QStringList>("nameFilters");
+    QTest::newRow("one pair") << "Text Files (*.TXT)|*.txt" << QStringList{"Text Files (*.txt)"};
+    QTest::newRow("two pairs") << "SQL Files (*.sql)|*.sql|Text Files (*.TXT)|*.txt"
+                               << QStringList{"SQL Files (*.sql)", "Text Files (*.txt)"};
+    QTest::newRow("any file") << "All Files (*.*)|*.*" << QStringList{"All Files (*)"};
+    QTest::newRow("several patterns") << "Pictures|*.bmp;*.ico" << QStringList{"Pictures (*.bmp *.ico)"};
+    QTest::newRow("description alone") << "Text Files" << QStringList{"Text Files (*)"};
+    QTest::newRow("no filter") << "" << QStringList{};
+}
+
+void CommonDialogTest::filterConversion()
+{
+    QFETCH(QString, filter);
+    QFETCH(QStringList, nameFilters);
+    QCOMPARE(NameFiltersOf(filter), nameFilters);
+}
+
+void CommonDialogTest::scriptedFileChoice_data()
+{
+    QTest::addColumn<QString>("defaultExt");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("fileTitle");
+    QTest::newRow("as typed") << "" << "/data/report.txt" << "/data/report.txt" << "report.txt";
+    QTest::newRow("default extension added") << "sql" << "/data/query" << "/data/query.sql" << "query.sql";
+    QTest::newRow("own extension kept") << "sql" << "/data/query.txt" << "/data/query.txt" << "query.txt";
+}
+
+void CommonDialogTest::scriptedFileChoice()
+{
+    QFETCH(QString, defaultExt);
+    QFETCH(QString, typed);
+    QFETCH(QString, fileName);
+    QFETCH(QString, fileTitle);
+    ScriptedDialogs dialogs;
+    dialogs.ChooseFile(typed, 2);
+    CommonDialog dialog;
+    dialog.Filter = "SQL Files (*.sql)|*.sql|Text Files (*.TXT)|*.txt";
+    dialog.FilterIndex = 1;
+    dialog.DefaultExt = defaultExt;
+    QVERIFY(dialog.ShowSave());
+    QCOMPARE(dialog.FileName, fileName);
+    QCOMPARE(dialog.FileTitle, fileTitle);
+    QCOMPARE(dialog.FilterIndex, 2);
+}
+
+void CommonDialogTest::cancelKeepsTheProperties()
+{
+    ScriptedDialogs dialogs;
+    dialogs.Cancel();
+    CommonDialog dialog;
+    dialog.FileName = "/data/last.txt";
+    QVERIFY(!dialog.ShowOpen());
+    QVERIFY(!dialog.ShowPrinter());  // nothing queued: cancelled
+    QCOMPARE(dialog.FileName, QStringLiteral("/data/last.txt"));
+}
+
+void CommonDialogTest::dialogsAreRecorded()
+{
+    ScriptedDialogs dialogs;
+    dialogs.Accept();
+    dialogs.Accept();
+    CommonDialog dialog;
+    dialog.DialogTitle = "Save Report";
+    dialog.Filter = "Text Files (*.TXT)|*.txt";
+    dialog.Flags = cdlOFNOverwritePrompt | cdlOFNPathMustExist;
+    dialog.FileName = "/data/report.txt";
+    QVERIFY(dialog.ShowSave());
+    dialog.Flags = cdlPDHidePrintToFile | cdlPDDisablePrintToFile | cdlPDUseDevModeCopies | cdlPDNoPageNums;
+    QVERIFY(dialog.ShowPrinter());
+
+    QCOMPARE(dialogs.Shown().size(), 2);
+    const ShownDialog& save = dialogs.Shown()[0];
+    QCOMPARE(save.kind, ShownDialog::Save);
+    QCOMPARE(save.title, QStringLiteral("Save Report"));
+    QCOMPARE(save.filter, QStringLiteral("Text Files (*.TXT)|*.txt"));
+    QCOMPARE(save.flags, 2050L);
+    QCOMPARE(save.fileName, QStringLiteral("/data/report.txt"));
+    QCOMPARE(dialogs.Last().kind, ShownDialog::Printer);
+    QCOMPARE(dialogs.Last().flags, 1835016L);
+}
+
+void CommonDialogTest::scriptedFont()
+{
+    ScriptedDialogs dialogs;
+    QFont chosen("Courier New", 14);
+    chosen.setItalic(true);
+    dialogs.ChooseFont(chosen);
+    CommonDialog dialog;
+    dialog.Flags = cdlCFBoth | cdlCFScalableOnly;
+    QVERIFY(dialog.ShowFont());
+    QCOMPARE(dialog.FontName, QStringLiteral("Courier New"));
+    QCOMPARE(dialog.FontSize, 14.0);
+    QVERIFY(dialog.FontItalic);
+    QVERIFY(!dialog.FontBold);
+}
+
+void CommonDialogTest::answerThatDoesNotFitTheDialogIsRefused()
+{
+    ScriptedDialogs dialogs;
+    dialogs.ChooseFile("/data/x.txt");
+    dialogs.ChooseFont(QFont("Arial", 10));
+    dialogs.Accept();
+    CommonDialog dialog;
+    QVERIFY_THROWS_EXCEPTION(testing::ScriptError, dialog.ShowPrinter());
+    QVERIFY_THROWS_EXCEPTION(testing::ScriptError, dialog.ShowOpen());
+    QVERIFY_THROWS_EXCEPTION(testing::ScriptError, dialog.ShowOpen());  // accepted with no name offered
+}
+
+// The real file dialog, driven once it is up.
+void CommonDialogTest::realOpenDialogIsSetUpFromTheProperties()
+{
+    QTemporaryDir dir;
+    QFile(dir.filePath("query.sql")).open(QIODevice::WriteOnly);
+    CommonDialog dialog;
+    dialog.DialogTitle = "Set Query Text File";
+    dialog.Filter = "SQL Files (*.sql)|*.sql|Text Files (*.TXT)|*.txt";
+    dialog.FilterIndex = 2;
+    dialog.Flags = cdlOFNFileMustExist | cdlOFNHideReadOnly;
+    dialog.InitDir = dir.path();
+    bool checked = false;
+    QTimer::singleShot(0, this, [&] {
+        auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QVERIFY(files != nullptr);
+        QCOMPARE(files->windowTitle(), QStringLiteral("Set Query Text File"));
+        QCOMPARE(files->nameFilters(), (QStringList{"SQL Files (*.sql)", "Text Files (*.txt)"}));
+        QCOMPARE(files->selectedNameFilter(), QStringLiteral("Text Files (*.txt)"));
+        QCOMPARE(files->fileMode(), QFileDialog::ExistingFile);
+        checked = true;
+        files->selectNameFilter("SQL Files (*.sql)");
+        files->selectFile(dir.filePath("query.sql"));
+        static_cast<QDialog*>(files)->accept();  // OK, as the user presses it
+    });
+    QVERIFY(dialog.ShowOpen());
+    QVERIFY(checked);
+    QCOMPARE(QFileInfo(dialog.FileName), QFileInfo(dir.filePath("query.sql")));
+    QCOMPARE(dialog.FileTitle, QStringLiteral("query.sql"));
+    QCOMPARE(dialog.FilterIndex, 1);
+}
+
+void CommonDialogTest::realSaveDialogOverwritePrompt_data()
+{
+    QTest::addColumn<long>("flags");
+    QTest::addColumn<bool>("prompted");
+    QTest::newRow("asks before overwriting") << (cdlOFNOverwritePrompt | cdlOFNPathMustExist) << true;
+    QTest::newRow("overwrites without asking") << cdlOFNPathMustExist << false;
+}
+
+void CommonDialogTest::realSaveDialogOverwritePrompt()
+{
+    QFETCH(long, flags);
+    QFETCH(bool, prompted);
+    QTemporaryDir dir;
+    const QString existing = dir.filePath("report.txt");
+    QFile(existing).open(QIODevice::WriteOnly);
+    CommonDialog dialog;
+    dialog.Filter = "Text Files (*.TXT)|*.txt";
+    dialog.Flags = flags;
+    dialog.FileName = existing;
+    bool sawPrompt = false;
+    QTimer::singleShot(0, this, [&] {
+        auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        QVERIFY(files != nullptr);
+        QTimer::singleShot(0, this, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                sawPrompt = true;
+                box->button(QMessageBox::Yes)->click();
+            }
+        });
+        static_cast<QDialog*>(files)->accept();  // OK, as the user presses it
+    });
+    QVERIFY(dialog.ShowSave());
+    QCoreApplication::processEvents();
+    QCOMPARE(sawPrompt, prompted);
+    QCOMPARE(QFileInfo(dialog.FileName), QFileInfo(existing));
+}
+
+QTEST_MAIN(CommonDialogTest)
+#include "common_dialog_test.moc"
