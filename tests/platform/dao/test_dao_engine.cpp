@@ -386,8 +386,8 @@ private slots:
         CreateBooks(db);
         FillBooks(db);
         QueryDef q = db.CreateQueryDef(QStringLiteral("Query Obj"));
-        q.SetSQL(QStringLiteral("SELECT [Book Number], [Book author] AS Writer, [Date registered] FROM [Books Table] "
-                                "WHERE [Book Number] >= :Lowest ORDER BY [Book Number]"));
+        q.SetSQL(QStringLiteral("PARAMETERS [Lowest] Long;SELECT [Book Number], [Book author] AS Writer, [Date registered] "
+                                "FROM [Books Table] WHERE [Book Number] >= [lowest] ORDER BY [Book Number]"));
         q.Parameters(QStringLiteral("LOWEST")).SetValue(5);
         Recordset rs = q.OpenRecordset();
         rs.MoveLast();
@@ -407,7 +407,7 @@ private slots:
         QCOMPARE(db.OpenRecordset(QStringLiteral("Books Table")).RecordCount(), 4L);
         db.Close();
         db = ws.OpenDatabase(Path(QStringLiteral("query.db")));
-        QVERIFY(db.QueryDefs(QStringLiteral("query obj")).SQL().contains(QLatin1String(":Lowest")));
+        QVERIFY(db.QueryDefs(QStringLiteral("query obj")).SQL().startsWith(QLatin1String("PARAMETERS [Lowest]")));
         Recordset counted = db.OpenRecordset(QStringLiteral("SELECT Count(*) AS N FROM [Books Table]"), dbOpenDynaset);
         QCOMPARE(counted.Fields(0).Type(), int(dbLong));
         QCOMPARE(counted[QStringLiteral("n")].Value().toInt(), 4);
