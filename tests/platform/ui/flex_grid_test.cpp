@@ -7,6 +7,20 @@
 
 using namespace ui;
 
+namespace {
+
+// A grid on the screen, for what needs its cells laid out: clicks and scrolling.
+void ShowGrid(FlexGrid& grid, int rows, int cols)
+{
+    grid.SetRows(rows);
+    grid.SetCols(cols);
+    grid.resize(400, 200);
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+}
+
+}  // namespace
+
 class FlexGridTest : public QObject {
     Q_OBJECT
 
@@ -91,11 +105,7 @@ void FlexGridTest::currentCellMayBeFixedAndSignalsChange()
 void FlexGridTest::clickMakesCellCurrent()
 {
     FlexGrid grid;
-    grid.SetRows(5);
-    grid.SetCols(4);
-    grid.resize(400, 300);
-    grid.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    ShowGrid(grid, 5, 4);
     QSignalSpy clicks(&grid, &FlexGrid::Click);
     QSignalSpy changes(&grid, &FlexGrid::RowColChange);
 
@@ -111,11 +121,7 @@ void FlexGridTest::clickMakesCellCurrent()
 void FlexGridTest::fixedCellsCannotBeSelected()
 {
     FlexGrid grid;
-    grid.SetRows(5);
-    grid.SetCols(4);
-    grid.resize(400, 300);
-    grid.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    ShowGrid(grid, 5, 4);
     grid.clearSelection();
     QHeaderView* header = grid.horizontalHeader();
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
@@ -271,10 +277,7 @@ void FlexGridTest::alignmentSettings()
 void FlexGridTest::topRowScrolls()
 {
     FlexGrid grid;
-    grid.SetRows(101);
-    grid.resize(300, 200);
-    grid.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    ShowGrid(grid, 101, 2);
     QCOMPARE(grid.TopRow(), 1);
     grid.SetTopRow(40);
     QCOMPARE(grid.TopRow(), 40);
