@@ -1,0 +1,49 @@
+#include "Password_prompt.h"
+
+#include "Login.h"
+#include "Maintenance_code.h"
+#include "Program_end.h"
+#include "frmEnter_password.h"
+#include "platform/os/program_end.h"
+#include "platform/ui/message_box.h"
+
+#include <QLineEdit>
+#include <memory>
+
+namespace sheld {
+
+namespace {
+const QString SECURITY_TITLE = QStringLiteral("System Security");
+constexpr int TRIES = 2;
+} // namespace
+
+void Prompt_for_password(bool maintenance_mode, QWidget* place_over)
+{
+    if (maintenance_mode && !Maintenance_code_is_set())
+        End_with_critical_message("No maintenance access code has been set for this installation. Set one with "
+                                  "\"Primewell --set-maintenance-code\", then start this program again.",
+                                  SECURITY_TITLE);
+
+    auto window = std::make_unique<frmEnter_password>(place_over);
+    window->setWindowTitle(maintenance_mode ? "Enter your Product ID Password" : "Enter your User Password");
+
+    bool accepted = false;
+    for (int attempt = 1; attempt <= TRIES && !accepted; ++attempt) {
+        window->exec();
+        accepted = Check_password(window->txtPassword->text(), maintenance_mode);
+        if (accepted)
+            break;
+        if (attempt < TRIES) {
+            ui::MsgBox("Incorrect password. Try again", ui::vbCritical, SECURITY_TITLE);
+            window->txtPassword->clear();
+        } else {
+            ui::MsgBox("You have violated system security. You are now being forced to exit.", ui::vbCritical,
+                       SECURITY_TITLE);
+        }
+    }
+    window.reset();
+    if (!accepted)
+        os::EndProgram(0);
+}
+
+} // namespace sheld

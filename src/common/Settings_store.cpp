@@ -1,0 +1,69 @@
+#include "Settings_store.h"
+
+#include "New_line.h"
+#include "Program_end.h"
+#include "Scrambler.h"
+#include "platform/vb/runtime_error.h"
+
+#include <QStringList>
+
+namespace sheld {
+
+dao::Recordset rsSetup;
+
+namespace {
+
+// The rows that every rewrite of the settings keeps.
+const QStringList KEPT_KEYS = {"SUBSCRIBER ID FORMAT", "LICENSED TO", "USER 2 ACCESS RIGHTS", "USER 3 ACCESS RIGHTS"};
+
+[[noreturn]] void Report_damaged_store()
+{
+    End_with_critical_message("The setup file has been corrupted. The system " + CR_LF +
+                                  "is therefore as of this moment unstable. " + CR_LF + "Please refer to the manual.",
+                              "Setup Error");
+}
+
+} // namespace
+
+QString Read_setup_value(const QString& key, bool required)
+{
+    rsSetup.SetIndex("setup index");
+    rsSetup.Seek("=", Scramble(key.toUpper()));
+    if (rsSetup.NoMatch()) {
+        if (required)
+            Report_damaged_store();
+        return QString();
+    }
+    return Unscramble(rsSetup["Variable"].Value().toString());
+}
+
+void Add_setup_value(const QString& key, const QString& value)
+{
+    if (!Scrambler_keeps(key) || !Scrambler_keeps(value))
+        throw vb::RuntimeError(vb::err::InvalidProcedureCall,
+                               "Settings can hold only the characters of codes 32 to 126.");
+    rsSetup.AddNew();
+    try {
+        rsSetup["Identifier"].SetValue(Scramble(key.toUpper()));
+        rsSetup["Variable"].SetValue(Scramble(value));
+        rsSetup.Update();
+    } catch (...) {
+        rsSetup.CancelUpdate();
+        throw;
+    }
+}
+
+void Delete_setup_values()
+{
+    if (rsSetup.RecordCount() == 0)
+        return;
+    rsSetup.MoveFirst();
+    while (!rsSetup.Eof()) {
+        const QString key = Unscramble(rsSetup["Identifier"].Value().toString()).toUpper();
+        if (!KEPT_KEYS.contains(key))
+            rsSetup.Delete();
+        rsSetup.MoveNext();
+    }
+}
+
+} // namespace sheld

@@ -1,0 +1,26 @@
+#include "Initial_settings.h"
+
+#include "Program_end.h"
+#include "Settings_file.h"
+#include "platform/os/text_file.h"
+#include "platform/ui/message_box.h"
+#include "platform/vb/runtime_error.h"
+
+namespace sheld {
+
+bool Write_settings_line(const QString& key, const QString& value)
+{
+    try {
+        os::AppendTextLine(Settings_file_path(), key + "=" + value);
+    } catch (const vb::RuntimeError& error) {
+        if (error.Number() == vb::err::FileNotFound || error.Number() == vb::err::PathNotFound)
+            End_with_critical_message("Could not find Sheldara's initialisation file. Please ensure that it is in "
+                                      "the Windows directory.",
+                                      "System Error");
+        ui::MsgBox("Error updating paths.", ui::vbExclamation | ui::vbOKOnly, "Restore");
+        throw;
+    }
+    return true;
+}
+
+} // namespace sheld

@@ -1,0 +1,84 @@
+#include "Area_codes.h"
+#include "Initial_settings.h"
+#include "Login_context.h"
+#include "Sessions.h"
+#include "Store_fixture.h"
+
+#include <QTest>
+
+using namespace sheld;
+
+namespace {
+
+// Session number and whether the time out is written, per row of the user's log in session order.
+QList<QPair<int, bool>> Sessions_and_time_outs()
+{
+    dao::Recordset rows = dbTransactions.OpenRecordset("User's log");
+    rows.SetIndex("User log index");
+    QList<QPair<int, bool>> result;
+    for (; !rows.Eof(); rows.MoveNext())
+        result << qMakePair(rows["Session"].Value().toInt(), !rows["Time out"].IsNull());
+    return result;
+}
+
+} // namespace
+
+class TestSessions : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        fixture.Open_new_databases();
+        Write_initial_settings("DDDDDLLL", "Town Library", "Ada", "Secret");
+        strUser_name = "Ada";
+        lngSession = 0;
+    }
+    void cleanup() { fixture.Close(); }
+
+    void numbersSessionsFromOneInANewDatabase()
+    {
+        const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+        for (int expected = 1; expected <= 3; ++expected) {
+            Log_session_start(AREA_REPORT);
+            QCOMPARE(lngSession, expected);
+        }
+        QCOMPARE(strLicensed_to, QString("Town Library"));
+        dao::Recordset rows = dbTransactions.OpenRecordset("User's log");
+        QCOMPARE(rows["User name"].Value().toString(), QString("Ada"));
+        QCOMPARE(rows["Area"].Value().toInt(), int(AREA_REPORT));
+        QVERIFY(rows["Time in"].Value().toDateTime() >= before);
+        QVERIFY(rows["Time out"].IsNull());
+    }
+
+    void endWritesTheTimeOutOfThisRunsRowOnly()
+    {
+        for (int run = 0; run < 3; ++run)
+            Log_session_start(AREA_MAIN);
+        lngSession = 2;
+        Log_session_end();
+        QCOMPARE(Sessions_and_time_outs(), (QList<QPair<int, bool>>{{1, false}, {2, true}, {3, false}}));
+    }
+
+    void endWithoutASessionChangesNothing()
+    {
+        Log_session_start(AREA_MAIN);
+        lngSession = 0;
+        Log_session_end();
+        QCOMPARE(Sessions_and_time_outs(), (QList<QPair<int, bool>>{{1, false}}));
+    }
+
+    void aMissingOwnerNameEndsTheProgramAfterTheRowIsWritten()
+    {
+        Read_setup_value("Licensed to", true);
+        rsSetup.Delete();
+        QVERIFY_THROWS_EXCEPTION(os::ProgramEnded, Log_session_start(AREA_MAIN));
+        QCOMPARE(fixture.boxes->Last().title, QString("Setup Error"));
+        QCOMPARE(Sessions_and_time_outs(), (QList<QPair<int, bool>>{{1, false}}));
+    }
+
+private:
+    Store_fixture fixture;
+};
+
+QTEST_GUILESS_MAIN(TestSessions)
+#include "tst_sessions.moc"
