@@ -276,8 +276,7 @@ void FlexGrid::SetTextMatrix(int row, int col, const QString& text)
     if (row < fixedRows_ && col < fixedCols_) {
         cornerText_ = text;
     } else if (row < fixedRows_ || col < fixedCols_) {
-        QTableWidgetItem* item = row < fixedRows_ ? horizontalHeaderItem(col - fixedCols_)
-                                                  : verticalHeaderItem(row - fixedRows_);
+        QTableWidgetItem* item = FixedItem(row, col);
         item->setText(text);
         item->setTextAlignment(AlignmentFor(fixedAlignment_[col], text));
     } else if (QTableWidgetItem* cell = item(row - fixedRows_, col - fixedCols_)) {
@@ -289,8 +288,20 @@ void FlexGrid::SetTextMatrix(int row, int col, const QString& text)
     }
 }
 
+// The header item of a fixed cell that is not the corner.
+QTableWidgetItem* FlexGrid::FixedItem(int row, int col)
+{
+    QTableWidgetItem* item = row < fixedRows_ ? horizontalHeaderItem(col - fixedCols_)
+                                              : verticalHeaderItem(row - fixedRows_);
+    if (item != nullptr)
+        return item;
+    FillHeaderItems();  // rows or columns added through the table's own calls
+    return FixedItem(row, col);
+}
+
 void FlexGrid::Clear()
 {
+    FillHeaderItems();
     clearContents();
     cornerText_.clear();
     for (int c = 0; c < columnCount(); ++c)

@@ -79,6 +79,7 @@ private:
     void CheckCol(int col) const;
     void Restructure(int fixedRows, int fixedCols);
     void FillHeaderItems();
+    QTableWidgetItem* FixedItem(int row, int col);
     void ApplyFixedAlignment(int col);
     void ShowCurrentCell();
     void TakeCurrentCellFromTable(int tableRow, int tableCol);
