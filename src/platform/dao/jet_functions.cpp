@@ -4,6 +4,7 @@
 #include "platform/dao/jet_like.h"
 #include "platform/vb/date_functions.h"
 #include "platform/vb/date_serial.h"
+#include "platform/vb/format.h"
 #include "platform/vb/number_conversion.h"
 #include "platform/vb/runtime_error.h"
 #include "platform/vb/string_functions.h"
@@ -79,10 +80,24 @@ public:
 
     int Whole(int i) const { return vb::CLng(Number(i)); }
 
+    QVariant Variant(int i) const
+    {
+        switch (sqlite3_value_type(values_[i])) {
+        case SQLITE_NULL:
+            return {};
+        case SQLITE_INTEGER:
+            return Integer(i);
+        case SQLITE_FLOAT:
+            return sqlite3_value_double(values_[i]);
+        default:
+            return Text(i);
+        }
+    }
+
     // Numbers as date serials, texts as the runtime reads dates (day first).
     QDateTime DateTime(int i) const
     {
-        const QDateTime value = vb::CDate(IsText(i) ? QVariant(Text(i)) : QVariant(Number(i)));
+        const QDateTime value = vb::CDate(Variant(i));
         if (!value.isValid())
             throw vb::InvalidProcedureCallError();
         return value;
@@ -202,6 +217,10 @@ const Registration kFunctions[] = {
     {{"RTrim", "jet_rtrim", 1, 1}, [](const Arguments& a) -> QVariant { return vb::RTrim(a.Text(0)); }},
     {{"InStr", "jet_instr", 2, 4}, InString},
     {{"Val", "jet_val", 1, 1}, [](const Arguments& a) -> QVariant { return vb::Val(a.Text(0)); }},
+    // Dates are serials here, and the runtime formats a number under a date pattern as a date.
+    {{"Format", "jet_format", 1, 2},
+     [](const Arguments& a) -> QVariant { return vb::Format(a.Variant(0), a.Count() > 1 ? a.Text(1) : QString()); },
+     false},
     // Dates, as serials
     {{"Date", "jet_date", 0, 0}, [](const Arguments&) -> QVariant { return vb::ToSerial(vb::Date()); }, true, false},
     {{"Now", "jet_now", 0, 0}, [](const Arguments&) -> QVariant { return vb::ToSerial(vb::Now()); }, true, false},

@@ -7,9 +7,6 @@ struct sqlite3;
 // The Jet and runtime functions that statements may call, as SQLite functions of one connection.
 namespace dao::jet {
 
-// The engine layer's text collation (case-insensitive, accent-sensitive), declared on every text column.
-inline constexpr char kTextCollation[] = "SHELDTEXT";
-
 // A function that a Jet name (Left, DateAdd, ...) is translated to.
 struct FunctionSpec {
     const char* jetName;

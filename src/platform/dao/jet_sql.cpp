@@ -4,6 +4,7 @@
 #include "platform/dao/jet_error.h"
 #include "platform/dao/jet_functions.h"
 #include "platform/dao/jet_tokenizer.h"
+#include "platform/dao/text_collation.h"
 
 namespace dao::jet {
 
@@ -18,19 +19,16 @@ const QStringList kClauseWords = {
     "BETWEEN", "IS", "MOD", "DISTINCT", "DISTINCTROW", "TOP", "EXISTS", "INSERT", "UPDATE", "DELETE",
 };
 
-QString QuoteName(const QString& name)
+// SQLite and Jet alike write a quote inside quotes twice.
+QString Enclosed(const QString& text, QChar quote)
 {
-    QString quoted = name;
-    quoted.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + quoted + u'"';
+    QString enclosed = text;
+    enclosed.replace(quote, QString(2, quote));
+    return quote + enclosed + quote;
 }
 
-QString QuoteText(const QString& text)
-{
-    QString quoted = text;
-    quoted.replace(u'\'', QStringLiteral("''"));
-    return u'\'' + quoted + u'\'';
-}
+QString QuoteName(const QString& name) { return Enclosed(name, u'"'); }
+QString QuoteText(const QString& text) { return Enclosed(text, u'\''); }
 
 QString Call(const char* function, const QStringList& arguments)
 {
@@ -213,7 +211,11 @@ private:
             ExpectWord("BY", err::SyntaxInExpression);
             QStringList items;
             do {
-                QString item = Expression().sql;
+                // A computed text sorts as columns do; a bare number names a column of the result.
+                const Expr key = Expression();
+                const bool columnNumber =
+                    std::all_of(key.sql.begin(), key.sql.end(), [](QChar c) { return c.isDigit(); });
+                QString item = columnNumber ? key.sql : Collated(key, {});
                 if (AcceptWord("DESC"))
                     item += QStringLiteral(" DESC");
                 else
@@ -542,7 +544,8 @@ private:
                 ExpectSymbol("(", err::SyntaxInExpression);
                 const QString list = Peek().IsWord("SELECT") ? SelectStatement(nullptr) : ExpressionList();
                 ExpectSymbol(")", err::SyntaxInExpression);
-                left = {u'(' + Collated(left, {}) + u' ' + notText + QStringLiteral("IN (") + list + QStringLiteral("))")};
+                left = {u'(' + Collated(left, {}) + u' ' + notText + QStringLiteral("IN (") + list
+                        + QStringLiteral("))")};
             } else {
                 return left;
             }
@@ -744,6 +747,11 @@ private:
 };
 
 }  // namespace
+
+QString JetTextLiteral(const QString& text, QChar quote)
+{
+    return Enclosed(text, quote);
+}
 
 Translation Translate(const QString& jetSql, const QualifyTable& qualify)
 {

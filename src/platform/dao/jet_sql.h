@@ -31,6 +31,10 @@ struct Translation {
 // "db2"."Books Table"), or the empty text when it has no such table.
 using QualifyTable = std::function<QString(const QString&)>;
 
+// A text as a Jet literal in single or double quotes, the quote doubled inside: how a path goes into an
+// IN clause so that a path with quotes, blanks or any letters reads back whole.
+QString JetTextLiteral(const QString& text, QChar quote = u'\'');
+
 // Throws the engine's syntax errors (3075, 3131, 3142, ...) for what Jet would refuse. Only names declared in a
 // PARAMETERS clause become placeholders; any other name is a column.
 Translation Translate(const QString& jetSql, const QualifyTable& qualify);

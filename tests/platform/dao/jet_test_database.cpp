@@ -1,6 +1,7 @@
 #include "jet_test_database.h"
 
 #include "platform/dao/jet_functions.h"
+#include "platform/dao/text_collation.h"
 
 #include <QStringList>
 
@@ -9,13 +10,6 @@
 #include <stdexcept>
 
 namespace {
-
-int CompareFolded(void*, int leftBytes, const void* left, int rightBytes, const void* right)
-{
-    const QString a = QString::fromUtf8(static_cast<const char*>(left), leftBytes).toCaseFolded();
-    const QString b = QString::fromUtf8(static_cast<const char*>(right), rightBytes).toCaseFolded();
-    return a.compare(b);
-}
 
 const char* const kSchema = R"(
 CREATE TABLE "Books table" ("Book number" INTEGER, "Book title" TEXT COLLATE SHELDTEXT,
@@ -47,7 +41,7 @@ INSERT INTO "Main log" VALUES (46023, 'S001', 10, 1), (46024, 'S001', 20, 1), (4
 JetTestDatabase::JetTestDatabase()
 {
     sqlite3_open(":memory:", &db_);
-    sqlite3_create_collation(db_, dao::jet::kTextCollation, SQLITE_UTF8, nullptr, CompareFolded);
+    dao::RegisterTextCollation(db_);
     dao::jet::RegisterFunctions(db_);
     Execute(QString::fromUtf8(kSchema));
 }

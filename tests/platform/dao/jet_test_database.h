@@ -7,8 +7,8 @@
 
 struct sqlite3;
 
-// An in-memory database holding a few rows of the library's tables, with the Jet functions and a stand-in for
-// the engine's text collation (case-insensitive, accent-sensitive) registered.
+// An in-memory database holding a few rows of the library's tables, with the Jet functions and the engine's
+// text collation (case-insensitive, accent-sensitive) registered.
 class JetTestDatabase {
 public:
     JetTestDatabase();

@@ -30,7 +30,8 @@ void TestJetFunctions::userStatements_data()
     // Jet forms
     QTest::newRow("date literal is month first")
         << "SELECT COUNT(*) FROM [BOOKS BORROWED TABLE] WHERE [DATE DUE] < #03/01/2026#" << "1";
-    QTest::newRow("date literal value") << "SELECT #12/31/2026#, #2026-12-31 12:00#, #1/2/26#" << "46387.0|46387.5|46024.0";
+    QTest::newRow("date literal value") << "SELECT #12/31/2026#, #2026-12-31 12:00#, #1/2/26#"
+                                        << "46387.0|46387.5|46024.0";
     QTest::newRow("& joins, Null as empty")
         << "SELECT [SURNAME] & ', ' & [INITIALS], NULL & 'A', 1 & 2 FROM [SUBSCRIBER TABLE] WHERE "
            "[SUBSCRIBER ID] = 'S001'"
@@ -56,6 +57,8 @@ void TestJetFunctions::userStatements_data()
     QTest::newRow("text compares without case")
         << "SELECT [SUBSCRIBER ID] FROM [SUBSCRIBER TABLE] WHERE [SURNAME] = 'SMITH' OR LEFT([SURNAME], 3) = 'SMY'"
         << "S001;S002";
+    QTest::newRow("computed text sorts without case")
+        << "SELECT [USER NAME] & '' FROM [USER'S LOG] ORDER BY [USER NAME] & '', [SESSION]" << "Anne;anne;Anne;Bob";
     QTest::newRow("sub-query, grouping")
         << "SELECT [SUBSCRIBER ID], COUNT(*) FROM [BOOKS BORROWED TABLE] WHERE [BOOK NUMBER] IN (SELECT [BOOK "
            "NUMBER] FROM [BOOKS TABLE] WHERE [LOANABLE]) GROUP BY [SUBSCRIBER ID] HAVING COUNT(*) > 0 ORDER BY 1"
@@ -74,7 +77,8 @@ void TestJetFunctions::userStatements_data()
                                           "TABLE] WHERE [SUBSCRIBER ID] = 'S003'"
                                        << "ÅNGSTRÖM|åb|8";
     QTest::newRow("Left, Right, Mid, Trim")
-        << "SELECT LEFT('ABCDE', 2), RIGHT('ABCDE', 2), MID('ABCDE', 2, 3), MID('ABCDE', 4), '[' & TRIM('  A B  ') & ']'"
+        << "SELECT LEFT('ABCDE', 2), RIGHT('ABCDE', 2), MID('ABCDE', 2, 3), MID('ABCDE', 4), "
+           "'[' & TRIM('  A B  ') & ']'"
         << "AB|DE|BCD|DE|[A B]";
     QTest::newRow("InStr") << "SELECT INSTR('ABCABC', 'c'), INSTR(4, 'ABCABC', 'C'), INSTR(1, 'ABC', 'c', 0), "
                               "INSTR('ABC', 'X')"
@@ -88,6 +92,10 @@ void TestJetFunctions::userStatements_data()
         << "SELECT DATEADD('M', 1, #01/31/2026#), DATEDIFF('D', #12/01/2025#, [DATE DUE]) FROM [BOOKS BORROWED TABLE] "
            "WHERE [BOOK NUMBER] = 4"
         << "46081.0|395";
+    QTest::newRow("Format of a date column and a number")
+        << "SELECT FORMAT([DATE DUE], 'DD/MM/YYYY'), FORMAT(1234.5, '#,##0.00'), FORMAT(NULL, '0') FROM [BOOKS "
+           "BORROWED TABLE] WHERE [BOOK NUMBER] = 4"
+        << "31/12/2026|1,234.50|";
     QTest::newRow("Null in, Null out") << "SELECT LEFT(NULL, 1) IS NULL, YEAR(NULL) IS NULL, LEN(NULL) IS NULL"
                                        << "1|1|1";
 }

@@ -77,7 +77,8 @@ void TestJetSql::programStatements_data()
         "table] ON [Books table].[Book number] = [Books borrowed table].[Book number]) ON [books requested "
         "table].[book number] = [Books table].[book number] WHERE [Books table].[Book number] = [My Book Number]";
     QTest::newRow("book search: on loan and requested")
-        << bookSearch << QVariantMap{{"My Book number", 1}} << "1|Emma|Austen|-1|S001|45992.0|46023.0|S002|46000.0|46030.0";
+        << bookSearch << QVariantMap{{"My Book number", 1}}
+        << "1|Emma|Austen|-1|S001|45992.0|46023.0|S002|46000.0|46030.0";
     QTest::newRow("book search: requested only (right join)")
         << bookSearch << QVariantMap{{"My Book number", 3}} << "3|Ulysses|Joyce|0||||S001|46050.0|46400.0";
     QTest::newRow("book search: neither") << bookSearch << QVariantMap{{"My Book number", 5}} << "";
@@ -195,12 +196,16 @@ void TestJetSql::copyRunsWithAwkwardPath()
     QVERIFY(folder.isValid());
     QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("it's a Bücherei")));
     const QString path = folder.filePath(QStringLiteral("it's a Bücherei/wörk ing.db"));
-    const QString jet = QStringLiteral("Select *INTO [Search] IN '%1'FROM [Subscriber table]; ")
-                            .arg(QString(path).replace(u'\'', QStringLiteral("''")));
-    const Translation translation = db_.Translate(jet);
+    const Translation translation = db_.Translate(QStringLiteral("Select *INTO [Search] IN %1FROM [Subscriber table]; ")
+                                                      .arg(dao::jet::JetTextLiteral(path)));
     QCOMPARE(translation.externalPath, path);
+    QCOMPARE(db_.Translate(QStringLiteral("Select [Main log].* INTO [Backup Main Log]IN %1 FROM  [Main log]")
+                               .arg(dao::jet::JetTextLiteral(path + u'"', u'"')))
+                 .externalPath,
+             path + u'"');
     db_.Rows(QStringLiteral("ATTACH ?1 AS work"), {QStringLiteral("path")}, {{QStringLiteral("path"), path}});
-    db_.Execute(QStringLiteral("CREATE TABLE work.\"%1\" AS %2").arg(translation.targetTable, translation.sourceSelect));
+    db_.Execute(
+        QStringLiteral("CREATE TABLE work.\"%1\" AS %2").arg(translation.targetTable, translation.sourceSelect));
     QCOMPARE(db_.Rows(QStringLiteral("SELECT count(*) FROM work.\"Search\"")), QStringLiteral("3"));
     db_.Execute(QStringLiteral("DETACH work"));
     QVERIFY(QFile::exists(path));
