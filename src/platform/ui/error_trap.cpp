@@ -80,6 +80,11 @@ StepTransaction* CurrentStepTransaction()
     return programTransaction;
 }
 
+bool StepTransactionOpen()
+{
+    return programTransaction != nullptr && stepDepth > 0;
+}
+
 bool Trap(const std::function<void()>& step)
 {
     for (;;) {

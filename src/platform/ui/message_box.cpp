@@ -1,6 +1,7 @@
 #include "platform/ui/message_box.h"
 
 #include "platform/ui/message_box_window.h"
+#include "platform/ui/step_transaction.h"
 
 #include <QCoreApplication>
 
@@ -73,7 +74,7 @@ int ScriptedBoxes::Take(const QString& title, const QString& prompt, int buttons
         throw ScriptError(QStringLiteral("%1 boxes in a row with no scripted answer, the last \"%2\": %3")
                               .arg(unansweredInARow_).arg(title, prompt).toStdString());
     }
-    shown_.append({title, prompt, style.icon, buttons & 7, style.defaultAnswer, answer});
+    shown_.append({title, prompt, style.icon, buttons & 7, style.defaultAnswer, answer, StepTransactionOpen()});
     return answer;
 }
 

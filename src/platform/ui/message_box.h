@@ -71,6 +71,7 @@ struct ShownBox {
     int buttons = 0;     // the button set: vbOKOnly ... vbRetryCancel
     int defaultAnswer = 0;
     int answer = 0;
+    bool inTransaction = false;  // shown while a trapped step's transaction was open
 };
 
 // While it lives, message boxes are not shown: each takes the next queued answer (or, with none queued, its

@@ -24,4 +24,8 @@ public:
 void SetStepTransaction(StepTransaction* transaction);
 StepTransaction* CurrentStepTransaction();
 
+// True while a trapped step runs in a transaction: a message box shown then keeps the transaction (and the
+// database's locks) open while it waits for the user, which the boxes' test record tells.
+bool StepTransactionOpen();
+
 }  // namespace ui

@@ -82,6 +82,7 @@ private slots:
     void innerStepWorksInASavepoint_data();
     void innerStepWorksInASavepoint();
     void stepsRunWithoutTransactionHook();
+    void boxesTellWhetherATransactionWasOpen();
 
 private:
     FakeDatabase db_;
@@ -243,6 +244,20 @@ void ErrorTrapTest::stepsRunWithoutTransactionHook()
     }));
     QCOMPARE(runs, 2);
     QVERIFY(db_.calls.isEmpty());
+}
+
+void ErrorTrapTest::boxesTellWhetherATransactionWasOpen()
+{
+    ScriptedBoxes boxes{vbOK, vbCancel};
+    Trap([&] {
+        MsgBox(QStringLiteral("Inside the step"));
+        throw vb::RuntimeError(3021, QStringLiteral("No current record."));
+    });
+    MsgBox(QStringLiteral("After the step"));
+    QCOMPARE(boxes.Shown().size(), 3);
+    QVERIFY(boxes.Shown()[0].inTransaction);
+    QVERIFY(!boxes.Shown()[1].inTransaction);  // the error box comes after the rollback
+    QVERIFY(!boxes.Shown()[2].inTransaction);
 }
 
 QTEST_MAIN(ErrorTrapTest)
