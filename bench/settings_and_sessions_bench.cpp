@@ -59,7 +59,7 @@ double Session_end_time(const QTemporaryDir& folder, int rows)
     rsUsers_log = dbTransactions.OpenRecordset("User's log");
     Fill_users_log(rows);
     lngSession = rows / 2;
-    const double time = Microseconds_per_call(5, 200, [] { Log_session_end(); });
+    const double time = Microseconds_per_call(3, 50, [] { Log_session_end(); });
     rsUsers_log.Close();
     dbTransactions.Close();
     return time;

@@ -30,12 +30,13 @@ void Prompt_for_password(bool maintenance_mode, QWidget* place_over)
     bool accepted = false;
     for (int attempt = 1; attempt <= TRIES && !accepted; ++attempt) {
         window->exec();
-        accepted = Check_password(window->txtPassword->text(), maintenance_mode);
+        const QString typed = window->txtPassword->text();
+        window->txtPassword->clear();   // the entry stays in the box no longer than needed
+        accepted = Check_password(typed, maintenance_mode);
         if (accepted)
             break;
         if (attempt < TRIES) {
             ui::MsgBox("Incorrect password. Try again", ui::vbCritical, SECURITY_TITLE);
-            window->txtPassword->clear();
         } else {
             ui::MsgBox("You have violated system security. You are now being forced to exit.", ui::vbCritical,
                        SECURITY_TITLE);
