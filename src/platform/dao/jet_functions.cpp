@@ -111,7 +111,7 @@ private:
 using Implementation = QVariant (*)(const Arguments&);
 
 struct Registration {
-    FunctionSpec spec;
+    JetFunction function;
     Implementation implementation;
     bool nullGivesNull = true;  // any Null argument makes the result Null without a call
     bool deterministic = true;
@@ -274,12 +274,12 @@ void Dispatch(sqlite3_context* context, int count, sqlite3_value** values)
 
 }  // namespace
 
-const FunctionSpec* FindFunction(const QString& jetName)
+const JetFunction* FindFunction(const QString& jetName)
 {
     for (const Registration& registration : kFunctions) {
-        if (registration.spec.jetName[0] != '\0'
-            && jetName.compare(QLatin1String(registration.spec.jetName), Qt::CaseInsensitive) == 0)
-            return &registration.spec;
+        if (registration.function.jetName[0] != '\0'
+            && jetName.compare(QLatin1String(registration.function.jetName), Qt::CaseInsensitive) == 0)
+            return &registration.function;
     }
     return nullptr;
 }
@@ -288,8 +288,8 @@ void RegisterFunctions(sqlite3* db)
 {
     for (const Registration& registration : kFunctions) {
         const int flags = SQLITE_UTF8 | SQLITE_INNOCUOUS | (registration.deterministic ? SQLITE_DETERMINISTIC : 0);
-        for (int count = registration.spec.minArguments; count <= registration.spec.maxArguments; ++count) {
-            const int rc = sqlite3_create_function_v2(db, registration.spec.sqliteName, count, flags,
+        for (int count = registration.function.minArguments; count <= registration.function.maxArguments; ++count) {
+            const int rc = sqlite3_create_function_v2(db, registration.function.sqliteName, count, flags,
                                                       const_cast<Registration*>(&registration), Dispatch, nullptr,
                                                       nullptr, nullptr);
             if (rc != SQLITE_OK)

@@ -8,7 +8,7 @@ struct sqlite3;
 namespace dao::jet {
 
 // A function that a Jet name (Left, DateAdd, ...) is translated to.
-struct FunctionSpec {
+struct JetFunction {
     const char* jetName;
     const char* sqliteName;
     int minArguments;
@@ -17,7 +17,7 @@ struct FunctionSpec {
 
 // The SQLite function for a Jet function name (any case); nullptr for names passed through as written
 // (Count, Sum, Avg, Min, Max, Abs, ...).
-const FunctionSpec* FindFunction(const QString& jetName);
+const JetFunction* FindFunction(const QString& jetName);
 
 // Registers every translated function and the operators' helpers (jet_like, jet_concat, jet_add, jet_div,
 // jet_intdiv, jet_mod, jet_pow) on the connection.

@@ -723,9 +723,9 @@ private:
             CheckArity(name, arguments, 1, 2);
             return {Call("coalesce", {arguments[0], arguments.value(1, QStringLiteral("''"))})};
         }
-        if (const FunctionSpec* spec = FindFunction(name)) {
-            CheckArity(name, arguments, spec->minArguments, spec->maxArguments);
-            return {Call(spec->sqliteName, arguments)};
+        if (const JetFunction* function = FindFunction(name)) {
+            CheckArity(name, arguments, function->minArguments, function->maxArguments);
+            return {Call(function->sqliteName, arguments)};
         }
         // Aggregates and the functions Jet shares with SQLite (Count, Sum, Avg, Min, Max, Abs) as written.
         return {name + u'(' + arguments.join(QStringLiteral(", ")) + u')'};
