@@ -20,6 +20,7 @@ public:
 
     QStringList captions;         // the prompt's caption at each showing
     QStringList texts_on_show;    // what the box held when it was shown
+    QStringList displayed;        // what the box showed once the entry was typed
     int Unused_entries() const { return entries_.size(); }
 
 private:
@@ -32,6 +33,7 @@ private:
         texts_on_show << window->txtPassword->text();
         // More showings than entries is a fault of the code under test: Enter on an empty box ends the showing.
         QTest::keyClicks(window->txtPassword, entries_.isEmpty() ? QString() : entries_.takeFirst());
+        displayed << window->txtPassword->displayText();
         QTest::keyClick(window->txtPassword, Qt::Key_Return);
     }
 

@@ -126,6 +126,7 @@ private slots:
     {
         Prompt_typist typist({"wrong", "SECRET"});
         Prompt_for_password(false);
+        QCOMPARE(typist.displayed, (QStringList{"*****", "******"}));
         QCOMPARE(fixture.boxes->Shown().size(), 1);
         QCOMPARE(int(intUser_number), 1);
         QCOMPARE(strUser_name, QString("Ada"));
