@@ -510,13 +510,13 @@ private:
 
     Expr Comparison()
     {
-        Expr left = Concatenation();
+        Expr left = Arithmetic();
         while (true) {
             const Token& token = Peek();
             if (token.kind == Kind::Symbol
                 && QStringList{"=", "<>", "<", ">", "<=", ">="}.contains(token.text)) {
                 const QString op = Take().text;
-                const Expr right = Concatenation();
+                const Expr right = Arithmetic();
                 left = {u'(' + Collated(left, right) + u' ' + op + u' ' + right.sql + u')'};
                 continue;
             }
@@ -532,12 +532,12 @@ private:
                 Take();
             const QString notText = negated ? QStringLiteral("NOT ") : QString();
             if (AcceptWord("LIKE")) {
-                const QString match = Call("jet_like", {left.sql, Concatenation().sql});
+                const QString match = Call("jet_like", {left.sql, Arithmetic().sql});
                 left = {u'(' + notText + match + u')'};
             } else if (AcceptWord("BETWEEN")) {
-                const Expr low = Concatenation();
+                const Expr low = Arithmetic();
                 ExpectWord("AND", err::SyntaxInExpression);
-                const Expr high = Concatenation();
+                const Expr high = Arithmetic();
                 left = {u'(' + Collated(left, low) + u' ' + notText + QStringLiteral("BETWEEN ") + low.sql
                         + QStringLiteral(" AND ") + high.sql + u')'};
             } else if (AcceptWord("IN")) {
@@ -552,56 +552,37 @@ private:
         }
     }
 
-    // & joins texts, a Null counting as the empty text.
-    Expr Concatenation()
-    {
-        Expr left = Additive();
-        while (AcceptSymbol("&"))
-            left = {Call("jet_concat", {left.sql, Additive().sql})};
-        return left;
-    }
+    // The operators between comparison and negation, loosest first. Those with a function keep the runtime's
+    // meaning where SQLite's own operator differs: & and + join texts (& taking Null as the empty text), /
+    // divides as real numbers, \ and Mod round their operands first.
+    struct ArithmeticOperator {
+        const char* text;
+        const char* function;  // nullptr: SQLite's infix operator
+    };
+    static inline const QList<QList<ArithmeticOperator>> kArithmeticLevels = {
+        {{"&", "jet_concat"}},
+        {{"+", "jet_add"}, {"-", nullptr}},
+        {{"MOD", "jet_mod"}},
+        {{"\\", "jet_intdiv"}},
+        {{"*", nullptr}, {"/", "jet_div"}},
+    };
 
-    // + adds numbers and joins texts.
-    Expr Additive()
+    Expr Arithmetic(qsizetype level = 0)
     {
-        Expr left = Modulo();
+        if (level == kArithmeticLevels.size())
+            return Negation();
+        Expr left = Arithmetic(level + 1);
         while (true) {
-            if (AcceptSymbol("+"))
-                left = {Call("jet_add", {left.sql, Modulo().sql})};
-            else if (AcceptSymbol("-"))
-                left = {u'(' + left.sql + QStringLiteral(" - ") + Modulo().sql + u')'};
-            else
+            const auto& operators = kArithmeticLevels[level];
+            const auto op = std::find_if(operators.begin(), operators.end(), [this](const ArithmeticOperator& o) {
+                return Peek().IsSymbol(o.text) || Peek().IsWord(o.text);
+            });
+            if (op == operators.end())
                 return left;
-        }
-    }
-
-    Expr Modulo()
-    {
-        Expr left = IntegerDivision();
-        while (AcceptWord("MOD"))
-            left = {Call("jet_mod", {left.sql, IntegerDivision().sql})};
-        return left;
-    }
-
-    Expr IntegerDivision()
-    {
-        Expr left = Multiplicative();
-        while (AcceptSymbol("\\"))
-            left = {Call("jet_intdiv", {left.sql, Multiplicative().sql})};
-        return left;
-    }
-
-    // / always divides as real numbers (SQLite would divide integers as integers).
-    Expr Multiplicative()
-    {
-        Expr left = Negation();
-        while (true) {
-            if (AcceptSymbol("*"))
-                left = {u'(' + left.sql + QStringLiteral(" * ") + Negation().sql + u')'};
-            else if (AcceptSymbol("/"))
-                left = {Call("jet_div", {left.sql, Negation().sql})};
-            else
-                return left;
+            Take();
+            const Expr right = Arithmetic(level + 1);
+            left = {op->function ? Call(op->function, {left.sql, right.sql})
+                                 : u'(' + left.sql + u' ' + QLatin1String(op->text) + u' ' + right.sql + u')'};
         }
     }
 

@@ -63,6 +63,10 @@ void TestJetFunctions::userStatements_data()
         << "SELECT [SUBSCRIBER ID], COUNT(*) FROM [BOOKS BORROWED TABLE] WHERE [BOOK NUMBER] IN (SELECT [BOOK "
            "NUMBER] FROM [BOOKS TABLE] WHERE [LOANABLE]) GROUP BY [SUBSCRIBER ID] HAVING COUNT(*) > 0 ORDER BY 1"
         << "S001|2;s002|1";
+    QTest::newRow("alias, comma join")
+        << "SELECT B.[BOOK TITLE] FROM [BOOKS TABLE] AS B, [BOOKS BORROWED TABLE] L WHERE B.[BOOK NUMBER] = "
+           "L.[BOOK NUMBER] AND L.[SUBSCRIBER ID] = 'S002'"
+        << "Dune";
     QTest::newRow("BETWEEN and IS NULL")
         << "SELECT [BOOK NUMBER] FROM [BOOKS TABLE] WHERE [BOOK NUMBER] BETWEEN 2 AND 3 AND [BOOK TITLE] IS NOT NULL"
         << "2;3";

@@ -20,6 +20,8 @@ private slots:
     void aliasesKeepTheirSpelling();
     void placeholdersFollowFirstUse();
     void tablesAreQualifiedEverywhere();
+    void executeStatements_data();
+    void executeStatements();
     void copyStatements_data();
     void copyStatements();
     void copyRunsWithAwkwardPath();
@@ -142,6 +144,41 @@ void TestJetSql::tablesAreQualifiedEverywhere()
     // A table the database lacks stays as written, so SQLite reports it as missing.
     QVERIFY_THROWS_EXCEPTION(std::runtime_error, db_.Query("Select * From [No such table]"));
     QVERIFY(db_.Translate("Select * From [No such table]").sql.contains(QStringLiteral("\"No such table\"")));
+}
+
+// Writes run on a database of their own, checked by a plain query afterwards.
+void TestJetSql::executeStatements_data()
+{
+    QTest::addColumn<QString>("jet");
+    QTest::addColumn<QString>("check");
+    QTest::addColumn<QString>("rows");
+
+    QTest::newRow("update, qualified field, False")
+        << "Parameters [n] Long; UPDATE [Books table] SET [Books table].[Loanable] = False, [Book title] = "
+           "UCase([Book title]) WHERE [Book number] = n"
+        << "SELECT \"Book title\", \"Loanable\" FROM \"Books table\" WHERE \"Book number\" = 2" << "DUNE|0";
+    QTest::newRow("delete *") << "DELETE * FROM [Main log] WHERE [Type] = 20"
+                              << "SELECT \"Type\" FROM \"Main log\"" << "10;10";
+    QTest::newRow("delete table.*") << "DELETE [Main log].* FROM [Main log];" << "SELECT count(*) FROM \"Main log\""
+                                    << "0";
+    QTest::newRow("insert values with a date")
+        << "INSERT INTO [Main log] ([Date], [Type]) VALUES (#1/2/2026#, 10)"
+        << "SELECT \"Date\" FROM \"Main log\" WHERE \"Subscriber id\" IS NULL" << "46024.0";
+    QTest::newRow("insert select, same database")
+        << "INSERT INTO [User's log] SELECT [Session] + 10, [User name], [Area] FROM [User's log] WHERE [Area] = 8"
+        << "SELECT \"Session\" FROM \"User's log\" WHERE \"Session\" > 10" << "13;14";
+}
+
+void TestJetSql::executeStatements()
+{
+    QFETCH(QString, jet);
+    QFETCH(QString, check);
+    QFETCH(QString, rows);
+    const JetTestDatabase db;
+    const Translation translation = db.Translate(jet);
+    QCOMPARE(translation.kind, Translation::Kind::Execute);
+    db.Rows(translation.sql, translation.placeholderNames, {{"n", 2}});
+    QCOMPARE(db.Rows(check), rows);
 }
 
 // SELECT ... INTO and INSERT INTO ... IN: parsed for the engine layer, which attaches the file by bound path.
