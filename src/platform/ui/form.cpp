@@ -1,17 +1,36 @@
 #include "platform/ui/form.h"
 
-#include "platform/ui/help_key.h"
+#include "platform/ui/help_window.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QShortcut>
 
 namespace ui {
+namespace {
+
+// Keys press only a button that the user could press now: shown and enabled.
+bool CanPress(const QAbstractButton* button)
+{
+    return button != nullptr && button->isVisible() && button->isEnabled();
+}
+
+}  // namespace
 
 Form::Form(const QString& name, QWidget* parent) : QDialog(parent)
 {
     setObjectName(name);
-    InstallHelpKey(this, [this] { return HelpContext(); });
+    auto* helpKey = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(helpKey, &QShortcut::activated, this, &Form::HelpKeyPressed);
+}
+
+void Form::HelpKeyPressed()
+{
+    if (CanPress(helpButton_))
+        helpButton_->click();
+    else
+        ShowHelpTopic(HelpContext());
 }
 
 void Form::Load()
@@ -97,7 +116,7 @@ void Form::closeEvent(QCloseEvent* event)
 void Form::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        if (cancelButton_ != nullptr && cancelButton_->isVisible() && cancelButton_->isEnabled())
+        if (CanPress(cancelButton_))
             cancelButton_->click();
         event->accept();
         return;

@@ -21,8 +21,8 @@ inline constexpr int vbFormCode = 1;         // the program's own Unload
 // activation after each load, and again at the next one as long as it returns false (a set-up cancelled at an
 // error box).
 //
-// Esc presses the form's cancel button and does nothing on a form without one. F1 opens the help at the form's
-// help context. The form's objectName is its name (frmBorrow), as is every named control's.
+// Esc presses the form's cancel button and does nothing on a form without one. F1 presses the form's help
+// button, or opens the help at the form's help context. The form's objectName is its name (frmBorrow), as is every named control's.
 class Form : public QDialog {
     Q_OBJECT
 
@@ -36,6 +36,8 @@ public:
 
     virtual long HelpContext() const { return helpContext_; }
     void SetHelpContext(long context) { helpContext_ = context; }
+    // With a help button, F1 presses it (so the button's handler picks the topic); without, F1 opens HelpContext.
+    void SetHelpButton(QAbstractButton* button) { helpButton_ = button; }
     QAbstractButton* CancelButton() const { return cancelButton_; }
     void SetCancelButton(QAbstractButton* button) { cancelButton_ = button; }
     // Without a control box the window has no close box and refuses to close: it goes only by Unload() or Hide.
@@ -60,10 +62,12 @@ protected:
 
 private:
     bool MayUnload(int unloadMode);
+    void HelpKeyPressed();
     void Activated();
 
     long helpContext_ = 0;
     QPointer<QAbstractButton> cancelButton_;
+    QPointer<QAbstractButton> helpButton_;
     bool controlBox_ = true;
     bool loaded_ = false;
     bool firstActivationDone_ = false;

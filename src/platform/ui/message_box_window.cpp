@@ -62,7 +62,11 @@ protected:
 
 int ShowMessageBoxWindow(const QString& prompt, const MessageBoxStyle& style, const QString& title)
 {
-    RuntimeMessageBox box(IconOf(style.icon), title, prompt, QMessageBox::NoButton, QApplication::activeWindow());
+    // The programs' texts are plain, with CR LF line ends; a "<" in them must not turn them into markup.
+    QString text = prompt;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    RuntimeMessageBox box(IconOf(style.icon), title, text, QMessageBox::NoButton, QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
     for (int answer : style.answers) {
         QPushButton* button = box.addButton(StandardButtonOf(answer));
         button->setProperty("answer", answer);

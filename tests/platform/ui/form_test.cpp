@@ -208,6 +208,17 @@ void FormTest::f1ShowsTheFormsTopic()
     QTest::keyClick(&form, Qt::Key_F1);
     QVERIFY(HelpWindow::Instance() != nullptr);
     QCOMPARE(HelpWindow::Instance()->Context(), 33100L);
+
+    // A form whose help button picks the topic: F1 presses the button while it can be pressed.
+    auto* help = new QPushButton(QStringLiteral("Help"), &form);
+    help->show();
+    connect(help, &QPushButton::clicked, &form, [] { ShowHelpTopic(24150); });
+    form.SetHelpButton(help);
+    QTest::keyClick(&form, Qt::Key_F1);
+    QCOMPARE(HelpWindow::Instance()->Context(), 24150L);
+    help->hide();
+    QTest::keyClick(&form, Qt::Key_F1);
+    QCOMPARE(HelpWindow::Instance()->Context(), 33100L);
 }
 
 QTEST_MAIN(FormTest)

@@ -20,6 +20,7 @@ private slots:
     void innerScriptHidesOuterUntilItEnds();
     void realBoxButtonsDefaultAndEscape_data();
     void realBoxButtonsDefaultAndEscape();
+    void realBoxShowsPlainTextLines();
 };
 
 void MessageBoxTest::scriptedBoxTakesQueuedAnswerOrDefault_data()
@@ -139,6 +140,23 @@ void MessageBoxTest::realBoxButtonsDefaultAndEscape()
     });
     QCOMPARE(MsgBox(QStringLiteral("Prompt"), buttons, QStringLiteral("Title")), expected);
     QVERIFY(checked);
+}
+
+void MessageBoxTest::realBoxShowsPlainTextLines()
+{
+    QString shown;
+    Qt::TextFormat format = Qt::AutoText;
+    QTimer::singleShot(0, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box != nullptr);
+        shown = box->text();
+        format = box->textFormat();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    MsgBox(QStringLiteral("<b>Table</b> not found.\r\nPlease refer to the manual"), vbCritical,
+           QStringLiteral("Setup Error"));
+    QCOMPARE(shown, QStringLiteral("<b>Table</b> not found.\nPlease refer to the manual"));
+    QCOMPARE(format, Qt::PlainText);
 }
 
 QTEST_MAIN(MessageBoxTest)
