@@ -6,6 +6,8 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -30,6 +32,8 @@ private slots:
     void realOpenDialogIsSetUpFromTheProperties();
     void realSaveDialogOverwritePrompt_data();
     void realSaveDialogOverwritePrompt();
+    void realPrinterDialogOptions_data();
+    void realPrinterDialogOptions();
 };
 
 void CommonDialogTest::filterConversion_data()
@@ -155,21 +159,27 @@ void CommonDialogTest::realOpenDialogIsSetUpFromTheProperties()
     dialog.FilterIndex = 2;
     dialog.Flags = cdlOFNFileMustExist | cdlOFNHideReadOnly;
     dialog.InitDir = dir.path();
-    bool checked = false;
+    // Noted while the dialog is up, compared once it has closed.
+    QString title, selectedFilter;
+    QStringList nameFilters;
+    QFileDialog::FileMode mode = QFileDialog::AnyFile;
     QTimer::singleShot(0, this, [&] {
         auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        QVERIFY(files != nullptr);
-        QCOMPARE(files->windowTitle(), QStringLiteral("Set Query Text File"));
-        QCOMPARE(files->nameFilters(), (QStringList{"SQL Files (*.sql)", "Text Files (*.txt)"}));
-        QCOMPARE(files->selectedNameFilter(), QStringLiteral("Text Files (*.txt)"));
-        QCOMPARE(files->fileMode(), QFileDialog::ExistingFile);
-        checked = true;
+        if (files == nullptr)
+            return;
+        title = files->windowTitle();
+        nameFilters = files->nameFilters();
+        selectedFilter = files->selectedNameFilter();
+        mode = files->fileMode();
         files->selectNameFilter("SQL Files (*.sql)");
         files->selectFile(dir.filePath("query.sql"));
         static_cast<QDialog*>(files)->accept();  // OK, as the user presses it
     });
     QVERIFY(dialog.ShowOpen());
-    QVERIFY(checked);
+    QCOMPARE(title, QStringLiteral("Set Query Text File"));
+    QCOMPARE(nameFilters, (QStringList{"SQL Files (*.sql)", "Text Files (*.txt)"}));
+    QCOMPARE(selectedFilter, QStringLiteral("Text Files (*.txt)"));
+    QCOMPARE(mode, QFileDialog::ExistingFile);
     QCOMPARE(QFileInfo(dialog.FileName), QFileInfo(dir.filePath("query.sql")));
     QCOMPARE(dialog.FileTitle, QStringLiteral("query.sql"));
     QCOMPARE(dialog.FilterIndex, 1);
@@ -197,7 +207,8 @@ void CommonDialogTest::realSaveDialogOverwritePrompt()
     bool sawPrompt = false;
     QTimer::singleShot(0, this, [&] {
         auto* files = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        QVERIFY(files != nullptr);
+        if (files == nullptr)
+            return;
         QTimer::singleShot(0, this, [&] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
                 sawPrompt = true;
@@ -210,6 +221,56 @@ void CommonDialogTest::realSaveDialogOverwritePrompt()
     QCoreApplication::processEvents();
     QCOMPARE(sawPrompt, prompted);
     QCOMPARE(QFileInfo(dialog.FileName), QFileInfo(existing));
+}
+
+void CommonDialogTest::realPrinterDialogOptions_data()
+{
+    QTest::addColumn<long>("flags");
+    QTest::addColumn<bool>("setUp");
+    QTest::addColumn<bool>("toFile");
+    QTest::addColumn<bool>("selection");
+    QTest::addColumn<bool>("pageRange");
+    QTest::addColumn<bool>("accept");
+    QTest::newRow("report text: selection allowed, no pages, no file")
+        << 1835016L << false << false << true << false << true;
+    QTest::newRow("search results: no selection either") << (1310728L | 524292L) << false << false << false << false
+                                                         << true;
+    QTest::newRow("plain dialog, cancelled") << 0L << false << true << true << true << false;
+    QTest::newRow("print set-up") << cdlPDPrintSetup << true << false << false << false << true;
+}
+
+void CommonDialogTest::realPrinterDialogOptions()
+{
+    QFETCH(long, flags);
+    QFETCH(bool, setUp);
+    QFETCH(bool, toFile);
+    QFETCH(bool, selection);
+    QFETCH(bool, pageRange);
+    QFETCH(bool, accept);
+    CommonDialog dialog;
+    dialog.Flags = flags;
+    // Noted while the dialog is up, compared once it has closed.
+    bool printDialogShown = false, setupDialogShown = false;
+    bool shownToFile = false, shownSelection = false, shownPageRange = false;
+    QTimer::singleShot(0, this, [&] {
+        QWidget* shown = QApplication::activeModalWidget();
+        auto* printDialog = qobject_cast<QPrintDialog*>(shown);
+        printDialogShown = printDialog != nullptr;
+        setupDialogShown = qobject_cast<QPageSetupDialog*>(shown) != nullptr;
+        if (printDialog != nullptr) {
+            shownToFile = printDialog->testOption(QAbstractPrintDialog::PrintToFile);
+            shownSelection = printDialog->testOption(QAbstractPrintDialog::PrintSelection);
+            shownPageRange = printDialog->testOption(QAbstractPrintDialog::PrintPageRange);
+        }
+        if (auto* modal = qobject_cast<QDialog*>(shown))
+            accept ? modal->accept() : modal->reject();
+    });
+    QCOMPARE(dialog.ShowPrinter(), accept);
+    QCOMPARE(setupDialogShown, setUp);
+    QCOMPARE(printDialogShown, !setUp);
+    QCOMPARE(shownToFile, toFile);
+    QCOMPARE(shownSelection, selection);
+    QCOMPARE(shownPageRange, pageRange);
 }
 
 QTEST_MAIN(CommonDialogTest)

@@ -124,22 +124,33 @@ void MessageBoxTest::realBoxButtonsDefaultAndEscape()
     QFETCH(QMessageBox::Icon, icon);
     QFETCH(int, expected);
 
-    bool checked = false;
+    // What the box shows is noted while it is up and compared once it has closed, so a mismatch fails the
+    // test instead of leaving the box waiting.
+    QMessageBox* box = nullptr;
+    QString title, text;
+    QMessageBox::Icon shownIcon = QMessageBox::NoIcon;
+    qsizetype buttonCount = 0;
+    bool stillUpAfterKey = false;
     QTimer::singleShot(0, this, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        QVERIFY(box != nullptr);
-        QCOMPARE(box->windowTitle(), QStringLiteral("Title"));
-        QCOMPARE(box->text(), QStringLiteral("Prompt"));
-        QCOMPARE(box->icon(), icon);
-        QCOMPARE(box->buttons().size(), MessageBoxStyle::FromButtons(buttons).answers.size());
+        box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr)
+            return;
+        title = box->windowTitle();
+        text = box->text();
+        shownIcon = box->icon();
+        buttonCount = box->buttons().size();
         QTest::keyClick(box, Qt::Key(key));
-        QCOMPARE(box->isVisible(), !keyCloses);
-        checked = true;
-        if (box->isVisible())
+        stillUpAfterKey = box->isVisible();
+        if (stillUpAfterKey)
             QTest::keyClick(box, Qt::Key_Return);
     });
     QCOMPARE(MsgBox(QStringLiteral("Prompt"), buttons, QStringLiteral("Title")), expected);
-    QVERIFY(checked);
+    QVERIFY(box != nullptr);
+    QCOMPARE(title, QStringLiteral("Title"));
+    QCOMPARE(text, QStringLiteral("Prompt"));
+    QCOMPARE(shownIcon, icon);
+    QCOMPARE(buttonCount, MessageBoxStyle::FromButtons(buttons).answers.size());
+    QCOMPARE(stillUpAfterKey, !keyCloses);
 }
 
 void MessageBoxTest::realBoxShowsPlainTextLines()
@@ -148,7 +159,8 @@ void MessageBoxTest::realBoxShowsPlainTextLines()
     Qt::TextFormat format = Qt::AutoText;
     QTimer::singleShot(0, this, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        QVERIFY(box != nullptr);
+        if (box == nullptr)
+            return;
         shown = box->text();
         format = box->textFormat();
         QTest::keyClick(box, Qt::Key_Return);
