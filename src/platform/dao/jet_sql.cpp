@@ -171,24 +171,18 @@ private:
         ExpectSymbol(";", err::SyntaxInParameters);
     }
 
-    // The ?NNN placeholder of a declared parameter, or the empty text when the name is not one.
+    // The ?NNN placeholder of a declared parameter, or the empty text when the name is not one. Placeholders are
+    // numbered in order of first use and listed by their declared spelling.
     QString Placeholder(const QString& name)
     {
-        const bool declared = std::any_of(declared_.begin(), declared_.end(), [&](const Parameter& p) {
+        const auto declared = std::find_if(declared_.begin(), declared_.end(), [&](const Parameter& p) {
             return p.name.compare(name, Qt::CaseInsensitive) == 0;
         });
-        if (!declared)
+        if (declared == declared_.end())
             return {};
-        qsizetype index = -1;
-        for (qsizetype i = 0; i < placeholders_.size() && index < 0; ++i) {
-            if (placeholders_[i].compare(name, Qt::CaseInsensitive) == 0)
-                index = i;
-        }
+        qsizetype index = placeholders_.indexOf(declared->name);
         if (index < 0) {
-            const auto it = std::find_if(declared_.begin(), declared_.end(), [&](const Parameter& p) {
-                return p.name.compare(name, Qt::CaseInsensitive) == 0;
-            });
-            placeholders_.append(it->name);
+            placeholders_.append(declared->name);
             index = placeholders_.size() - 1;
         }
         return u'?' + QString::number(index + 1);
