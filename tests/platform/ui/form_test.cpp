@@ -181,9 +181,15 @@ void FormTest::escEndsModalDialogThroughCancelButton()
     auto* cancel = new QPushButton(QStringLiteral("Cancel"), &dialog);
     dialog.SetCancelButton(cancel);
     connect(cancel, &QPushButton::clicked, &dialog, [&] { dialog.Unload(); });
-    QTimer::singleShot(0, &dialog, [&] { QTest::keyClick(&dialog, Qt::Key_Escape); });
+    bool closedByEsc = false;
+    QTimer::singleShot(0, &dialog, [&] {
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+        closedByEsc = !dialog.isVisible();
+        if (!closedByEsc)
+            dialog.done(QDialog::Rejected);  // so that a failing test does not wait here
+    });
     dialog.exec();
-    QVERIFY(!dialog.isVisible());
+    QVERIFY(closedByEsc);
     QVERIFY(!dialog.IsLoaded());
     QCOMPARE(dialog.unloads, 1);
 }
