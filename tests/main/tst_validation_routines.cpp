@@ -61,6 +61,16 @@ void Verify_rejection(const ScriptedBoxes& boxes, const Form_with_box& fixture, 
     QVERIFY(fixture.box->hasFocus());
 }
 
+// What a confirmation must ask: one box with this question and title, Yes and No, the question icon.
+void Verify_question(const ScriptedBoxes& boxes, const QString& question, const QString& title)
+{
+    QCOMPARE(boxes.Shown().size(), 1);
+    QCOMPARE(boxes.Last().prompt, question);
+    QCOMPARE(boxes.Last().title, title);
+    QCOMPARE(boxes.Last().buttons, ui::vbYesNo);
+    QCOMPARE(boxes.Last().icon, ui::vbQuestion);
+}
+
 }  // namespace
 
 class ValidationRoutinesTest : public QObject {
@@ -194,10 +204,7 @@ void ValidationRoutinesTest::confirmDuration()
 
     QCOMPARE(Confirm_entered_duration(fixture.box), answer == ui::vbYes);
 
-    QCOMPARE(boxes.Last().prompt, question);
-    QCOMPARE(boxes.Last().title, QString("Confirm Loan Period"));
-    QCOMPARE(boxes.Last().buttons, ui::vbYesNo);
-    QCOMPARE(boxes.Last().icon, ui::vbQuestion);
+    Verify_question(boxes, question, "Confirm Loan Period");
     QCOMPARE(fixture.box->text(), period);
     QCOMPARE(fixture.box->hasFocus(), answer == ui::vbNo);
 }
@@ -264,11 +271,10 @@ void ValidationRoutinesTest::confirmDateOffersTheRealDate()
 
     QCOMPARE(Confirm_entered_date(fixture.box, "purchase date"), answer == ui::vbYes);
 
-    QCOMPARE(boxes.Last().prompt, Lines("The date you entered for the purchase date data item has been "
-                                        "interpreted as :|Saturday 03 March 2001|Is this correct?"));
-    QCOMPARE(boxes.Last().title, QString("Confirm date"));
-    QCOMPARE(boxes.Last().buttons, ui::vbYesNo);
-    QCOMPARE(boxes.Last().icon, ui::vbQuestion);
+    Verify_question(boxes,
+                    Lines("The date you entered for the purchase date data item has been interpreted as :"
+                          "|Saturday 03 March 2001|Is this correct?"),
+                    "Confirm date");
     QCOMPARE(fixture.box->text(), boxAfter);
     QCOMPARE(fixture.box->hasFocus(), answer == ui::vbNo);
 }
