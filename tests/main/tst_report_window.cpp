@@ -6,6 +6,7 @@
 #include "platform/ui/help_window.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/recording_printer.h"
+#include "platform/vb/runtime_error.h"
 
 #include <QAction>
 #include <QDir>
@@ -40,6 +41,20 @@ QByteArray Contents(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no file)");
 }
 
+// A printer that fails on the second line of its first document, as a printer that runs out of paper.
+class Failing_printer : public RecordingPrinter {
+protected:
+    void DrawText(double x, double y, const QString& line, const QFont& font) override
+    {
+        if (++lines_ == 2)
+            throw vb::RuntimeError(482, QStringLiteral("Printer error"));
+        RecordingPrinter::DrawText(x, y, line, font);
+    }
+
+private:
+    int lines_ = 0;
+};
+
 const QString TWO_LINES = QStringLiteral("Books on loan:\t12\r\nRequests:\t3");
 
 }  // namespace
@@ -56,6 +71,7 @@ private slots:
     void cancelledDialogsAreSilent();
     void failedSaveIsReportedAndCanBeCancelled();
     void printingReachesTheCanvas();
+    void failedPrintingIsAbandonedAndRetriedWhole();
     void menuItemsDoWhatTheButtonsDo();
     void escapeClosesAndTabStaysInTheText();
 };
@@ -198,6 +214,33 @@ void ReportWindowTest::printingReachesTheCanvas()
     QCOMPARE(lines[0].fontSize, 12.0);  // the printer keeps its own size
     QCOMPARE(printer.CountOf(PrintedItem::EndDoc), 1);
     QCOMPARE(printer.Items().last().kind, PrintedItem::EndDoc);
+}
+
+void ReportWindowTest::failedPrintingIsAbandonedAndRetriedWhole()
+{
+    ui::CommonDialog SheldCommonDialog;
+    Shown_report report(SheldCommonDialog, TWO_LINES);
+    ScriptedDialogs dialogs;
+    dialogs.Accept();
+    Failing_printer printer;
+    ScriptedBoxes boxes{ui::vbRetry};
+
+    report.window.cmdPrint->click();
+
+    QCOMPARE(boxes.Shown().size(), 1);
+    QCOMPARE(boxes.Last().prompt, QString("Printer error"));
+    QCOMPARE(boxes.Last().buttons, ui::vbRetryCancel);
+    QList<PrintedItem::Kind> kinds;
+    QStringList texts;
+    for (const PrintedItem& item : printer.Items()) {
+        kinds << item.kind;
+        texts << item.text;
+    }
+    // The broken document is abandoned before the box appears; Retry prints the whole report once more.
+    QCOMPARE(kinds, (QList<PrintedItem::Kind>{PrintedItem::Text, PrintedItem::KillDoc, PrintedItem::Text,
+                                              PrintedItem::Text, PrintedItem::EndDoc}));
+    QCOMPARE(texts[2], QString("Books on loan:\t12"));
+    QCOMPARE(printer.Items()[2].at, printer.Items()[0].at);
 }
 
 void ReportWindowTest::menuItemsDoWhatTheButtonsDo()
