@@ -30,6 +30,14 @@ QString Enclosed(const QString& text, QChar quote)
 QString QuoteName(const QString& name) { return Enclosed(name, u'"'); }
 QString QuoteText(const QString& text) { return Enclosed(text, u'\''); }
 
+qsizetype IndexIgnoringCase(const QStringList& names, const QString& name)
+{
+    const auto found = std::find_if(names.begin(), names.end(), [&](const QString& n) {
+        return n.compare(name, Qt::CaseInsensitive) == 0;
+    });
+    return found == names.end() ? -1 : found - names.begin();
+}
+
 QString Call(const char* function, const QStringList& arguments)
 {
     return QLatin1String(function) + u'(' + arguments.join(QStringLiteral(", ")) + u')';
@@ -51,8 +59,9 @@ struct IntoClause {
 
 class Translator {
 public:
-    Translator(const QString& statement, const QualifyTable& qualify)
-        : statement_(statement), tokens_(Tokenize(statement)), qualify_(qualify)
+    Translator(const QString& statement, const QualifyTable& qualify, const QStringList& undeclaredParameters)
+        : statement_(statement), tokens_(Tokenize(statement)), qualify_(qualify),
+          undeclaredParameters_(undeclaredParameters)
     {
     }
 
@@ -90,6 +99,7 @@ public:
             Raise(err::CharactersAfterEnd, QStringLiteral("Characters found after end of SQL statement."));
         result.declared = declared_;
         result.placeholderNames = placeholders_;
+        result.otherNames = otherNames_;
         return result;
     }
 
@@ -175,14 +185,19 @@ private:
     // numbered in order of first use and listed by their declared spelling.
     QString Placeholder(const QString& name)
     {
+        QString spelling;
         const auto declared = std::find_if(declared_.begin(), declared_.end(), [&](const Parameter& p) {
             return p.name.compare(name, Qt::CaseInsensitive) == 0;
         });
-        if (declared == declared_.end())
+        if (declared != declared_.end())
+            spelling = declared->name;
+        else if (const qsizetype given = IndexIgnoringCase(undeclaredParameters_, name); given >= 0)
+            spelling = undeclaredParameters_[given];
+        else
             return {};
-        qsizetype index = placeholders_.indexOf(declared->name);
+        qsizetype index = placeholders_.indexOf(spelling);
         if (index < 0) {
-            placeholders_.append(declared->name);
+            placeholders_.append(spelling);
             index = placeholders_.size() - 1;
         }
         return u'?' + QString::number(index + 1);
@@ -667,6 +682,8 @@ private:
             const QString placeholder = Placeholder(parts.first());
             if (!placeholder.isEmpty())
                 return {placeholder};
+            if (IndexIgnoringCase(otherNames_, parts.first()) < 0)
+                otherNames_.append(parts.first());
         }
         QStringList quoted;
         for (const QString& part : parts)
@@ -717,8 +734,10 @@ private:
     QList<Token> tokens_;
     qsizetype at_ = 0;
     const QualifyTable& qualify_;
+    const QStringList& undeclaredParameters_;
     QList<Parameter> declared_;
     QStringList placeholders_;
+    QStringList otherNames_;
 };
 
 }  // namespace
@@ -728,9 +747,9 @@ QString JetTextLiteral(const QString& text, QChar quote)
     return Enclosed(text, quote);
 }
 
-Translation Translate(const QString& jetSql, const QualifyTable& qualify)
+Translation Translate(const QString& jetSql, const QualifyTable& qualify, const QStringList& undeclaredParameters)
 {
-    return Translator(jetSql, qualify).Run();
+    return Translator(jetSql, qualify, undeclaredParameters).Run();
 }
 
 }  // namespace dao::jet

@@ -22,6 +22,8 @@ struct Translation {
     QString sql;
     QList<Parameter> declared;    // PARAMETERS clause, in order
     QStringList placeholderNames;  // name (as declared) bound to ?1, ?2, ... (matched without regard to case)
+    // Lone names in expressions that are no parameter: columns, or parameters that Jet would ask for.
+    QStringList otherNames;
     QString targetTable;           // SelectInto / InsertIntoExternal: target table name as written
     QString externalPath;          // IN 'path' / IN "path"; empty when none
     QString sourceSelect;          // SelectInto / InsertIntoExternal: the SELECT part, translated
@@ -35,8 +37,10 @@ using QualifyTable = std::function<QString(const QString&)>;
 // IN clause so that a path with quotes, blanks or any letters reads back whole.
 QString JetTextLiteral(const QString& text, QChar quote = u'\'');
 
-// Throws the engine's syntax errors (3075, 3131, 3142, ...) for what Jet would refuse. Only names declared in a
-// PARAMETERS clause become placeholders; any other name is a column.
-Translation Translate(const QString& jetSql, const QualifyTable& qualify);
+// Throws the engine's syntax errors (3075, 3131, 3142, ...) for what Jet would refuse. The names declared in a
+// PARAMETERS clause, and the undeclared names the caller has values for, become placeholders; any other name
+// is a column.
+Translation Translate(const QString& jetSql, const QualifyTable& qualify,
+                      const QStringList& undeclaredParameters = {});
 
 }  // namespace dao::jet

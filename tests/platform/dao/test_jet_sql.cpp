@@ -126,6 +126,13 @@ void TestJetSql::placeholdersFollowFirstUse()
     QCOMPARE(translation.declared[1].type, QStringLiteral("Long"));
     QCOMPARE(translation.placeholderNames, QStringList({"B", "a"}));
     QCOMPARE(translation.sql.count(QStringLiteral("?1")), 2);
+    // An undeclared name is a column unless the caller has a value for it.
+    const QString undeclared = "Select [Book title] From [Books table] Where [Book number] = [Which book]";
+    QCOMPARE(db_.Translate(undeclared).otherNames, QStringList({"Book title", "Book number", "Which book"}));
+    const Translation asked = dao::jet::Translate(
+        undeclared, [this](const QString& table) { return db_.Qualify(table); }, {"WHICH BOOK"});
+    QCOMPARE(asked.placeholderNames, QStringList({"WHICH BOOK"}));
+    QCOMPARE(db_.Rows(asked.sql, asked.placeholderNames, {{"WHICH BOOK", 2}}), QStringLiteral("Dune"));
     // A qualified name is a field even when a parameter has its name.
     QCOMPARE(db_.Translate("Parameters [Loanable] Long; Select [Books table].[Loanable] From [Books table]")
                  .placeholderNames,
