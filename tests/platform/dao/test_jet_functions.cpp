@@ -30,8 +30,9 @@ void TestJetFunctions::userStatements_data()
     // Jet forms
     QTest::newRow("date literal is month first")
         << "SELECT COUNT(*) FROM [BOOKS BORROWED TABLE] WHERE [DATE DUE] < #03/01/2026#" << "1";
-    QTest::newRow("date literal value") << "SELECT #12/31/2026#, #2026-12-31 12:00#, #1/2/26#"
-                                        << "46387.0|46387.5|46024.0";
+    QTest::newRow("date literal value")
+        << "SELECT #12/31/2026#, #2026-12-31 12:00#, #1/2/26#, #31-DEC-2026#, #12/31/2026 6:00 PM#, #6:00#"
+        << "46387.0|46387.5|46024.0|46387.0|46387.75|0.25";
     QTest::newRow("& joins, Null as empty")
         << "SELECT [SURNAME] & ', ' & [INITIALS], NULL & 'A', 1 & 2 FROM [SUBSCRIBER TABLE] WHERE "
            "[SUBSCRIBER ID] = 'S001'"
