@@ -3,6 +3,7 @@
 #include "New_line.h"
 #include "Display_formats.h"
 #include "Tab_string.h"
+#include "main/Global_declarations_and_procedures.h"
 #include "main/frmReport.h"
 
 #include "platform/ui/beep_and_cursor.h"
@@ -19,13 +20,13 @@ namespace {
 
 // Runs one count through the scratch query and reads its whole number. A statement with a date parameter gets
 // today's date (midnight), so only dates before today compare as earlier.
-std::int32_t Count_through_query(dao::QueryDef& qdQuery_obj, const QString& statement, const QString& field,
-                                 const QString& dateParameter = {})
+std::int32_t Count_through_query(const QString& statement, const QString& field, const QString& dateParameter = {})
 {
-    qdQuery_obj.SetSQL(statement);
+    strLast_SQL = statement;
+    qdQuery_obj.SetSQL(strLast_SQL);
     if (!dateParameter.isEmpty())
         qdQuery_obj.Parameters(dateParameter).SetValue(vb::Date());
-    dao::Recordset rsQuery_result = qdQuery_obj.OpenRecordset();
+    rsQuery_result = qdQuery_obj.OpenRecordset();
     return std::int32_t(rsQuery_result.Fields(field).Value().toLongLong());
 }
 
@@ -37,15 +38,15 @@ QString Count_line(const QString& label, std::int16_t tabs, std::int32_t count)
 
 }  // namespace
 
-std::int32_t Total_subscribers(dao::QueryDef& qdQuery_obj)
+std::int32_t Total_subscribers()
 {
-    return Count_through_query(qdQuery_obj, QStringLiteral("Select count(*) as [Result] from [subscriber table] "),
+    return Count_through_query( QStringLiteral("Select count(*) as [Result] from [subscriber table] "),
                                QStringLiteral("Result"));
 }
 
-std::int32_t Total_expired_subscriptions(dao::QueryDef& qdQuery_obj)
+std::int32_t Total_expired_subscriptions()
 {
-    return Count_through_query(qdQuery_obj,
+    return Count_through_query(
                                QStringLiteral("Parameters  [myDate] Datetime ;"
                                               "Select count(*) as [Result] "
                                               "From [subscriber table] "
@@ -53,29 +54,29 @@ std::int32_t Total_expired_subscriptions(dao::QueryDef& qdQuery_obj)
                                QStringLiteral("Result"), QStringLiteral("mydate"));
 }
 
-std::int32_t Total_terminated_subscriptions(dao::QueryDef& qdQuery_obj)
+std::int32_t Total_terminated_subscriptions()
 {
-    return Count_through_query(qdQuery_obj,
+    return Count_through_query(
                                QStringLiteral("Select count(*) as [Result] "
                                               "From [terminated subscriptions table] "),
                                QStringLiteral("Result"));
 }
 
-std::int32_t Total_books(dao::QueryDef& qdQuery_obj)
+std::int32_t Total_books()
 {
-    return Count_through_query(qdQuery_obj, QStringLiteral("Select count(*) as [Result] from [books table]"),
+    return Count_through_query( QStringLiteral("Select count(*) as [Result] from [books table]"),
                                QStringLiteral("Result"));
 }
 
-std::int32_t Total_books_on_loan(dao::QueryDef& qdQuery_obj)
+std::int32_t Total_books_on_loan()
 {
-    return Count_through_query(qdQuery_obj, QStringLiteral("Select count(*) as [Result] from [books borrowed table]"),
+    return Count_through_query( QStringLiteral("Select count(*) as [Result] from [books borrowed table]"),
                                QStringLiteral("Result"));
 }
 
-std::int32_t Total_overdue_loans(dao::QueryDef& qdQuery_obj)
+std::int32_t Total_overdue_loans()
 {
-    return Count_through_query(qdQuery_obj,
+    return Count_through_query(
                                QStringLiteral("Parameters  [myDate] Datetime ;"
                                               " Select count(*) as [Books overdue]"
                                               " From [books borrowed table] "
@@ -83,15 +84,15 @@ std::int32_t Total_overdue_loans(dao::QueryDef& qdQuery_obj)
                                QStringLiteral("Books overdue"), QStringLiteral("myDate"));
 }
 
-std::int32_t Total_requests(dao::QueryDef& qdQuery_obj)
+std::int32_t Total_requests()
 {
-    return Count_through_query(qdQuery_obj, QStringLiteral("Select count(*) as [Result] from [books requested table]"),
+    return Count_through_query( QStringLiteral("Select count(*) as [Result] from [books requested table]"),
                                QStringLiteral("Result"));
 }
 
-std::int32_t Total_expired_requests(dao::QueryDef& qdQuery_obj)
+std::int32_t Total_expired_requests()
 {
-    return Count_through_query(qdQuery_obj,
+    return Count_through_query(
                                QStringLiteral("Parameters  [myDate] Datetime ;"
                                               " Select count(*) as [Requests overdue]"
                                               " From [books requested table] "
@@ -99,13 +100,13 @@ std::int32_t Total_expired_requests(dao::QueryDef& qdQuery_obj)
                                QStringLiteral("Requests overdue"), QStringLiteral("myDate"));
 }
 
-std::int32_t Total_deregistered_books(dao::QueryDef& qdQuery_obj)
+std::int32_t Total_deregistered_books()
 {
-    return Count_through_query(qdQuery_obj, QStringLiteral("Select count(*) as [Result] from [Deregistered books]"),
+    return Count_through_query( QStringLiteral("Select count(*) as [Result] from [Deregistered books]"),
                                QStringLiteral("Result"));
 }
 
-QString Summary_statistics_text(dao::QueryDef& qdQuery_obj)
+QString Summary_statistics_text()
 {
     const QDateTime now = vb::Now();
     QStringList lines;
@@ -114,25 +115,25 @@ QString Summary_statistics_text(dao::QueryDef& qdQuery_obj)
                  + QStringLiteral("hrs")
           << QString();
     // The tabs are fixed per line, not worked out from the label lengths.
-    lines << Count_line(QStringLiteral("Current subscriptions"), 1, Total_subscribers(qdQuery_obj));
-    lines << Count_line(QStringLiteral("Expired subscriptions"), 1, Total_expired_subscriptions(qdQuery_obj));
-    lines << Count_line(QStringLiteral("Deregistered subscriptions"), 1, Total_terminated_subscriptions(qdQuery_obj));
+    lines << Count_line(QStringLiteral("Current subscriptions"), 1, Total_subscribers());
+    lines << Count_line(QStringLiteral("Expired subscriptions"), 1, Total_expired_subscriptions());
+    lines << Count_line(QStringLiteral("Deregistered subscriptions"), 1, Total_terminated_subscriptions());
     lines << QString();
-    lines << Count_line(QStringLiteral("Current books"), 2, Total_books(qdQuery_obj));
-    lines << Count_line(QStringLiteral("Books on loan"), 2, Total_books_on_loan(qdQuery_obj));
-    lines << Count_line(QStringLiteral("Overdue loans"), 2, Total_overdue_loans(qdQuery_obj));
-    lines << Count_line(QStringLiteral("Requests"), 3, Total_requests(qdQuery_obj));
-    lines << Count_line(QStringLiteral("Expired requests"), 2, Total_expired_requests(qdQuery_obj));
-    lines << Count_line(QStringLiteral("Deregistered books"), 1, Total_deregistered_books(qdQuery_obj));
+    lines << Count_line(QStringLiteral("Current books"), 2, Total_books());
+    lines << Count_line(QStringLiteral("Books on loan"), 2, Total_books_on_loan());
+    lines << Count_line(QStringLiteral("Overdue loans"), 2, Total_overdue_loans());
+    lines << Count_line(QStringLiteral("Requests"), 3, Total_requests());
+    lines << Count_line(QStringLiteral("Expired requests"), 2, Total_expired_requests());
+    lines << Count_line(QStringLiteral("Deregistered books"), 1, Total_deregistered_books());
     return lines.join(strNew_line);
 }
 
-void Show_summary_statistics(dao::QueryDef& qdQuery_obj, ui::CommonDialog& SheldCommonDialog, QWidget* parent)
+void Show_summary_statistics(ui::CommonDialog& SheldCommonDialog, QWidget* parent)
 {
     QString report;
     {
         ui::Hourglass hourglass;
-        report = Summary_statistics_text(qdQuery_obj);
+        report = Summary_statistics_text();
     }
     frmReport window(SheldCommonDialog, parent);
     window.txtReport->setPlainText(report);
