@@ -145,21 +145,25 @@ QVariant Divide(const Arguments& a)
     return a.Number(0) / divisor;
 }
 
-// \ and Mod round both operands to whole numbers first.
-QVariant IntegerDivide(const Arguments& a)
+// \ and Mod take whole numbers: both operands rounded as the runtime rounds, within the Long range.
+std::pair<qint64, qint64> WholeOperands(const Arguments& a)
 {
-    const qint64 divisor = vb::RoundHalfEven(a.Number(1));
+    const qint64 divisor = a.Whole(1);
     if (divisor == 0)
         throw DivisionByZeroError();
-    return static_cast<qint64>(vb::RoundHalfEven(a.Number(0))) / divisor;
+    return {a.Whole(0), divisor};
+}
+
+QVariant IntegerDivide(const Arguments& a)
+{
+    const auto [dividend, divisor] = WholeOperands(a);
+    return dividend / divisor;
 }
 
 QVariant Modulo(const Arguments& a)
 {
-    const qint64 divisor = vb::RoundHalfEven(a.Number(1));
-    if (divisor == 0)
-        throw DivisionByZeroError();
-    return static_cast<qint64>(vb::RoundHalfEven(a.Number(0))) % divisor;
+    const auto [dividend, divisor] = WholeOperands(a);
+    return dividend % divisor;
 }
 
 QVariant Power(const Arguments& a)

@@ -152,6 +152,8 @@ void TestJetFunctions::runtimeErrors_data()
 
     QTest::newRow("negative length") << "SELECT LEFT('A', -1)" << "Invalid procedure call or argument";
     QTest::newRow("division by zero") << "SELECT 1 / 0" << "Division by zero";
+    QTest::newRow("Mod by a fraction rounding to zero") << "SELECT 5 MOD 0.4" << "Division by zero";
+    QTest::newRow("\\ beyond the Long range") << "SELECT 1E12 \\ 2" << "Overflow";
     QTest::newRow("text that is no number") << "SELECT 'A' + 1" << "Type mismatch";
     QTest::newRow("text that is no date") << "SELECT YEAR('SOON')" << "Type mismatch";
     QTest::newRow("malformed pattern") << "SELECT 'A' LIKE '[A'" << "Invalid pattern string";
