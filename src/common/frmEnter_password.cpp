@@ -1,6 +1,5 @@
 #include "frmEnter_password.h"
 
-#include "platform/os/program_end.h"
 #include "platform/ui/error_trap.h"
 
 #include <QKeyEvent>
@@ -27,8 +26,13 @@ frmEnter_password::frmEnter_password(QWidget* parent)
 void frmEnter_password::txtPassword_KeyPress(int key_ascii)
 {
     // Cancel in the error box leaves the program: the prompt cannot go on without its window.
-    if (key_ascii == 13 && !ui::Trap([this] { hide(); }))
-        os::EndProgram(0);
+    if (key_ascii == 13)
+        ui::TrapOrEndProgram([this] { End_entry(); });
+}
+
+void frmEnter_password::End_entry()
+{
+    hide();
 }
 
 bool frmEnter_password::eventFilter(QObject* watched, QEvent* event)

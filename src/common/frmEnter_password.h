@@ -15,7 +15,8 @@ public:
 
     QLineEdit* txtPassword;
 
-    // Enter (key code 13) hides the window; other keys are typed as usual.
+    // Enter (key code 13) hides the window; other keys are typed as usual. Should that fail, the error box
+    // offers Retry, and Cancel ends the program.
     void txtPassword_KeyPress(int key_ascii);
 
 public slots:
@@ -23,6 +24,8 @@ public slots:
     void reject() override {}
 
 protected:
+    // Hides the window, which lets the prompt go on with the entry.
+    virtual void End_entry();
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
