@@ -40,14 +40,13 @@ QString Count_line(const QString& label, std::int16_t tabs, std::int32_t count)
 
 std::int32_t Total_subscribers()
 {
-    return Count_through_query( QStringLiteral("Select count(*) as [Result] from [subscriber table] "),
+    return Count_through_query(QStringLiteral("Select count(*) as [Result] from [subscriber table] "),
                                QStringLiteral("Result"));
 }
 
 std::int32_t Total_expired_subscriptions()
 {
-    return Count_through_query(
-                               QStringLiteral("Parameters  [myDate] Datetime ;"
+    return Count_through_query(QStringLiteral("Parameters  [myDate] Datetime ;"
                                               "Select count(*) as [Result] "
                                               "From [subscriber table] "
                                               "Where [expiry date] < [mydate]"),
@@ -56,28 +55,26 @@ std::int32_t Total_expired_subscriptions()
 
 std::int32_t Total_terminated_subscriptions()
 {
-    return Count_through_query(
-                               QStringLiteral("Select count(*) as [Result] "
+    return Count_through_query(QStringLiteral("Select count(*) as [Result] "
                                               "From [terminated subscriptions table] "),
                                QStringLiteral("Result"));
 }
 
 std::int32_t Total_books()
 {
-    return Count_through_query( QStringLiteral("Select count(*) as [Result] from [books table]"),
+    return Count_through_query(QStringLiteral("Select count(*) as [Result] from [books table]"),
                                QStringLiteral("Result"));
 }
 
 std::int32_t Total_books_on_loan()
 {
-    return Count_through_query( QStringLiteral("Select count(*) as [Result] from [books borrowed table]"),
+    return Count_through_query(QStringLiteral("Select count(*) as [Result] from [books borrowed table]"),
                                QStringLiteral("Result"));
 }
 
 std::int32_t Total_overdue_loans()
 {
-    return Count_through_query(
-                               QStringLiteral("Parameters  [myDate] Datetime ;"
+    return Count_through_query(QStringLiteral("Parameters  [myDate] Datetime ;"
                                               " Select count(*) as [Books overdue]"
                                               " From [books borrowed table] "
                                               " Where ([date due] < [myDate] ) "),
@@ -86,14 +83,13 @@ std::int32_t Total_overdue_loans()
 
 std::int32_t Total_requests()
 {
-    return Count_through_query( QStringLiteral("Select count(*) as [Result] from [books requested table]"),
+    return Count_through_query(QStringLiteral("Select count(*) as [Result] from [books requested table]"),
                                QStringLiteral("Result"));
 }
 
 std::int32_t Total_expired_requests()
 {
-    return Count_through_query(
-                               QStringLiteral("Parameters  [myDate] Datetime ;"
+    return Count_through_query(QStringLiteral("Parameters  [myDate] Datetime ;"
                                               " Select count(*) as [Requests overdue]"
                                               " From [books requested table] "
                                               " Where ([expiry date] < [myDate] ) "),
@@ -102,7 +98,7 @@ std::int32_t Total_expired_requests()
 
 std::int32_t Total_deregistered_books()
 {
-    return Count_through_query( QStringLiteral("Select count(*) as [Result] from [Deregistered books]"),
+    return Count_through_query(QStringLiteral("Select count(*) as [Result] from [Deregistered books]"),
                                QStringLiteral("Result"));
 }
 

@@ -1,0 +1,219 @@
+#include "main/Quick_statistics.h"
+
+#include "Display_formats.h"
+#include "New_line.h"
+#include "Shared_databases.h"
+#include "Test_installation.h"
+#include "main/Global_declarations_and_procedures.h"
+#include "main/frmReport.h"
+
+#include "platform/dao/dao.h"
+#include "platform/ui/beep_and_cursor.h"
+#include "platform/ui/common_dialog.h"
+#include "platform/vb/date_functions.h"
+#include "platform/vb/format.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+using namespace sheld;
+
+namespace {
+
+// The date and time line as it reads at `now`: the installation's date format ("12113"), two blanks, hours and
+// minutes, "hrs".
+QString Date_line(const QDateTime& now)
+{
+    return vb::Format(now, QStringLiteral("dddd d mmmm yyyy")) + QStringLiteral("  ")
+           + QString::asprintf("%02d %02d ", now.time().hour(), now.time().minute()) + QStringLiteral("hrs");
+}
+
+QDateTime Days_from_today(int days) { return vb::Date().addDays(days); }
+
+void Add_row(const QString& table, const QVariantMap& fields)
+{
+    dao::Recordset rows = dbMain.OpenRecordset(table);
+    rows.AddNew();
+    for (auto field = fields.begin(); field != fields.end(); ++field)
+        rows[field.key()].SetValue(field.value());
+    rows.Update();
+    rows.Close();
+}
+
+void Add_subscriber(const QString& table, const QString& id, const QDateTime& expiry)
+{
+    Add_row(table, {{"Subscriber ID", id}, {"Surname", "Banda"}, {"Expiry date", expiry}});
+}
+
+void Add_loan_or_request(const QString& table, const QString& dateField, int bookNumber, const QDateTime& date)
+{
+    Add_row(table, {{"Subscriber ID", "00001ABC"}, {"Book number", bookNumber}, {dateField, date}});
+}
+
+// The count on a report line, found by its label: "label", tabs, a blank and the number.
+QString Count_on_line(const QString& report, const QString& label)
+{
+    const QRegularExpression line(QStringLiteral("(^|\r\n)%1\t+ (\\d+)(\r\n|$)").arg(QRegularExpression::escape(label)));
+    const QRegularExpressionMatch match = line.match(report);
+    return match.hasMatch() ? match.captured(2) : QStringLiteral("(no line)");
+}
+
+}  // namespace
+
+class QuickStatisticsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { strNew_line = CR_LF; }
+    void cleanup();
+    void emptyInstallationShowsTheExactLayout();
+    void countsCompareWithToday();
+    void reportIsShownInTheReportWindow();
+    void failedCountShowsNoWindow();
+
+private:
+    void Install();
+    std::optional<QTemporaryDir> folder_;
+};
+
+// A new installation for each test, as the start-up leaves it: display formats loaded, the scratch query taken.
+void QuickStatisticsTest::Install()
+{
+    folder_.emplace();
+    testing::Create_installation(folder_->path());
+    Load_display_formats();
+    qdQuery_obj = dbMain.QueryDefs(QStringLiteral("query obj"));
+}
+
+void QuickStatisticsTest::cleanup()
+{
+    rsQuery_result.Close();
+    qdQuery_obj = dao::QueryDef();
+    testing::Close_installation();
+    folder_.reset();
+}
+
+void QuickStatisticsTest::emptyInstallationShowsTheExactLayout()
+{
+    Install();
+    const QDateTime before = vb::Now();
+    const QString report = Summary_statistics_text();
+    const QDateTime after = vb::Now();
+
+    // The number of tabs is fixed per line; every count stands after a blank.
+    const QString counts = QStringLiteral("Current subscriptions\t 0\r\n"
+                                          "Expired subscriptions\t 0\r\n"
+                                          "Deregistered subscriptions\t 0\r\n"
+                                          "\r\n"
+                                          "Current books\t\t 0\r\n"
+                                          "Books on loan\t\t 0\r\n"
+                                          "Overdue loans\t\t 0\r\n"
+                                          "Requests\t\t\t 0\r\n"
+                                          "Expired requests\t\t 0\r\n"
+                                          "Deregistered books\t 0");
+    const QString heading = QStringLiteral("Summary stats\r\n\r\n");
+    if (report != heading + Date_line(after) + "\r\n\r\n" + counts)
+        QCOMPARE(report, heading + Date_line(before) + "\r\n\r\n" + counts);
+}
+
+void QuickStatisticsTest::countsCompareWithToday()
+{
+    Install();
+    const QString subscribers = QStringLiteral("Subscriber table");
+    const QString terminated = QStringLiteral("terminated subscriptions table");
+    wsDefault->BeginTrans();
+    Add_subscriber(subscribers, "00001ABC", Days_from_today(-1));
+    Add_subscriber(subscribers, "00002ABC", Days_from_today(0));
+    Add_subscriber(subscribers, "00003ABC", Days_from_today(1));
+    Add_subscriber(terminated, "00004ABC", Days_from_today(-400));
+    Add_subscriber(terminated, "00005ABC", Days_from_today(30));
+    for (int book = 1; book <= 4; ++book)
+        Add_row("Books Table", {{"Book Number", book}, {"Book Title", "Tides"}});
+    Add_row("Deregistered Books", {{"Book Number", 5}, {"Deregistered", Days_from_today(-2)}});
+    for (int day = -1; day <= 1; ++day)
+        Add_loan_or_request("Books borrowed table", "Date due", day + 2, Days_from_today(day));
+    for (int day = -1; day <= 0; ++day)
+        Add_loan_or_request("Books requested table", "expiry date", day + 2, Days_from_today(day));
+    wsDefault->CommitTrans();
+
+    const QString report = Summary_statistics_text();
+
+    const QList<std::pair<QString, QString>> expected{
+        {"Current subscriptions", "3"},        // expired ones included, terminated ones not
+        {"Expired subscriptions", "1"},        // expiring today has not expired
+        {"Deregistered subscriptions", "2"},
+        {"Current books", "4"},
+        {"Books on loan", "3"},
+        {"Overdue loans", "1"},                // due today is not overdue
+        {"Requests", "2"},
+        {"Expired requests", "1"},             // expiring today has not expired
+        {"Deregistered books", "1"},
+    };
+    for (const auto& [label, count] : expected)
+        QVERIFY2(Count_on_line(report, label) == count, qPrintable(label + " in:\n" + report));
+}
+
+void QuickStatisticsTest::reportIsShownInTheReportWindow()
+{
+    Install();
+    Add_row("Books Table", {{"Book Number", 1}, {"Book Title", "Tides"}});
+    ui::testing::RecordedFeedback feedback;
+    ui::CommonDialog SheldCommonDialog;
+    QString shown;
+    QList<int> pointersWhileShown;
+    bool modal = false;
+    QTimer::singleShot(0, [&] {
+        if (auto* window = qobject_cast<frmReport*>(QApplication::activeModalWidget())) {
+            shown = window->Report_text();
+            modal = window->isModal();
+            pointersWhileShown = feedback.pointers;
+            window->CmdClose->click();
+        }
+    });
+
+    Show_summary_statistics(SheldCommonDialog);
+
+    QVERIFY(modal);
+    QVERIFY(shown.startsWith("Summary stats\r\n"));
+    QCOMPARE(Count_on_line(shown, "Current books"), QString("1"));
+    // The hourglass shows while the counts run and is gone before the window shows.
+    QCOMPARE(pointersWhileShown, (QList<int>{ui::vbHourglass, ui::vbDefault}));
+    // The scratch query is left with the last count's statement and result.
+    const QString last = "Select count(*) as [Result] from [Deregistered books]";
+    QCOMPARE(strLast_SQL, last);
+    QCOMPARE(dbMain.QueryDefs("Query Obj").SQL(), last);
+    QCOMPARE(rsQuery_result["Result"].Value().toInt(), 0);
+}
+
+void QuickStatisticsTest::failedCountShowsNoWindow()
+{
+    // A main database without the catalogue: the first count fails.
+    folder_.emplace();
+    dbMain = dao::DefaultWorkspace().CreateDatabase(folder_->filePath("bare.db"));
+    dbMain.CreateQueryDef("Query Obj");
+    qdQuery_obj = dbMain.QueryDefs("query obj");
+    ui::CommonDialog SheldCommonDialog;
+    bool windowShown = false;
+    QTimer::singleShot(0, [&] {
+        if (auto* window = QApplication::activeModalWidget()) {
+            windowShown = true;
+            window->close();
+        }
+    });
+
+    try {
+        Show_summary_statistics(SheldCommonDialog);
+        QFAIL("the count did not fail");
+    } catch (const dao::Error& error) {
+        QCOMPARE(error.Number(), int(dao::errTableNotFound));
+    }
+    QCoreApplication::processEvents();
+    QVERIFY(!windowShown);
+    QCOMPARE(ui::MousePointer(), ui::vbDefault);
+}
+
+QTEST_MAIN(QuickStatisticsTest)
+#include "tst_quick_statistics.moc"

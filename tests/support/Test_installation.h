@@ -1,0 +1,28 @@
+// A new installation for tests and benchmarks, made with the set-up program's own procedures: both databases in
+// a folder, the 21 initial settings rows, and a settings file of three lines in the system settings folder.
+#pragma once
+
+#include <QString>
+
+namespace sheld::testing {
+
+inline const QString INSTALLATION_OWNER = QStringLiteral("Town Library");
+inline const QString INSTALLATION_USER_1 = QStringLiteral("Ada");
+inline const QString INSTALLATION_PASSWORD = QStringLiteral("Secret");
+inline const QString INSTALLATION_ID_FORMAT = QStringLiteral("DDDDDLLL");
+
+struct Installation {
+    QString main_database;
+    QString transactions_database;
+    QString working_database;   // named in the settings file; not created, as at set-up
+};
+
+// Creates the installation in folder and replaces the settings file of the system settings folder (tests name
+// their own with $SHELDARA_SYSTEM_DIR). dbMain and dbTransactions stay open and rsSetup is open on the store.
+// Passwords are hashed at the cheapest cost. Errors reach the caller.
+Installation Create_installation(const QString& folder);
+
+// Closes the settings store and both databases.
+void Close_installation();
+
+} // namespace sheld::testing
