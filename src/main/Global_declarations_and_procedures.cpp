@@ -27,4 +27,17 @@ QByteArray strEdit_bookmark;
 QDateTime dtmAdjusted_date;
 std::int16_t intMsg_answer = 0;
 
+void Close_shared_files()
+{
+    for (dao::Recordset* recordset :
+         {&rsBooks, &rsDeregistered_books, &rsSubscriber, &rsTerminated_subscriptions, &rsSetup, &rsBooks_borrowed,
+          &rsBooks_requested, &rsMain_log, &rsBooks_log, &rsSubscriber_log, &rsUsers_log, &rsQuery_result,
+          &rsSearch_results})
+        recordset->Close();
+    qdQuery_obj = dao::QueryDef();
+    dbWorking.Close();
+    dbMain.Close();
+    dbTransactions.Close();
+}
+
 } // namespace sheld

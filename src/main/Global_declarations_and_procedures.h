@@ -50,4 +50,7 @@ extern QByteArray strEdit_bookmark;     // the row shown when New or Edit began;
 extern QDateTime dtmAdjusted_date;      // the date chosen in the due date and expiry adjustment dialog
 extern std::int16_t intMsg_answer;      // the answer of the last error or confirmation box
 
+// Closes every recordset and both databases, as the program ends.
+void Close_shared_files();
+
 } // namespace sheld

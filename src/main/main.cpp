@@ -1,13 +1,12 @@
-// Sheld, the circulation program. Until its windows are built it shows a window that says so.
+// Sheld, the circulation program. It starts on its main window, whose first activation runs the start-up.
+#include "main/frmSheldmain.h"
+
 #include <QApplication>
-#include <QLabel>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QLabel window(QStringLiteral("Sheldara: the circulation program is being built."));
-    window.setWindowTitle(QStringLiteral("Sheldara"));
-    window.setMargin(24);
-    window.show();
+    sheld::frmSheldmain main_window;
+    main_window.show();
     return app.exec();
 }
