@@ -1,9 +1,9 @@
-// Primewell, the set-up program. `Primewell --set-maintenance-code` sets the installation's maintenance access
-// code; the set-up wizard itself is still being built, so without that option a window says so.
+// Primewell, the set-up program: the database initialisation wizard. `Primewell --set-maintenance-code` sets the
+// installation's maintenance access code, which the wizard asks for, and ends.
 #include "Maintenance_code_setter.h"
+#include "frmDB_Initialisation.h"
 
 #include <QApplication>
-#include <QLabel>
 #include <cstdio>
 #include <cstring>
 
@@ -17,10 +17,7 @@ int main(int argc, char* argv[])
     }
 
     QApplication app(argc, argv);
-    QLabel window(QStringLiteral("Sheldara set-up: the wizard is being built.\n"
-                                 "To set the maintenance access code, run: Primewell --set-maintenance-code"));
-    window.setWindowTitle(QStringLiteral("Primewell"));
-    window.setMargin(24);
+    sheld::frmDB_Initialisation window;
     window.show();
     return app.exec();
 }

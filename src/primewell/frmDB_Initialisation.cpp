@@ -1,0 +1,395 @@
+#include "frmDB_Initialisation.h"
+
+#include "Current_specifications.h"
+#include "Help.h"
+#include "New_installation.h"
+#include "New_line.h"
+#include "Password_prompt.h"
+#include "Program_end.h"
+#include "Settings_text_box.h"
+#include "Wizard_pages.h"
+#include "Wizard_pictures.h"
+#include "Wizard_step_checks.h"
+
+#include "platform/os/program_dir.h"
+#include "platform/os/program_end.h"
+#include "platform/ui/error_trap.h"
+#include "platform/ui/message_box.h"
+#include "platform/vb/runtime_error.h"
+
+#include <QDir>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace sheld {
+
+namespace {
+
+const QString INVALID_TITLE = QStringLiteral("Error : Invalid Information");
+constexpr int SIDE_WIDTH = 150;
+constexpr int WINDOW_HEIGHT = 420;
+constexpr int RIGHT_WIDTH = 470;
+
+QLineEdit* New_box(QWidget* parent, const QString& name, int max_length = 0)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    if (max_length > 0)
+        box->setMaxLength(max_length);
+    return box;
+}
+
+QLabel* New_label(QWidget* parent, const QString& name, const QString& text)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    return label;
+}
+
+QPushButton* New_button(QWidget* parent, const QString& name, const QString& caption)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);   // Enter in a box presses no button
+    return button;
+}
+
+} // namespace
+
+frmDB_Initialisation::frmDB_Initialisation(QWidget* parent) : ui::Form(QStringLiteral("frmDB_Initialisation"), parent)
+{
+    setWindowTitle(WIZARD_CAPTION);
+    // A fixed single border: no minimise or maximise button, no resizing.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    SetHelpContext(WIZARD_HELP_CONTEXT);
+
+    imgSide = New_label(this, "imgSide", {});
+    imgSide->setPixmap(Wizard_side_picture(QSize(SIDE_WIDTH, WINDOW_HEIGHT)));
+    imgComplete = New_label(this, "imgComplete", {});
+    imgComplete->setPixmap(Wizard_completion_picture(QSize(96, 96)));
+    imgComplete->hide();
+
+    lblStep = New_label(this, "lblStep", {});
+    QFont title_font = lblStep->font();
+    title_font.setPointSize(title_font.pointSize() + 6);
+    title_font.setItalic(true);
+    title_font.setUnderline(true);
+    lblStep->setFont(title_font);
+    lblDescription = New_label(this, "lblDescription", {});
+    lblDescription->setWordWrap(true);
+    lblDescription->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblDescription->setMinimumHeight(170);
+
+    txtLicensed_to = New_box(this, "txtLicensed_to", 30);
+    txtName = New_box(this, "txtName", 30);
+    txtPassword = New_box(this, "txtPassword", 30);
+    txtPassword->setEchoMode(QLineEdit::Password);
+    txtPassword2 = New_box(this, "txtPassword2");
+    txtPassword2->setEchoMode(QLineEdit::Password);
+    txtMain_DB = New_box(this, "txtMain_DB");
+    txtTransaction_DB = New_box(this, "txtTransaction_DB");
+    txtWorking_DB = New_box(this, "txtWorking_DB");
+    txtSubscriberID = New_box(this, "txtSubscriberID", 8);
+    txtSubscriberID->setText("DDDDDLLL");
+    txtCurrentSpecifications = New_box(this, "txtCurrentSpecifications");
+    txtCurrentSpecifications->setText("CURRENT SPECIFICATIONS");
+    txtCurrentSpecifications->setAlignment(Qt::AlignCenter);
+    QFont bold = txtCurrentSpecifications->font();
+    bold.setBold(true);
+    txtCurrentSpecifications->setFont(bold);
+    for (QLineEdit* locked : {txtMain_DB, txtTransaction_DB, txtWorking_DB, txtCurrentSpecifications}) {
+        locked->setReadOnly(true);
+        locked->setCursor(Qt::PointingHandCursor);
+        locked->installEventFilter(this);
+    }
+    for (QLineEdit* kept : {txtLicensed_to, txtName, txtSubscriberID})
+        Refuse_unkept_characters(kept);
+
+    lblName = New_label(this, "lblName", "Name");
+    lblPassword = New_label(this, "lblPassword", "Password");
+    lblPassword2 = New_label(this, "lblPassword2", "Confirm Password");
+
+    cmdHelp = New_button(this, "cmdHelp", "Help");
+    cmdPrevious = New_button(this, "cmdPrevious", "<< Previous");
+    cmdNext = New_button(this, "cmdNext", NEXT_CAPTION);
+    cmdQuit = New_button(this, "cmdQuit", "Quit");
+    SetHelpButton(cmdHelp);
+    connect(cmdHelp, &QPushButton::clicked, this, &frmDB_Initialisation::cmdHelp_Click);
+    connect(cmdPrevious, &QPushButton::clicked, this, &frmDB_Initialisation::cmdPrevious_Click);
+    connect(cmdNext, &QPushButton::clicked, this, &frmDB_Initialisation::cmdNext_Click);
+    connect(cmdQuit, &QPushButton::clicked, this, &frmDB_Initialisation::cmdQuit_Click);
+
+    // Every box stands at the left edge of txtName; the boxes of pages 1 and 3 to 7 at one and the same place.
+    auto* entries = new QGridLayout;
+    entries->setColumnMinimumWidth(0, 110);
+    entries->addWidget(lblName, 0, 0);
+    entries->addWidget(lblPassword, 1, 0);
+    entries->addWidget(lblPassword2, 2, 0);
+    for (QLineEdit* box : {txtLicensed_to, txtName, txtMain_DB, txtTransaction_DB, txtWorking_DB, txtSubscriberID,
+                           txtCurrentSpecifications})
+        entries->addWidget(box, 0, 1);
+    entries->addWidget(txtPassword, 1, 1);
+    entries->addWidget(txtPassword2, 2, 1);
+    entries->addWidget(imgComplete, 0, 1, 3, 1, Qt::AlignCenter);
+
+    auto* rule = new QFrame(this);
+    rule->setFrameShape(QFrame::HLine);
+    rule->setFrameShadow(QFrame::Sunken);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (QPushButton* button : {cmdHelp, cmdPrevious, cmdNext, cmdQuit})
+        buttons->addWidget(button);
+
+    auto* right = new QVBoxLayout;
+    right->setContentsMargins(12, 12, 12, 12);
+    right->addWidget(lblStep);
+    right->addWidget(lblDescription);
+    right->addLayout(entries);
+    right->addStretch();
+    right->addWidget(rule);
+    right->addLayout(buttons);
+
+    auto* whole = new QHBoxLayout(this);
+    whole->setContentsMargins(0, 0, 0, 0);
+    whole->setSpacing(0);
+    whole->addWidget(imgSide);
+    whole->addLayout(right);
+    whole->setSizeConstraint(QLayout::SetFixedSize);
+    right->addStrut(RIGHT_WIDTH);   // the same width on every page
+}
+
+frmDB_Initialisation::~frmDB_Initialisation() = default;
+
+QList<QLineEdit*> frmDB_Initialisation::Text_boxes() const
+{
+    return {txtLicensed_to, txtName, txtPassword, txtPassword2, txtMain_DB, txtTransaction_DB, txtWorking_DB,
+            txtSubscriberID, txtCurrentSpecifications};
+}
+
+Wizard_entries frmDB_Initialisation::Entries() const
+{
+    return {txtLicensed_to->text(), txtName->text(),       txtPassword->text(),   txtPassword2->text(),
+            txtMain_DB->text(),     txtTransaction_DB->text(), txtWorking_DB->text(), txtSubscriberID->text()};
+}
+
+void frmDB_Initialisation::Put_entries(const Wizard_entries& entries)
+{
+    txtLicensed_to->setText(entries.licensed_to);
+    txtName->setText(entries.name);
+    txtPassword->setText(entries.password);
+    txtPassword2->setText(entries.password2);
+    txtMain_DB->setText(entries.main_db);
+    txtTransaction_DB->setText(entries.transaction_db);
+    txtWorking_DB->setText(entries.working_db);
+    txtSubscriberID->setText(entries.subscriber_id);
+}
+
+void frmDB_Initialisation::Centre_on_screen()
+{
+    adjustSize();
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void frmDB_Initialisation::Form_Load()
+{
+    single_instance_ = std::make_unique<os::SingleInstance>(QStringLiteral("Primewell"));
+    if (!single_instance_->IsFirst())
+        End_with_critical_message("Another copy of this initialisation is already running.", "Aborting");
+    intStep_number = FIRST_STEP;
+    Show_page();
+    blnFirst_activation = true;
+    Centre_on_screen();
+}
+
+void frmDB_Initialisation::Form_Activate()
+{
+    if (!blnFirst_activation)
+        return;
+    // Nobody may use the wizard without the maintenance access code: a set-up that fails ends the program.
+    ui::TrapOrEndProgram([this] {
+        blnFirst_activation = false;
+        Set_new_line();
+        Prompt_for_password(true, this);
+    });
+}
+
+void frmDB_Initialisation::Show_page()
+{
+    const Wizard_page page = Page_of_step(intStep_number);
+    for (QLineEdit* box : Text_boxes())
+        box->hide();
+    cmdNext->setText(intStep_number == LAST_STEP ? FINISH_CAPTION : NEXT_CAPTION);
+    cmdPrevious->setEnabled(intStep_number != FIRST_STEP);
+    for (QLabel* label : {lblName, lblPassword, lblPassword2})
+        label->hide();
+
+    QList<QWidget*> shown;
+    switch (intStep_number) {
+    case 1: shown = {txtLicensed_to}; break;
+    case 2: shown = {txtName, txtPassword, txtPassword2, lblName, lblPassword, lblPassword2}; break;
+    case 3: shown = {txtMain_DB}; break;
+    case 4: shown = {txtTransaction_DB}; break;
+    case 5: shown = {txtWorking_DB}; break;
+    case 6: shown = {txtSubscriberID}; break;
+    case 7: shown = {txtCurrentSpecifications}; break;
+    default: break;
+    }
+    for (QWidget* control : shown)
+        control->show();
+    lblDescription->setText(page.description);
+    lblStep->setText(page.title);
+    if (!shown.isEmpty())
+        shown.first()->setFocus();
+    else
+        cmdNext->setFocus();
+}
+
+void frmDB_Initialisation::Show_completion_page()
+{
+    const Wizard_page page = Completion_page();
+    for (QLineEdit* box : Text_boxes())
+        box->hide();
+    for (QLabel* label : {lblName, lblPassword, lblPassword2})
+        label->hide();
+    imgComplete->show();
+    lblStep->setText(page.title);
+    lblDescription->setText(page.description);
+    cmdNext->setText(EXIT_CAPTION);
+    cmdPrevious->setEnabled(false);
+    cmdQuit->setEnabled(false);
+    cmdNext->setFocus();
+    blnCompleted = true;
+}
+
+void frmDB_Initialisation::cmdNext_Click()
+{
+    if (cmdNext->text() == EXIT_CAPTION)
+        os::EndProgram(0);
+    if (cmdNext->text() == FINISH_CAPTION) {
+        Finish();
+        return;
+    }
+    Wizard_entries entries = Entries();
+    const QString message = Check_step(intStep_number, entries);
+    Put_entries(entries);
+    if (!message.isEmpty()) {
+        ui::MsgBox(message, ui::vbExclamation | ui::vbOKOnly, INVALID_TITLE);
+        return;
+    }
+    ++intStep_number;
+    Show_page();
+}
+
+void frmDB_Initialisation::cmdPrevious_Click()
+{
+    if (intStep_number == FIRST_STEP)
+        return;
+    --intStep_number;
+    Show_page();
+}
+
+void frmDB_Initialisation::Finish()
+{
+    try {
+        Create_new_installation(Entries());
+    } catch (const vb::RuntimeError& error) {
+        Close_new_installation();
+        End_with_critical_message(error.Description(), WIZARD_CAPTION);
+    } catch (const std::exception& error) {
+        Close_new_installation();
+        End_with_critical_message(QString::fromLocal8Bit(error.what()), WIZARD_CAPTION);
+    }
+    Show_completion_page();
+    Close_new_installation();
+}
+
+void frmDB_Initialisation::cmdQuit_Click()
+{
+    Unload();
+}
+
+void frmDB_Initialisation::Form_QueryUnload(int& cancel, int /*unloadMode*/)
+{
+    if (blnCompleted)
+        os::EndProgram(0);
+    const int answer = ui::MsgBox("You have not yet completed setting up your databases. Quit anyway?",
+                                  ui::vbCritical | ui::vbYesNo, WIZARD_CAPTION);
+    if (answer == ui::vbNo) {
+        cancel = 1;
+        return;
+    }
+    ui::MsgBox("You can return to this wizard later to finish up database initialisation." + strNew_line +
+                   " Until then, you will be unable to use the rest of Sheldara.",
+               ui::vbInformation | ui::vbOKOnly, WIZARD_CAPTION);
+    os::EndProgram(0);
+}
+
+void frmDB_Initialisation::cmdHelp_Click()
+{
+    Show_help(WIZARD_HELP_CONTEXT);
+}
+
+void frmDB_Initialisation::Choose_path(QLineEdit* box, const QString& database_word)
+{
+    ui::Trap([&] {
+        CmnDlgPath.DialogTitle = "Specify the location for the " + database_word + "database";
+        CmnDlgPath.Flags = ui::cdlOFNOverwritePrompt | ui::cdlOFNHideReadOnly | ui::cdlOFNPathMustExist;
+        CmnDlgPath.Filter = "Databases (*.mdb)|*.mdb";
+        CmnDlgPath.FileName.clear();
+        const QString program_dir = os::ProgramDir();
+        CmnDlgPath.InitDir =
+            QDir(program_dir + "database").exists() ? program_dir + "database" : QDir(program_dir).absolutePath();
+        CmnDlgPath.ShowSave();
+        // A cancelled dialog leaves the empty name, which empties the box.
+        box->setText(CmnDlgPath.FileName);
+    });
+}
+
+void frmDB_Initialisation::txtMain_DB_Click()
+{
+    Choose_path(txtMain_DB, " Main ");
+}
+
+void frmDB_Initialisation::txtTransaction_DB_Click()
+{
+    Choose_path(txtTransaction_DB, " Transactions ");
+}
+
+void frmDB_Initialisation::txtWorking_DB_Click()
+{
+    Choose_path(txtWorking_DB, " Working ");
+}
+
+void frmDB_Initialisation::txtCurrentSpecifications_Click()
+{
+    ui::MsgBox(Current_specifications(Entries()), ui::vbInformation | ui::vbOKOnly, "Current Specifications");
+}
+
+bool frmDB_Initialisation::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        if (watched == txtMain_DB)
+            txtMain_DB_Click();
+        else if (watched == txtTransaction_DB)
+            txtTransaction_DB_Click();
+        else if (watched == txtWorking_DB)
+            txtWorking_DB_Click();
+        else if (watched == txtCurrentSpecifications)
+            txtCurrentSpecifications_Click();
+    }
+    return ui::Form::eventFilter(watched, event);
+}
+
+} // namespace sheld
