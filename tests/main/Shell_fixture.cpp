@@ -81,8 +81,10 @@ bool Ends_program(const std::function<void()>& work)
     return false;
 }
 
-QList<QVariant> Session_times_out()
+QList<QVariant> Session_times_out(const Installation& installation)
 {
+    if (!dbTransactions.IsOpen())
+        dbTransactions = dao::DefaultWorkspace().OpenDatabase(installation.transactions_database);
     QList<QVariant> times;
     dao::Recordset log = dbTransactions.OpenRecordset(QStringLiteral("User's log"));
     log.SetIndex(QStringLiteral("User log index"));

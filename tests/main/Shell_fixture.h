@@ -41,7 +41,8 @@ private:
 // True when the work ended the program.
 bool Ends_program(const std::function<void()>& work);
 
-// The `Time out` of each row of the user's log, in session order (an invalid value while a session is open).
-QList<QVariant> Session_times_out();
+// The `Time out` of each row of the user's log, in session order (an invalid value while a session is open);
+// opens the transactions database again when the program has closed it.
+QList<QVariant> Session_times_out(const Installation& installation);
 
 } // namespace sheld::testing

@@ -81,7 +81,7 @@ private slots:
         QCOMPARE(intUser_number, 1);
         QCOMPARE(strLicensed_to, INSTALLATION_OWNER);
         QVERIFY(!strDate_format.isEmpty());
-        QCOMPARE(Session_times_out(), QList<QVariant>{QVariant()});
+        QCOMPARE(Session_times_out(fixture->Files()), QList<QVariant>{QVariant()});
         QVERIFY(main_window.Timer1->isActive());
         QCOMPARE(main_window.Timer1->interval(), 3000);
     }
@@ -146,7 +146,7 @@ private slots:
         QCOMPARE(wrong_date.title, QStringLiteral("Wrong Date"));
         QCOMPARE(wrong_date.prompt, QStringLiteral("Please correct the date using Windows."));
         QCOMPARE(wrong_date.icon, ui::vbInformation);
-        QCOMPARE(Session_times_out(), QList<QVariant>{QVariant()});
+        QCOMPARE(Session_times_out(fixture->Files()), QList<QVariant>{QVariant()});
         QCOMPARE(statistics.shown, 0);
         QVERIFY(!main_window.Timer1->isActive());
     }
