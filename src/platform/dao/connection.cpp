@@ -2,15 +2,27 @@
 
 #include "platform/dao/error.h"
 #include "platform/dao/field_types.h"
+#include "platform/dao/same_file.h"
 #include "platform/dao/sql_translation.h"
 #include "platform/dao/sqlite_errors.h"
 #include "platform/dao/text_collation.h"
 
 #include <QDir>
 #include <QFile>
+#include <QUrl>
 #include <QUuid>
 
 namespace dao {
+
+namespace {
+
+// A URI, so that the open mode can be given: a path is never spliced into SQL, it is a bound value.
+QString FileUri(const QString& path, const char* mode) {
+    return QStringLiteral("file:") + QString::fromLatin1(QUrl::toPercentEncoding(path, "/")) + QStringLiteral("?mode=") +
+           QLatin1String(mode);
+}
+
+}  // namespace
 
 Statement::~Statement() {
     if (!statement_) return;
@@ -94,6 +106,56 @@ void WorkspaceImpl::Exec(const QByteArray& sql) {
 void WorkspaceImpl::DropStatements() {
     for (sqlite3_stmt* statement : std::as_const(statements)) sqlite3_finalize(statement);
     statements.clear();
+}
+
+std::shared_ptr<DatabaseImpl> WorkspaceImpl::AttachFile(const QString& path, FileLock lock, bool readOnly) {
+    auto database = std::make_shared<DatabaseImpl>();
+    database->workspace = this;
+    database->path = path;
+    database->alias = "db" + QByteArray::number(nextAlias++);
+    database->readOnly = readOnly;
+    database->lock = std::move(lock);
+    Statement attach = Prepare("ATTACH DATABASE ?1 AS ?2");
+    attach.Bind(1, FileUri(path, readOnly ? "ro" : "rw"));
+    attach.Bind(2, QString::fromUtf8(database->alias));
+    try {
+        attach.Run();
+    } catch (const Error& error) {
+        if (error.Number() == errEngine) throw Error(3051, QStringLiteral("The database engine cannot open the file '%1'.").arg(path));
+        throw;
+    }
+    database->open = true;
+    try {
+        // Reading the schema tells a database from any other file.
+        Exec("SELECT count(*) FROM \"" + database->alias + "\".sqlite_schema");
+        if (!readOnly) Exec("PRAGMA \"" + database->alias + "\".journal_mode = DELETE");
+    } catch (const Error&) {
+        database->Close();
+        throw Error(errUnrecognizedFormat, QStringLiteral("Unrecognized database format '%1'.").arg(path));
+    }
+    return database;
+}
+
+std::shared_ptr<DatabaseImpl> WorkspaceImpl::OpenDatabaseOf(const QString& path) const {
+    for (const auto& weak : databases)
+        if (auto database = weak.lock(); database && database->open && IsSameFile(database->path, path)) return database;
+    for (const auto& database : detachAfterTransaction)
+        if (database->open && IsSameFile(database->path, path)) return database;
+    return nullptr;
+}
+
+void WorkspaceImpl::DetachWhenIdle(std::shared_ptr<DatabaseImpl> database) {
+    if (InTransaction()) {
+        detachAfterTransaction.push_back(std::move(database));
+        return;
+    }
+    database->Close();
+}
+
+void WorkspaceImpl::TransactionEnded() {
+    auto pending = std::move(detachAfterTransaction);
+    detachAfterTransaction.clear();
+    for (const auto& database : pending) database->Close();
 }
 
 QByteArray SqliteIndexName(const QString& table, const QString& index) {

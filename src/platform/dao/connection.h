@@ -56,6 +56,18 @@ struct WorkspaceImpl {
     void SchemaChanged() { ++epoch; }
     void DropStatements();
     void CheckNoOtherDatabaseOpen(const QString& path) const;
+
+    // Attaches a database file (absolute path) under a fresh name; 3051 when it cannot be opened, 3343 when it
+    // is no database.
+    std::shared_ptr<DatabaseImpl> AttachFile(const QString& path, FileLock lock, bool readOnly);
+    // The open (or still attached) database of this workspace that is the same file as `path`, if any.
+    std::shared_ptr<DatabaseImpl> OpenDatabaseOf(const QString& path) const;
+    // Detaches a file attached for one statement: at once outside a transaction, else when it ends (SQLite
+    // cannot detach a file that an open transaction has used).
+    void DetachWhenIdle(std::shared_ptr<DatabaseImpl> database);
+    void TransactionEnded();   // the outermost transaction was committed or rolled back
+
+    std::vector<std::shared_ptr<DatabaseImpl>> detachAfterTransaction;
 };
 
 struct ColumnInfo {

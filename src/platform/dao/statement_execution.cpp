@@ -25,25 +25,34 @@ QString ParameterName(sqlite3_stmt* statement, int position, const SqlText& text
     return name;
 }
 
-// Statement text that refers to a table or query of another file brings that file in by bound path.
-class Attachment {
+// The database named by IN 'file'. One this workspace has open is used under its own name: a second attachment
+// of the same file would wait on its own locks inside a transaction. Any other file is attached for the statement
+// by bound path, under a shared lock so that a program holding it exclusively keeps it.
+class ExternalDatabase {
 public:
-    Attachment(WorkspaceImpl* workspace, const QString& path) : workspace_(workspace) {
-        if (!QFileInfo::exists(path)) throw Error(errFileNotFound, QStringLiteral("Could not find file '%1'.").arg(path));
-        alias_ = "ext" + QByteArray::number(workspace->nextAlias++);
-        Statement attach = workspace->Prepare("ATTACH DATABASE ?1 AS " + alias_);
-        attach.Bind(1, path);
-        attach.Run();
+    ExternalDatabase(WorkspaceImpl* workspace, const QString& path) : workspace_(workspace) {
+        const QString absolute = QFileInfo(path).absoluteFilePath();
+        if (!QFileInfo(absolute).isFile()) throw Error(errFileNotFound, QStringLiteral("Could not find file '%1'.").arg(path));
+        database_ = workspace->OpenDatabaseOf(absolute);
+        if (database_) return;
+        database_ = workspace->AttachFile(absolute, FileLock::Acquire(absolute, FileLock::Mode::Shared), false);
+        attached_ = true;
     }
-    ~Attachment() {
-        workspace_->DropStatements();
-        workspace_->Exec("DETACH DATABASE " + alias_);
+    ~ExternalDatabase() {
+        if (!attached_) return;
+        try {
+            workspace_->DetachWhenIdle(std::move(database_));
+        } catch (const Error&) {
+        }   // still attached: the connection lets it go when it closes
     }
-    const QByteArray& Alias() const { return alias_; }
+    ExternalDatabase(const ExternalDatabase&) = delete;
+    ExternalDatabase& operator=(const ExternalDatabase&) = delete;
+    DatabaseImpl& operator*() const { return *database_; }
 
 private:
     WorkspaceImpl* workspace_;
-    QByteArray alias_;
+    std::shared_ptr<DatabaseImpl> database_;
+    bool attached_ = false;
 };
 
 // All-or-nothing: a savepoint inside an open transaction, a transaction of its own otherwise.
@@ -88,39 +97,34 @@ QByteArray ColumnList(const QStringList& names) {
     return list;
 }
 
-QStringList TargetColumns(WorkspaceImpl* workspace, const QByteArray& schema, const QString& table) {
-    Statement columns = workspace->Prepare("SELECT name FROM pragma_table_info(?1, ?2) ORDER BY cid");
-    columns.Bind(1, table);
-    columns.Bind(2, QString::fromUtf8(schema));
-    QStringList names;
-    while (columns.Step()) names << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(columns.get(), 0)));
-    if (names.isEmpty()) throw Error(errTableNotFound, TableNotFoundText(table));
-    return names;
-}
-
-void Copy(DatabaseImpl& database, const SqlText& text, const ParameterValues& values, const QByteArray& schema) {
+// Copies the rows of the statement's SELECT into `target`: a new table for SELECT ... INTO (3010 when the name
+// is taken), else the existing one with the columns matched by name.
+void Copy(DatabaseImpl& database, const SqlText& text, const ParameterValues& values, const DatabaseImpl& target) {
     WorkspaceImpl* workspace = database.workspace;
     const SourceColumns source = DescribeSource(database, text.sourceSelect, text, values);
+    QString table = target.FindTableName(text.targetTable);
     QStringList targetNames;
     if (text.kind == SqlText::Kind::SelectInto) {
+        if (!table.isEmpty()) throw Error(3010, QStringLiteral("Table '%1' already exists.").arg(table));
+        table = text.targetTable;
         QByteArray definitions;
         for (const FieldData& field : source.fields) definitions += (definitions.isEmpty() ? "" : ", ") + ColumnDefinition(field);
-        workspace->Exec("CREATE TABLE \"" + schema + "\"." + QuoteIdentifier(text.targetTable) + " (" + definitions + ")");
+        workspace->Exec("CREATE TABLE " + target.Qualify(table) + " (" + definitions + ")");
         workspace->SchemaChanged();
         targetNames = source.names;
     } else {
-        const QStringList existing = TargetColumns(workspace, schema, text.targetTable);
+        const TableInfo existing = target.Table(text.targetTable);
+        table = existing.name;
         for (const QString& name : source.names) {
-            const auto match = std::find_if(existing.begin(), existing.end(), [&](const QString& e) { return SameName(e, name); });
-            if (match == existing.end())
+            const int column = existing.ColumnOf(name);
+            if (column < 0)
                 throw Error(errUnknownInsertField,
                             QStringLiteral("The INSERT INTO statement contains the following unknown field name: '%1'.").arg(name));
-            targetNames << *match;
+            targetNames << existing.columns[column]->name;
         }
     }
-    const QString insert = QStringLiteral("INSERT INTO \"%1\".%2 (%3) %4")
-                               .arg(QString::fromUtf8(schema), QString::fromUtf8(QuoteIdentifier(text.targetTable)),
-                                    QString::fromUtf8(ColumnList(targetNames)), text.sourceSelect);
+    const QString insert = QStringLiteral("INSERT INTO %1 (%2) %3")
+                               .arg(QString::fromUtf8(target.Qualify(table)), QString::fromUtf8(ColumnList(targetNames)), text.sourceSelect);
     PrepareStatement(workspace, insert, text, values).Run();
 }
 
@@ -173,10 +177,10 @@ void ExecuteTranslated(DatabaseImpl& database, const SqlText& text, const Parame
     case SqlText::Kind::SelectInto:
     case SqlText::Kind::InsertIntoExternal:
         if (text.externalPath.isEmpty()) {
-            AllOrNothing(workspace, [&] { Copy(database, text, values, database.alias); });
+            AllOrNothing(workspace, [&] { Copy(database, text, values, database); });
         } else {
-            Attachment external(workspace, text.externalPath);
-            AllOrNothing(workspace, [&] { Copy(database, text, values, external.Alias()); });
+            const ExternalDatabase external(workspace, text.externalPath);
+            AllOrNothing(workspace, [&] { Copy(database, text, values, *external); });
         }
         break;
     }

@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QUrl>
 #include <cstdio>
 #include <fcntl.h>
 #include <unistd.h>
@@ -23,12 +22,6 @@ QString AbsolutePath(const QString& path) { return QFileInfo(path).absoluteFileP
 
 [[noreturn]] void ThrowFileNotFound(const QString& path) {
     throw Error(errFileNotFound, QStringLiteral("Could not find file '%1'.").arg(path));
-}
-
-// A URI, so that the open mode can be given: a path is never spliced into SQL, it is a bound value.
-QString FileUri(const QString& path, const char* mode) {
-    return QStringLiteral("file:") + QString::fromLatin1(QUrl::toPercentEncoding(path, "/")) + QStringLiteral("?mode=") +
-           QLatin1String(mode);
 }
 
 void CreateEmptyFile(const QString& path) {
@@ -52,50 +45,31 @@ void RemoveDatabaseFiles(const QString& path) {
 Workspace::Workspace() : impl_(std::make_unique<WorkspaceImpl>()) {}
 Workspace::~Workspace() = default;
 
-static Database Attach(WorkspaceImpl& ws, const QString& path, FileLock lock, bool readOnly, const char* mode) {
+static void CheckNoTransaction(const WorkspaceImpl& ws) {
     if (ws.InTransaction()) throw Error(errEngine, QStringLiteral("A database cannot be opened inside a transaction."));
-    auto database = std::make_shared<DatabaseImpl>();
-    database->workspace = &ws;
-    database->path = path;
-    database->alias = "db" + QByteArray::number(ws.nextAlias++);
-    database->readOnly = readOnly;
-    database->lock = std::move(lock);
-    Statement attach = ws.Prepare("ATTACH DATABASE ?1 AS ?2");
-    attach.Bind(1, FileUri(path, mode));
-    attach.Bind(2, QString::fromUtf8(database->alias));
-    try {
-        attach.Run();
-    } catch (const Error& error) {
-        if (error.Number() == errEngine) throw Error(3051, QStringLiteral("The database engine cannot open the file '%1'.").arg(path));
-        throw;
-    }
-    database->open = true;
-    try {
-        // Reading the schema tells a database from any other file.
-        ws.Exec("SELECT count(*) FROM \"" + database->alias + "\".sqlite_schema");
-        if (!readOnly) ws.Exec("PRAGMA \"" + database->alias + "\".journal_mode = DELETE");
-    } catch (const Error&) {
-        database->Close();
-        throw Error(errUnrecognizedFormat, QStringLiteral("Unrecognized database format '%1'.").arg(path));
-    }
+}
+
+static Database Register(WorkspaceImpl& ws, std::shared_ptr<DatabaseImpl> database) {
     ws.databases.push_back(database);
-    return Database(database);
+    return Database(std::move(database));
 }
 
 Database Workspace::OpenDatabase(const QString& path, bool exclusive, bool readOnly) {
     const QString absolute = AbsolutePath(path);
     if (!QFileInfo(absolute).isFile()) ThrowFileNotFound(path);
+    CheckNoTransaction(*impl_);
     FileLock lock = FileLock::Acquire(absolute, exclusive ? FileLock::Mode::Exclusive : FileLock::Mode::Shared);
-    return Attach(*impl_, absolute, std::move(lock), readOnly, readOnly ? "ro" : "rw");
+    return Register(*impl_, impl_->AttachFile(absolute, std::move(lock), readOnly));
 }
 
 Database Workspace::CreateDatabase(const QString& path) {
     const QString absolute = AbsolutePath(path);
     if (QFileInfo::exists(absolute)) throw Error(errDatabaseExists, QStringLiteral("Database already exists."));
+    CheckNoTransaction(*impl_);
     FileLock lock = FileLock::Acquire(absolute, FileLock::Mode::Exclusive);
     CreateEmptyFile(absolute);
     try {
-        Database database = Attach(*impl_, absolute, FileLock(), false, "rw");
+        Database database = Register(*impl_, impl_->AttachFile(absolute, FileLock(), false));
         CreateQueryCatalogue(*database.Impl());
         lock = FileLock();   // trade the creator's exclusive lock for the shared one of an open database
         database.Impl()->lock = FileLock::Acquire(absolute, FileLock::Mode::Shared);
@@ -120,6 +94,7 @@ void Workspace::CommitTrans() {
     impl_->Exec(inner == 0 ? QByteArray("COMMIT") : "RELEASE t" + QByteArray::number(inner));
     --impl_->transactionLevel;
     impl_->SchemaChanged();
+    if (inner == 0) impl_->TransactionEnded();
 }
 
 void Workspace::Rollback() {
@@ -134,6 +109,7 @@ void Workspace::Rollback() {
     }
     --impl_->transactionLevel;
     impl_->SchemaChanged();
+    if (inner == 0) impl_->TransactionEnded();
 }
 
 int Workspace::TransactionLevel() const { return impl_->transactionLevel; }
@@ -187,10 +163,16 @@ void Workspace::ReplaceDatabaseFile(const QString& newFile, const QString& targe
     if (!QFileInfo(from).isFile()) ThrowFileNotFound(newFile);
     FileLock fromLock = FileLock::Acquire(from, FileLock::Mode::Exclusive);
     FileLock toLock = FileLock::Acquire(to, FileLock::Mode::Exclusive);
-    // A journal left by the old file must not be played back into the new one.
-    QFile::remove(to + QStringLiteral("-journal"));
-    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
+    // A journal left by the old file must not be played back into the new one; it is set aside rather than
+    // deleted, so that the old file gets it back if the new one cannot be moved in.
+    const QByteArray journal = QFile::encodeName(to + QStringLiteral("-journal"));
+    const QByteArray setAside = journal + ".replaced";
+    const bool hadJournal = std::rename(journal.constData(), setAside.constData()) == 0;
+    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0) {
+        if (hadJournal) std::rename(setAside.constData(), journal.constData());
         throw Error(vb::err::PermissionDenied, QStringLiteral("Permission denied"));
+    }
+    if (hadJournal) std::remove(setAside.constData());
     QFile::remove(FileLock::LockPathOf(from));
 }
 

@@ -1,6 +1,6 @@
 // The database engine layer against real files: schema, seeks, walks, edits, errors, transactions,
 // locks, compaction, deletion and stored queries.
-#include "platform/dao/dao.h"
+#include "dao_test_helpers.h"
 #include "platform/dao/same_file.h"
 #include "platform/vb/date_serial.h"
 
@@ -9,19 +9,12 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sqlite3.h>
 
 using namespace dao;
+using dao::testing::ErrorOf;
 
 namespace {
-
-int ErrorOf(const std::function<void()>& work) {
-    try {
-        work();
-    } catch (const Error& error) {
-        return error.Number();
-    }
-    return 0;
-}
 
 // Books with a three-field text index and a date index, as the catalogue has them.
 void CreateBooks(Database& db) {
@@ -62,6 +55,24 @@ void FillBooks(Database& db) {
     AddBook(rs, 1, QStringLiteral("Beta"), QVariant(), QDate(2020, 1, 1));
     AddBook(rs, 7, QStringLiteral("Delta"), QStringLiteral("Ebert"), QDate(2020, 1, 7));
     rs.Close();
+}
+
+// The journal of a write transaction whose pages already reached the file, as a program that dies at that moment
+// leaves it behind: played back, it restores the file's earlier pages.
+QByteArray HotJournalOf(const QString& path) {
+    sqlite3* db = nullptr;
+    sqlite3_open(QFile::encodeName(path).constData(), &db);
+    sqlite3_exec(db,
+                 "PRAGMA cache_size = 10; BEGIN; CREATE TABLE filler (x); "
+                 "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+                 "INSERT INTO filler SELECT randomblob(200) FROM n;",
+                 nullptr, nullptr, nullptr);
+    QFile journal(path + QStringLiteral("-journal"));
+    journal.open(QIODevice::ReadOnly);
+    const QByteArray bytes = journal.readAll();
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    return bytes;
 }
 
 QList<int> Walk(Recordset& rs) {
@@ -378,6 +389,108 @@ private slots:
         QVERIFY(!QFile::exists(path + QStringLiteral("-journal")));
         QVERIFY(!QFile::exists(path + QStringLiteral("-lock")));
         QCOMPARE(QFile::permissions(Path(QStringLiteral("compact.db"))) & (QFile::ReadOther | QFile::ReadGroup), QFile::Permissions());
+    }
+
+    void readOnlyOpenRefusesWrites() {
+        const QString path = Path(QStringLiteral("read only.db"));
+        Database writable = Books(QStringLiteral("read only.db"));
+        writable.CreateQueryDef(QStringLiteral("Query Obj"), QStringLiteral("SELECT * FROM [Books Table]"));
+        writable.Close();
+
+        Workspace ws;
+        Database db = ws.OpenDatabase(path, false, true);
+        Database other = ws.CreateDatabase(Path(QStringLiteral("read only other.db")));
+        CreateBooks(other);
+        Recordset table = db.OpenRecordset(QStringLiteral("Books Table"));
+        table.SetIndex(QStringLiteral("Book number index"));
+        table.Seek(QStringLiteral("="), 7);
+        QCOMPARE(table[QStringLiteral("Book Title")].Value().toString(), QStringLiteral("Delta"));
+        Recordset dynaset = db.QueryDefs(QStringLiteral("Query Obj")).OpenRecordset();
+        QCOMPARE(dynaset.RecordCount(), 5L);
+        QVERIFY(!table.Updatable() && !dynaset.Updatable());
+
+        const QList<QPair<const char*, std::function<void()>>> writes{
+            {"AddNew", [&] { table.AddNew(); }},
+            {"Edit", [&] { table.Edit(); }},
+            {"Delete", [&] { table.Delete(); }},
+            {"dynaset Edit", [&] { dynaset.Edit(); }},
+            {"UPDATE", [&] { db.Execute(QStringLiteral("UPDATE [Books Table] SET [Borrowing fee] = 1")); }},
+            {"DELETE", [&] { db.Execute(QStringLiteral("DELETE FROM [Books Table]")); }},
+            {"new table", [&] {
+                 TableDef td = db.CreateTableDef(QStringLiteral("New"));
+                 td.Fields().Append(td.CreateField(QStringLiteral("A"), dbLong));
+                 db.TableDefs().Append(td);
+             }},
+            {"drop table", [&] { db.TableDefs().Delete(QStringLiteral("Books Table")); }},
+            {"stored query text", [&] { db.QueryDefs(QStringLiteral("Query Obj")).SetSQL(QStringLiteral("SELECT 1")); }},
+            {"new stored query", [&] { db.CreateQueryDef(QStringLiteral("Other")); }},
+            {"copy into it", [&] {
+                 other.Execute(QStringLiteral("INSERT INTO [Books Table] IN '%1' SELECT * FROM [Books Table]").arg(path));
+             }},
+        };
+        for (const auto& [what, write] : writes) {
+            try {
+                write();
+                QFAIL(what);
+            } catch (const Error& error) {
+                QVERIFY2(error.Number() == 3027, what);
+                QCOMPARE(error.Description(), QStringLiteral("Cannot update. Database or object is read-only."));
+            }
+        }
+        QCOMPARE(db.OpenRecordset(QStringLiteral("SELECT Sum([Borrowing fee]) AS S, Count(*) AS N FROM [Books Table]"),
+                                  dbOpenDynaset)[QStringLiteral("N")].Value().toInt(), 5);
+        QCOMPARE(db.QueryDefs(QStringLiteral("Query Obj")).SQL(), QStringLiteral("SELECT * FROM [Books Table]"));
+        QCOMPARE(db.QueryDefNames(), QStringList{QStringLiteral("Query Obj")});
+    }
+
+    void replaceDatabaseFile() {
+        const QString target = Path(QStringLiteral("replace target.db"));
+        const QString fresh = Path(QStringLiteral("replace new.db"));
+        Books(QStringLiteral("replace target.db")).Close();
+        const QByteArray staleJournal = HotJournalOf(target);
+        QVERIFY(!staleJournal.isEmpty());
+        Database db = ws_.CreateDatabase(fresh);
+        TableDef td = db.CreateTableDef(QStringLiteral("Other"));
+        td.Fields().Append(td.CreateField(QStringLiteral("A"), dbLong));
+        db.TableDefs().Append(td);
+        db.Close();
+
+        // Refused while either file is open, in another program or in this one; both stay as they were.
+        QProcess other;
+        other.start(QCoreApplication::applicationDirPath() + QStringLiteral("/dao_lock_helper"), {target});
+        QVERIFY(other.waitForReadyRead(10000));
+        QCOMPARE(ErrorOf([&] { ws_.ReplaceDatabaseFile(fresh, target); }), 3260);
+        other.closeWriteChannel();
+        QVERIFY(other.waitForFinished(10000));
+        for (const QString& path : {target, fresh}) {
+            Database open = ws_.OpenDatabase(path);
+            QCOMPARE(ErrorOf([&] { ws_.ReplaceDatabaseFile(fresh, target); }), 3260);
+            open.Close();
+        }
+        QVERIFY(QFile::exists(fresh));
+
+        // The old file's journal, left by a program that died in a transaction, must not be played into the new
+        // one; when the new file cannot be moved in, the old file keeps it.
+        for (const QString& path : {target, Path(QStringLiteral("a folder"))}) {
+            QFile journal(path + QStringLiteral("-journal"));
+            QVERIFY(journal.open(QIODevice::WriteOnly));
+            journal.write(staleJournal);
+        }
+        QVERIFY(QDir(dir_.path()).mkdir(QStringLiteral("a folder")));
+        QVERIFY(ErrorOf([&] { ws_.ReplaceDatabaseFile(fresh, Path(QStringLiteral("a folder"))); }) != 0);
+        QFile kept(Path(QStringLiteral("a folder-journal")));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), staleJournal);
+        const qint64 freshSize = QFileInfo(fresh).size();
+        ws_.ReplaceDatabaseFile(fresh, target);
+        QVERIFY(!QFile::exists(fresh));
+        QVERIFY(!QFile::exists(target + QStringLiteral("-journal")));
+        QVERIFY(!QFile::exists(fresh + QStringLiteral("-lock")));
+        QCOMPARE(QFileInfo(target).size(), freshSize);
+        Database replaced = ws_.OpenDatabase(target);
+        QCOMPARE(replaced.TableDefs().Count(), 1);
+        QVERIFY(replaced.TableDefs().Contains(QStringLiteral("Other")));
+        replaced.Close();
     }
 
     void storedQueryDynaset() {
