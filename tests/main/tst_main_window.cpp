@@ -4,7 +4,9 @@
 
 #include "main/Global_declarations_and_procedures.h"
 #include "main/Start_up_sequence.h"
+#include "main/Help_contexts.h"
 #include "main/frmAboutBox.h"
+#include "main/frmStartUp.h"
 #include "main/frmSheldmain.h"
 
 #include "../common/Prompt_typist.h"
@@ -14,6 +16,7 @@
 #include "Shared_databases.h"
 
 #include "platform/ui/beep_and_cursor.h"
+#include "platform/ui/help_window.h"
 #include "platform/vb/date_functions.h"
 #include "platform/vb/format.h"
 
@@ -307,6 +310,42 @@ private slots:
         QCOMPARE(fixture->Boxes().Last().title, QStringLiteral("Sheldara"));
         QCOMPARE(fixture->Boxes().Last().prompt, QStringLiteral("System Information Is Unavailable At This Time"));
         QCOMPARE(fixture->Boxes().Last().buttons, ui::vbOKOnly);
+    }
+
+    void helpTopics_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<long>("context");
+        QTest::newRow("Contents item") << "Contents" << HELP_MAIN_WINDOW;
+        QTest::newRow("F1 in the About box") << "frmAboutBox" << HELP_ABOUT_BOX;
+    }
+    void helpTopics()
+    {
+        QFETCH(QString, window);
+        QFETCH(long, context);
+        main_window.emplace();
+        frmAboutBox about;
+        if (window == "Contents") {
+            main_window->mnuContents->trigger();
+        } else {
+            Activate(about);
+            QTest::keyClick(&about, Qt::Key_F1);
+        }
+        QVERIFY(ui::HelpWindow::Instance() != nullptr);
+        QCOMPARE(ui::HelpWindow::Instance()->Context(), context);
+        QVERIFY2(ui::HelpWindow::Instance()->Source().toString().endsWith(QString::number(context) + ".html"),
+                 qPrintable(ui::HelpWindow::Instance()->Source().toString()));
+        ui::HelpWindow::Instance()->close();
+        delete ui::HelpWindow::Instance();
+    }
+
+    // Showing these would run the start-up: F1 opens the topic of the context that they name.
+    void mainAndStartUpWindowsNameTheirTopics()
+    {
+        main_window.emplace();
+        frmStartUp start_up(*main_window);
+        QCOMPARE(main_window->HelpContext(), HELP_MAIN_WINDOW);
+        QCOMPARE(start_up.HelpContext(), HELP_START_UP);
     }
 
     void firstActivationRunsTheStartUpAndFillsThePanels()
