@@ -139,6 +139,11 @@ std::shared_ptr<DatabaseImpl> WorkspaceImpl::AttachFile(const QString& path, Fil
 std::shared_ptr<DatabaseImpl> WorkspaceImpl::OpenDatabaseOf(const QString& path) const {
     for (const auto& weak : databases)
         if (auto database = weak.lock(); database && database->open && IsSameFile(database->path, path)) return database;
+    return nullptr;
+}
+
+std::shared_ptr<DatabaseImpl> WorkspaceImpl::AttachedDatabaseOf(const QString& path) const {
+    if (auto database = OpenDatabaseOf(path)) return database;
     for (const auto& database : detachAfterTransaction)
         if (database->open && IsSameFile(database->path, path)) return database;
     return nullptr;

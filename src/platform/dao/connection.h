@@ -55,13 +55,14 @@ struct WorkspaceImpl {
     quint64 DataStamp() const { return epoch * 1000003ULL + quint64(sqlite3_total_changes64(db)); }
     void SchemaChanged() { ++epoch; }
     void DropStatements();
-    void CheckNoOtherDatabaseOpen(const QString& path) const;
 
     // Attaches a database file (absolute path) under a fresh name; 3051 when it cannot be opened, 3343 when it
     // is no database.
     std::shared_ptr<DatabaseImpl> AttachFile(const QString& path, FileLock lock, bool readOnly);
-    // The open (or still attached) database of this workspace that is the same file as `path`, if any.
+    // The open database of this workspace that is the same file as `path`, if any.
     std::shared_ptr<DatabaseImpl> OpenDatabaseOf(const QString& path) const;
+    // The same, or else the file attached for an earlier statement of the open transaction.
+    std::shared_ptr<DatabaseImpl> AttachedDatabaseOf(const QString& path) const;
     // Detaches a file attached for one statement: at once outside a transaction, else when it ends (SQLite
     // cannot detach a file that an open transaction has used).
     void DetachWhenIdle(std::shared_ptr<DatabaseImpl> database);
@@ -94,6 +95,7 @@ struct DatabaseImpl : std::enable_shared_from_this<DatabaseImpl> {
     QString path;
     QByteArray alias;
     bool readOnly = false;
+    bool exclusive = false;
     bool open = false;
     FileLock lock;
 

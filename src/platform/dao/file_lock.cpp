@@ -8,6 +8,10 @@
 
 namespace dao {
 
+void ThrowFileInUse(const QString& databasePath) {
+    throw Error(errLocked, QStringLiteral("Could not use '%1'; file already in use.").arg(databasePath));
+}
+
 QString FileLock::LockPathOf(const QString& databasePath) { return databasePath + QStringLiteral("-lock"); }
 
 FileLock FileLock::Acquire(const QString& databasePath, Mode mode) {
@@ -18,7 +22,7 @@ FileLock FileLock::Acquire(const QString& databasePath, Mode mode) {
     if (fd < 0) return lock;   // nowhere to keep a lock (read-only media): nobody can write there either
     if (::flock(fd, (mode == Mode::Shared ? LOCK_SH : LOCK_EX) | LOCK_NB) != 0) {
         ::close(fd);
-        throw Error(errLocked, QStringLiteral("Could not use '%1'; file already in use.").arg(databasePath));
+        ThrowFileInUse(databasePath);
     }
     lock.fd_ = fd;
     return lock;

@@ -26,4 +26,7 @@ private:
     int fd_ = -1;
 };
 
+// 3260: the file is open elsewhere in a way that excludes what was asked.
+[[noreturn]] void ThrowFileInUse(const QString& databasePath);
+
 }  // namespace dao

@@ -7,10 +7,6 @@ namespace dao {
 
 // Throws the engine error for a failed call on `db` (rc is the SQLite result code).
 [[noreturn]] void ThrowSqliteError(sqlite3* db, int rc);
-// Checks rc: SQLITE_OK, SQLITE_ROW and SQLITE_DONE pass.
-inline void CheckSqlite(sqlite3* db, int rc) {
-    if (rc != 0 && rc != 100 && rc != 101) ThrowSqliteError(db, rc);
-}
 
 // Names of CHECK constraints, so that a violated rule maps back to its error.
 inline constexpr const char* kSizeRule = "size";

@@ -33,7 +33,7 @@ public:
     ExternalDatabase(WorkspaceImpl* workspace, const QString& path) : workspace_(workspace) {
         const QString absolute = QFileInfo(path).absoluteFilePath();
         if (!QFileInfo(absolute).isFile()) throw Error(errFileNotFound, QStringLiteral("Could not find file '%1'.").arg(path));
-        database_ = workspace->OpenDatabaseOf(absolute);
+        database_ = workspace->AttachedDatabaseOf(absolute);
         if (database_) return;
         database_ = workspace->AttachFile(absolute, FileLock::Acquire(absolute, FileLock::Mode::Shared), false);
         attached_ = true;

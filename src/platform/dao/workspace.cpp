@@ -57,9 +57,18 @@ static Database Register(WorkspaceImpl& ws, std::shared_ptr<DatabaseImpl> databa
 Database Workspace::OpenDatabase(const QString& path, bool exclusive, bool readOnly) {
     const QString absolute = AbsolutePath(path);
     if (!QFileInfo(absolute).isFile()) ThrowFileNotFound(path);
+    // A file this workspace has open already is not attached a second time: two attachments of one file would
+    // wait on each other's locks inside one transaction. The caller gets a handle on the same database, which
+    // any of its handles closes; a different mode than the first open's cannot be had.
+    if (auto open = impl_->OpenDatabaseOf(absolute)) {
+        if (open->readOnly != readOnly || (exclusive && !open->exclusive)) ThrowFileInUse(path);
+        return Database(open);
+    }
     CheckNoTransaction(*impl_);
     FileLock lock = FileLock::Acquire(absolute, exclusive ? FileLock::Mode::Exclusive : FileLock::Mode::Shared);
-    return Register(*impl_, impl_->AttachFile(absolute, std::move(lock), readOnly));
+    Database database = Register(*impl_, impl_->AttachFile(absolute, std::move(lock), readOnly));
+    database.Impl()->exclusive = exclusive;
+    return database;
 }
 
 Database Workspace::CreateDatabase(const QString& path) {

@@ -391,6 +391,30 @@ private slots:
         QCOMPARE(QFile::permissions(Path(QStringLiteral("compact.db"))) & (QFile::ReadOther | QFile::ReadGroup), QFile::Permissions());
     }
 
+    void openingAnOpenDatabaseGivesTheSameDatabase() {
+        Workspace ws;
+        const QString path = Path(QStringLiteral("twice.db"));
+        Database first = ws.CreateDatabase(path);
+        CreateBooks(first);
+        Database again = ws.OpenDatabase(QDir(dir_.path()).filePath(QStringLiteral("./twice.db")));
+        // Writes through both handles in one transaction: one attachment, so neither waits on the other.
+        ws.BeginTrans();
+        Recordset viaFirst = first.OpenRecordset(QStringLiteral("Books Table"));
+        AddBook(viaFirst, 1, QStringLiteral("A"), QStringLiteral("B"), QDate(2020, 1, 1));
+        again.Execute(QStringLiteral("UPDATE [Books Table] SET [Book Title] = 'Changed'"));
+        ws.CommitTrans();
+        QCOMPARE(first.OpenRecordset(QStringLiteral("SELECT [Book Title] FROM [Books Table]"), dbOpenDynaset).Fields(0).Value().toString(),
+                 QStringLiteral("Changed"));
+        // Another mode than the first open's is refused.
+        QCOMPARE(ErrorOf([&] { ws.OpenDatabase(path, true); }), 3260);
+        QCOMPARE(ErrorOf([&] { ws.OpenDatabase(path, false, true); }), 3260);
+        again.Close();
+        QVERIFY(!first.IsOpen());
+        Database reopened = ws.OpenDatabase(path, true);   // closed through either handle, so it can be had exclusively
+        QVERIFY(ws.OpenDatabase(path).IsOpen());   // and a plain open of it is that same database
+        reopened.Close();
+    }
+
     void readOnlyOpenRefusesWrites() {
         const QString path = Path(QStringLiteral("read only.db"));
         Database writable = Books(QStringLiteral("read only.db"));
