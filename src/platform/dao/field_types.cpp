@@ -84,6 +84,8 @@ QByteArray ColumnDefinition(const FieldData& field) {
         break;
     case dbInteger: definition += rule(kRangeRule, column + " BETWEEN -32768 AND 32767"); break;
     case dbLong: definition += rule(kRangeRule, column + " BETWEEN -2147483648 AND 2147483647"); break;
+    // Yes is -1, as Jet SQL's True, so that statements comparing with True or -1 find it.
+    case dbBoolean: definition += rule(kRangeRule, column + " IN (0, -1)"); break;
     default: break;
     }
     if (field.required) definition += " NOT NULL";
@@ -134,7 +136,7 @@ QVariant ToStorage(const FieldData& field, const QVariant& value, bool checkRule
     }
     case dbInteger: return WholeNumber(value, -32768, 32767);
     case dbLong: return WholeNumber(value, -2147483648LL, 2147483647LL);
-    case dbBoolean: return QVariant(qint64(ToNumber(value) != 0 ? 1 : 0));
+    case dbBoolean: return QVariant(qint64(ToNumber(value) != 0 ? -1 : 0));
     case dbCurrency: return QVariant(IsCurrency(value) ? value.value<vb::Currency>().ToDouble()
                                                         : vb::Currency::FromDouble(ToNumber(value)).ToDouble());
     case dbDouble:

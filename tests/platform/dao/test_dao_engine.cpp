@@ -296,6 +296,47 @@ private slots:
                      error);
     }
 
+    void yesNoMeetsJetTrue_data() {
+        QTest::addColumn<QString>("condition");
+        QTest::addColumn<QList<int>>("found");
+        QTest::newRow("= True") << "[Loanable] = True" << QList<int>{1, 5};
+        QTest::newRow("= -1") << "[Loanable] = -1" << QList<int>{1, 5};
+        QTest::newRow("= False") << "[Loanable] = False" << QList<int>{3};
+        QTest::newRow("= 0") << "[Loanable] = 0" << QList<int>{3};
+        QTest::newRow("<> True") << "[Loanable] <> True" << QList<int>{3};
+        QTest::newRow("field alone") << "[Loanable]" << QList<int>{1, 5};
+        QTest::newRow("Not field") << "Not [Loanable]" << QList<int>{3};
+        QTest::newRow("Is Null") << "[Loanable] Is Null" << QList<int>{7, 9};   // never set
+    }
+    void yesNoMeetsJetTrue() {
+        QFETCH(QString, condition);
+        QFETCH(QList<int>, found);
+        static Database db = [this] {
+            Database books = Books(QStringLiteral("yes no.db"));
+            Recordset rs = books.OpenRecordset(QStringLiteral("Books Table"));
+            rs.SetIndex(QStringLiteral("Book number index"));
+            for (const auto& [number, loanable] : QList<QPair<int, QVariant>>{{1, true}, {3, false}, {5, -1}}) {
+                rs.Seek(QStringLiteral("="), number);
+                rs.Edit();
+                rs[QStringLiteral("Loanable")].SetValue(loanable);
+                rs.Update();
+            }
+            // Jet SQL's own writes store the same values; a 1 written by SQL would match neither True nor False.
+            books.Execute(QStringLiteral("UPDATE [Books Table] SET [Loanable] = True WHERE [Book Number] = 5"));
+            if (ErrorOf([&] { books.Execute(QStringLiteral("UPDATE [Books Table] SET [Loanable] = 1")); }) != 3349)
+                qFatal("a Yes/No field took 1");
+            return books;
+        }();
+        Recordset rs = db.OpenRecordset(
+            QStringLiteral("SELECT [Book Number], [Loanable] FROM [Books Table] WHERE %1 ORDER BY [Book Number]").arg(condition), dbOpenDynaset);
+        QList<int> numbers;
+        for (; !rs.Eof(); rs.MoveNext()) {
+            numbers << rs[QStringLiteral("Book Number")].Value().toInt();
+            if (!rs[QStringLiteral("Loanable")].IsNull()) QCOMPARE(rs[QStringLiteral("Loanable")].Value(), QVariant(numbers.last() != 3));
+        }
+        QCOMPARE(numbers, found);
+    }
+
     void errorNumbers() {
         Database db = Books(QStringLiteral("errors.db"));
         QCOMPARE(ErrorOf([&] { db.OpenRecordset(QStringLiteral("No such table")); }), 3078);
