@@ -45,10 +45,6 @@ void RemoveDatabaseFiles(const QString& path) {
 Workspace::Workspace() : impl_(std::make_unique<WorkspaceImpl>()) {}
 Workspace::~Workspace() = default;
 
-static void CheckNoTransaction(const WorkspaceImpl& ws) {
-    if (ws.InTransaction()) throw Error(errEngine, QStringLiteral("A database cannot be opened inside a transaction."));
-}
-
 static Database Register(WorkspaceImpl& ws, std::shared_ptr<DatabaseImpl> database) {
     ws.databases.push_back(database);
     return Database(std::move(database));
@@ -64,7 +60,6 @@ Database Workspace::OpenDatabase(const QString& path, bool exclusive, bool readO
         if (open->readOnly != readOnly || (exclusive && !open->exclusive)) ThrowFileInUse(path);
         return Database(open);
     }
-    CheckNoTransaction(*impl_);
     FileLock lock = FileLock::Acquire(absolute, exclusive ? FileLock::Mode::Exclusive : FileLock::Mode::Shared);
     Database database = Register(*impl_, impl_->AttachFile(absolute, std::move(lock), readOnly));
     database.Impl()->exclusive = exclusive;
@@ -74,7 +69,6 @@ Database Workspace::OpenDatabase(const QString& path, bool exclusive, bool readO
 Database Workspace::CreateDatabase(const QString& path) {
     const QString absolute = AbsolutePath(path);
     if (QFileInfo::exists(absolute)) throw Error(errDatabaseExists, QStringLiteral("Database already exists."));
-    CheckNoTransaction(*impl_);
     FileLock lock = FileLock::Acquire(absolute, FileLock::Mode::Exclusive);
     CreateEmptyFile(absolute);
     try {
@@ -110,8 +104,15 @@ void Workspace::Rollback() {
     if (impl_->transactionLevel == 0)
         throw Error(errNotInTransaction, QStringLiteral("You tried to commit or rollback a transaction without first beginning a transaction."));
     const int inner = impl_->transactionLevel - 1;
+    if (!impl_->InTransaction()) {
+        // The engine has undone the whole transaction itself (a full disk, an I/O error): no level is left.
+        impl_->transactionLevel = 0;
+        impl_->SchemaChanged();
+        impl_->TransactionEnded();
+        return;
+    }
     if (inner == 0) {
-        if (impl_->InTransaction()) impl_->Exec("ROLLBACK");
+        impl_->Exec("ROLLBACK");
     } else {
         const QByteArray name = "t" + QByteArray::number(inner);
         impl_->Exec("ROLLBACK TO " + name + "; RELEASE " + name);
