@@ -88,13 +88,16 @@ frmDB_Initialisation::frmDB_Initialisation(QWidget* parent) : ui::Form(QStringLi
     lblDescription->setWordWrap(true);
     lblDescription->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblDescription->setMinimumHeight(170);
+    lblDescription->setFixedWidth(RIGHT_WIDTH);   // the same width on every page
 
     txtLicensed_to = New_box(this, "txtLicensed_to", 30);
     txtName = New_box(this, "txtName", 30);
     txtPassword = New_box(this, "txtPassword", 30);
-    txtPassword->setEchoMode(QLineEdit::Password);
     txtPassword2 = New_box(this, "txtPassword2");
-    txtPassword2->setEchoMode(QLineEdit::Password);
+    for (QLineEdit* password : {txtPassword, txtPassword2}) {
+        password->setEchoMode(QLineEdit::Password);
+        password->setStyleSheet("lineedit-password-character: 42");   // "*"
+    }
     txtMain_DB = New_box(this, "txtMain_DB");
     txtTransaction_DB = New_box(this, "txtTransaction_DB");
     txtWorking_DB = New_box(this, "txtWorking_DB");
@@ -165,7 +168,6 @@ frmDB_Initialisation::frmDB_Initialisation(QWidget* parent) : ui::Form(QStringLi
     whole->addWidget(imgSide);
     whole->addLayout(right);
     whole->setSizeConstraint(QLayout::SetFixedSize);
-    right->addStrut(RIGHT_WIDTH);   // the same width on every page
 }
 
 frmDB_Initialisation::~frmDB_Initialisation() = default;

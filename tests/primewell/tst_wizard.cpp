@@ -244,7 +244,8 @@ private slots:
         }
         QVERIFY(wizard->lblDescription->text().endsWith("\n\n3. To save your settings choose FINISH"));
         QVERIFY(wizard->txtMain_DB->isReadOnly());
-        QCOMPARE(wizard->txtPassword->echoMode(), QLineEdit::Password);
+        wizard->txtPassword->setText("abc");
+        QCOMPARE(wizard->txtPassword->displayText(), QString("***"));
         QCOMPARE(wizard->txtName->maxLength(), 30);
         QCOMPARE(wizard->txtSubscriberID->maxLength(), 8);
     }
