@@ -36,6 +36,29 @@ QString Count_line(const QString& label, std::int16_t tabs, std::int32_t count)
     return label + Tab_string(tabs) + vb::Str(qint64(count));
 }
 
+// The report's lines, each count taken just before its line is written.
+QString Report_text()
+{
+    const QDateTime now = vb::Now();
+    QStringList lines;
+    lines << QStringLiteral("Summary stats") << QString()
+          << vb::Format(now, strDate_format) + QStringLiteral("  ") + vb::Format(now, QStringLiteral("hh mm "))
+                 + QStringLiteral("hrs")
+          << QString();
+    // The tabs are fixed per line, not worked out from the label lengths.
+    lines << Count_line(QStringLiteral("Current subscriptions"), 1, Total_subscribers());
+    lines << Count_line(QStringLiteral("Expired subscriptions"), 1, Total_expired_subscriptions());
+    lines << Count_line(QStringLiteral("Deregistered subscriptions"), 1, Total_terminated_subscriptions());
+    lines << QString();
+    lines << Count_line(QStringLiteral("Current books"), 2, Total_books());
+    lines << Count_line(QStringLiteral("Books on loan"), 2, Total_books_on_loan());
+    lines << Count_line(QStringLiteral("Overdue loans"), 2, Total_overdue_loans());
+    lines << Count_line(QStringLiteral("Requests"), 3, Total_requests());
+    lines << Count_line(QStringLiteral("Expired requests"), 2, Total_expired_requests());
+    lines << Count_line(QStringLiteral("Deregistered books"), 1, Total_deregistered_books());
+    return lines.join(strNew_line);
+}
+
 }  // namespace
 
 std::int32_t Total_subscribers()
@@ -104,24 +127,18 @@ std::int32_t Total_deregistered_books()
 
 QString Summary_statistics_text()
 {
-    const QDateTime now = vb::Now();
-    QStringList lines;
-    lines << QStringLiteral("Summary stats") << QString()
-          << vb::Format(now, strDate_format) + QStringLiteral("  ") + vb::Format(now, QStringLiteral("hh mm "))
-                 + QStringLiteral("hrs")
-          << QString();
-    // The tabs are fixed per line, not worked out from the label lengths.
-    lines << Count_line(QStringLiteral("Current subscriptions"), 1, Total_subscribers());
-    lines << Count_line(QStringLiteral("Expired subscriptions"), 1, Total_expired_subscriptions());
-    lines << Count_line(QStringLiteral("Deregistered subscriptions"), 1, Total_terminated_subscriptions());
-    lines << QString();
-    lines << Count_line(QStringLiteral("Current books"), 2, Total_books());
-    lines << Count_line(QStringLiteral("Books on loan"), 2, Total_books_on_loan());
-    lines << Count_line(QStringLiteral("Overdue loans"), 2, Total_overdue_loans());
-    lines << Count_line(QStringLiteral("Requests"), 3, Total_requests());
-    lines << Count_line(QStringLiteral("Expired requests"), 2, Total_expired_requests());
-    lines << Count_line(QStringLiteral("Deregistered books"), 1, Total_deregistered_books());
-    return lines.join(strNew_line);
+    // One transaction for the nine counts: each count rewrites the scratch query's stored text, and outside a
+    // transaction every rewrite would be a commit to disk of its own, which costs far more than the count.
+    dao::Workspace& workspace = *wsDefault;
+    workspace.BeginTrans();
+    try {
+        const QString report = Report_text();
+        workspace.CommitTrans();
+        return report;
+    } catch (...) {
+        workspace.Rollback();
+        throw;
+    }
 }
 
 void Show_summary_statistics(ui::CommonDialog& SheldCommonDialog, QWidget* parent)

@@ -28,7 +28,8 @@ std::int32_t Total_expired_requests();
 std::int32_t Total_deregistered_books();
 
 // The report: "Summary stats", the date (in strDate_format) and time, then one line per count, label and count
-// apart by tabs, lines joined by strNew_line. Each count is taken just before its line is written.
+// apart by tabs, lines joined by strNew_line. Each count is taken just before its line is written; the nine run
+// in one transaction of the workspace (a savepoint when the caller has one open), ended before this returns.
 QString Summary_statistics_text();
 
 // Builds the report under the hourglass and shows it in a text report window over parent, modally; returns
