@@ -19,5 +19,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     sheld::frmDB_Initialisation window;
     window.show();
+    // Ask for activation: the maintenance code is asked for at the first activation, and a desktop without a
+    // window manager activates nothing by itself.
+    window.activateWindow();
     return app.exec();
 }
