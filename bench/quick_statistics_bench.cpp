@@ -112,7 +112,12 @@ int main(int argc, char* argv[])
     }
     // The files' text columns are declared with the system's collation, which any reader must know.
     dao::RegisterTextCollation(plain);
+    // The first report stores its statements over the new installation's empty text: one commit to disk. The
+    // reports after it leave the stored text as it was and write nothing.
+    QElapsedTimer first;
+    first.start();
     const long long layer_total = Counts_through_the_layer();
+    const double first_report = first.nsecsElapsed() / 1e6;
     const long long plain_total = Counts_in_plain_sql(plain);
     if (layer_total != plain_total) {
         std::fprintf(stderr, "the counts differ: %lld through the layer, %lld in plain SQL\n", layer_total, plain_total);
@@ -124,6 +129,7 @@ int main(int argc, char* argv[])
     std::printf("report of nine counts through the scratch query: %.3f ms\n", layer);
     std::printf("nine counts in plain SQL:                        %.3f ms\n", direct);
     std::printf("ratio: %.2f (target at most 1.5)\n", layer / direct);
+    std::printf("(the first report, which commits its statements to the file: %.3f ms)\n", first_report);
 
     sqlite3_close(plain);
     rsQuery_result.Close();

@@ -127,13 +127,18 @@ std::int32_t Total_deregistered_books()
 
 QString Summary_statistics_text()
 {
-    // One transaction for the nine counts: each count rewrites the scratch query's stored text, and outside a
-    // transaction every rewrite would be a commit to disk of its own, which costs far more than the count.
+    // The counts run in one transaction. Each rewrites the scratch query's stored text and only the last one
+    // stays; when the file already held that text (as after every report but the first) the transaction changes
+    // nothing, so it is rolled back rather than committed, which spares the disk write of a commit.
     dao::Workspace& workspace = *wsDefault;
     workspace.BeginTrans();
     try {
+        const QString stored = dbMain.QueryDefs(qdQuery_obj.Name()).SQL();
         const QString report = Report_text();
-        workspace.CommitTrans();
+        if (strLast_SQL == stored)
+            workspace.Rollback();
+        else
+            workspace.CommitTrans();
         return report;
     } catch (...) {
         workspace.Rollback();

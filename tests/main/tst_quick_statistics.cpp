@@ -72,6 +72,7 @@ private slots:
     void emptyInstallationShowsTheExactLayout();
     void countsCompareWithToday();
     void reportIsShownInTheReportWindow();
+    void scratchQueryKeepsTheLastStatement();
     void failedCountShowsNoWindow();
 
 private:
@@ -181,11 +182,24 @@ void QuickStatisticsTest::reportIsShownInTheReportWindow()
     QCOMPARE(Count_on_line(shown, "Current books"), QString("1"));
     // The hourglass shows while the counts run and is gone before the window shows.
     QCOMPARE(pointersWhileShown, (QList<int>{ui::vbHourglass, ui::vbDefault}));
-    // The scratch query is left with the last count's statement and result.
+}
+
+void QuickStatisticsTest::scratchQueryKeepsTheLastStatement()
+{
+    Install();
     const QString last = "Select count(*) as [Result] from [Deregistered books]";
-    QCOMPARE(strLast_SQL, last);
-    QCOMPARE(dbMain.QueryDefs("Query Obj").SQL(), last);
-    QCOMPARE(rsQuery_result["Result"].Value().toInt(), 0);
+    // Stored before the report: nothing (a new installation), the same statement (a second report), another
+    // program's statement.
+    for (const QString& before : {QString(), last, QString("Select * from [Books Table]")}) {
+        dbMain.QueryDefs("Query Obj").SetSQL(before);
+
+        Summary_statistics_text();
+
+        QCOMPARE(dbMain.QueryDefs("Query Obj").SQL(), last);
+        QCOMPARE(strLast_SQL, last);
+        QCOMPARE(rsQuery_result["Result"].Value().toInt(), 0);
+        QCOMPARE(wsDefault->TransactionLevel(), 0);
+    }
 }
 
 void QuickStatisticsTest::failedCountShowsNoWindow()
@@ -213,6 +227,7 @@ void QuickStatisticsTest::failedCountShowsNoWindow()
     QCoreApplication::processEvents();
     QVERIFY(!windowShown);
     QCOMPARE(ui::MousePointer(), ui::vbDefault);
+    QCOMPARE(wsDefault->TransactionLevel(), 0);
 }
 
 QTEST_MAIN(QuickStatisticsTest)
