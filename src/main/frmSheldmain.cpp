@@ -302,7 +302,8 @@ void frmSheldmain::Form_Unload(int& /*cancel*/)
         if (window != this)
             window->close();
     }
-    QCoreApplication::quit();
+    // Once this window is gone: ending the program now would ask this window to close again.
+    QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
 void frmSheldmain::changeEvent(QEvent* event)

@@ -77,6 +77,12 @@ private:
     QByteArray previous_;
 };
 
+// A main window whose first activation finds the start-up done (the tests run it themselves).
+class Started_main_window : public frmSheldmain {
+protected:
+    bool FirstActivation() override { return true; }
+};
+
 void Activate(QWidget& window)
 {
     window.show();
@@ -176,13 +182,22 @@ private slots:
     {
         QFETCH(bool, by_close_box);
         QFETCH(int, answer);
+        // On the screen, as the program ends all its visible windows; the start-up has been run already.
         Start_main_window(INSTALLATION_PASSWORD);
         main_window->show();
         fixture->Boxes().Answer(answer);
-        if (by_close_box)
-            main_window->close();
-        else
-            main_window->mnuExit->trigger();
+        // Run as in the program, from its event loop, which Yes ends; No leaves it to the safety stop.
+        QTimer::singleShot(0, main_window->mnuExit, [&] {
+            if (by_close_box)
+                main_window->close();
+            else
+                main_window->mnuExit->trigger();
+        });
+        QTimer safety_stop;
+        safety_stop.setSingleShot(true);
+        connect(&safety_stop, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+        safety_stop.start(2000);
+        QCOMPARE(QCoreApplication::exec(), answer == ui::vbYes ? 0 : 1);
 
         QCOMPARE(fixture->Boxes().Shown().size(), 1);
         const ui::testing::ShownBox& question = fixture->Boxes().Last();
@@ -193,12 +208,12 @@ private slots:
         const QList<QVariant> times_out = Session_times_out(fixture->Files());
         QCOMPARE(times_out.size(), 1);
         if (answer == ui::vbNo) {
-            QVERIFY(main_window->isVisible());
+            QVERIFY(main_window->IsLoaded());
             QVERIFY(rsBooks.IsOpen());
             QVERIFY(!times_out[0].isValid());
             QVERIFY(main_window->Timer1->isActive());
         } else {
-            QVERIFY(!main_window->isVisible());
+            QVERIFY(!main_window->IsLoaded());
             QVERIFY(!rsBooks.IsOpen());
             QVERIFY(times_out[0].toDateTime().secsTo(QDateTime::currentDateTime()) < 60);
             QVERIFY(!main_window->Timer1->isActive());
@@ -350,14 +365,15 @@ private slots:
 
     void firstActivationRunsTheStartUpAndFillsThePanels()
     {
-        main_window.emplace();
+        frmSheldmain window;
         Prompt_typist typist({INSTALLATION_PASSWORD});
-        main_window->show();
-        main_window->activateWindow();
-        QTRY_VERIFY(main_window->Timer1->isActive());
-        QTRY_COMPARE(main_window->pnl_User->text(), QStringLiteral("User  1  : Ada"));
-        QCOMPARE(main_window->pos(), main_window->screen()->availableGeometry().topLeft());
-        QCOMPARE(main_window->frameGeometry().width() >= main_window->screen()->availableGeometry().width(), true);
+        window.show();
+        window.activateWindow();
+        QTRY_VERIFY(window.Timer1->isActive());
+        QTRY_COMPARE(window.pnl_User->text(), QStringLiteral("User  1  : Ada"));
+        QCOMPARE(typist.captions.size(), 1);
+        QCOMPARE(window.pos(), window.screen()->availableGeometry().topLeft());
+        QVERIFY(window.frameGeometry().width() >= window.screen()->availableGeometry().width());
     }
 
 private:
@@ -370,7 +386,7 @@ private:
     }
 
     std::optional<Shell_fixture> fixture;
-    std::optional<frmSheldmain> main_window;
+    std::optional<Started_main_window> main_window;
 };
 
 QTEST_MAIN(TestMainWindow)
