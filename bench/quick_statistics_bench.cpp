@@ -45,10 +45,13 @@ double Median_milliseconds(const std::function<void()>& run)
 }
 
 // The sum of the counts on the report's lines.
-long long Counts_through_the_layer()
+long long Counts_through_the_layer(QString* report = nullptr)
 {
+    const QString text = Summary_statistics_text();
+    if (report)
+        *report = text;
     long long total = 0;
-    for (const QString& line : Summary_statistics_text().split(strNew_line))
+    for (const QString& line : text.split(strNew_line))
         if (line.contains(u'\t'))
             total += line.section(u'\t', -1).trimmed().toLongLong();
     return total;
@@ -116,8 +119,10 @@ int main(int argc, char* argv[])
     // reports after it leave the stored text as it was and write nothing.
     QElapsedTimer first;
     first.start();
-    const long long layer_total = Counts_through_the_layer();
+    QString report;
+    const long long layer_total = Counts_through_the_layer(&report);
     const double first_report = first.nsecsElapsed() / 1e6;
+    std::printf("%s\n\n", qPrintable(report.replace(strNew_line, QStringLiteral("\n"))));
     const long long plain_total = Counts_in_plain_sql(plain);
     if (layer_total != plain_total) {
         std::fprintf(stderr, "the counts differ: %lld through the layer, %lld in plain SQL\n", layer_total, plain_total);

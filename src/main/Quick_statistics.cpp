@@ -11,6 +11,7 @@
 #include "platform/vb/format.h"
 #include "platform/vb/number_conversion.h"
 
+#include <QApplication>
 #include <QPlainTextEdit>
 #include <QStringList>
 
@@ -151,6 +152,8 @@ void Show_summary_statistics(ui::CommonDialog& SheldCommonDialog, QWidget* paren
     QString report;
     {
         ui::Hourglass hourglass;
+        if (QWidget* active = QApplication::activeWindow())
+            active->repaint();
         report = Summary_statistics_text();
     }
     frmReport window(SheldCommonDialog, parent);
