@@ -46,6 +46,48 @@ void Report(const char* name, double layer, double raw) {
     std::printf("%-32s layer %9.3f ms  raw %9.3f ms  ratio %.2f\n", name, layer * 1e3, raw * 1e3, layer / raw);
 }
 
+// A database file of eleven tables of twelve fields and two indexes each, as a new installation makes them.
+constexpr int kSchemaTables = 11;
+constexpr int kSchemaFields = 12;
+
+// Each table is a transaction of its own, or all of them one of the caller's.
+void CreateSchemaThroughLayer(dao::Workspace& ws, const QString& path, bool callerTransaction) {
+    dao::Database db = ws.CreateDatabase(path);
+    if (callerTransaction) ws.BeginTrans();
+    for (int t = 0; t < kSchemaTables; ++t) {
+        dao::TableDef td = db.CreateTableDef(QStringLiteral("Table %1").arg(t));
+        for (int f = 0; f < kSchemaFields; ++f)
+            td.Fields().Append(td.CreateField(QStringLiteral("Field %1").arg(f), f % 2 ? dao::dbLong : dao::dbText, 20));
+        for (int i = 0; i < 2; ++i) {
+            dao::Index index = td.CreateIndex(QStringLiteral("Index %1").arg(i));
+            index.Fields().Append(index.CreateField(QStringLiteral("Field %1").arg(i)));
+            index.Fields().Append(index.CreateField(QStringLiteral("Field %1").arg(i + 2)));
+            td.Indexes().Append(index);
+        }
+        db.TableDefs().Append(td);
+    }
+    if (callerTransaction) ws.CommitTrans();
+    db.Close();
+}
+
+// The same schema in one transaction of plain statements on a file of its own.
+void CreateSchemaRaw(const QString& path) {
+    sqlite3* raw = nullptr;
+    sqlite3_open_v2(path.toUtf8().constData(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    QByteArray sql = "BEGIN;";
+    for (int t = 0; t < kSchemaTables; ++t) {
+        QByteArray columns;
+        for (int f = 0; f < kSchemaFields; ++f)
+            columns += (f ? ", " : "") + QByteArray("f") + QByteArray::number(f) + (f % 2 ? " INTEGER" : " TEXT");
+        sql += "CREATE TABLE t" + QByteArray::number(t) + " (" + columns + ");";
+        for (int i = 0; i < 2; ++i)
+            sql += "CREATE INDEX t" + QByteArray::number(t) + "_" + QByteArray::number(i) + " ON t" + QByteArray::number(t) + " (f" +
+                   QByteArray::number(i) + ", f" + QByteArray::number(i + 2) + ");";
+    }
+    Exec(raw, sql + "COMMIT;");
+    sqlite3_close(raw);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -155,9 +197,17 @@ int main(int argc, char** argv) {
         }
     });
 
+    int schemaRound = 0;
+    auto schemaFile = [&] { return dir.filePath(QStringLiteral("schema%1.db").arg(++schemaRound)); };
+    const double schemaLayer = Best([&] { CreateSchemaThroughLayer(ws, schemaFile(), false); });
+    const double schemaInTransaction = Best([&] { CreateSchemaThroughLayer(ws, schemaFile(), true); });
+    const double schemaRaw = Best([&] { CreateSchemaRaw(schemaFile()); });
+
     Report("Seek \"=\" + read one field", seekLayer, seekRaw);
     Report("MoveNext over 100 000 rows", walkLayer, walkRaw);
     Report("AddNew/Update in a transaction", addLayer, addRaw);
+    Report("Eleven tables, one write each", schemaLayer, schemaRaw);
+    Report("Eleven tables in one transaction", schemaInTransaction, schemaRaw);
     std::printf("(checksum %lld)\n", sum);
     sqlite3_finalize(seek);
     sqlite3_finalize(walk);

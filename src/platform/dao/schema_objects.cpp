@@ -8,20 +8,27 @@ void ThrowItemNotFound() { throw Error(errItemNotFound, QStringLiteral("Item not
 
 namespace {
 
-void CreateIndex(const TableDefData& table, const Index& index) {
+// `columns` are the table's column names; an index field matches one without regard to case (3265 otherwise).
+void CreateIndex(const DatabaseImpl& database, const QString& table, const QStringList& columns, const Index& index) {
+    QByteArray indexColumns;
+    for (const Field& field : *index.Data()->fields) {
+        const auto column = std::find_if(columns.begin(), columns.end(), [&](const QString& c) { return SameName(c, field.Name()); });
+        if (column == columns.end()) ThrowItemNotFound();
+        indexColumns += (indexColumns.isEmpty() ? "" : ", ") + QuoteIdentifier(*column);
+    }
+    if (indexColumns.isEmpty()) throw Error(3281, QStringLiteral("An index must name at least one field."));
+    database.workspace->Exec("CREATE INDEX \"" + database.alias + "\"." + SqliteIndexName(table, index.Name()) + " ON " +
+                             QuoteIdentifier(table) + " (" + indexColumns + ")");
+    database.workspace->SchemaChanged();
+}
+
+// An index added to a table that is in the file already: its columns and indexes are read from the file.
+void CreateIndexOnExistingTable(const TableDefData& table, const Index& index) {
     const TableInfo info = table.database->Table(table.name);
     if (info.IndexOf(index.Name()) >= 0) throw Error(3284, QStringLiteral("Index already exists."));
-    QByteArray columns;
-    for (const Field& field : *index.Data()->fields) {
-        const int column = info.ColumnOf(field.Name());
-        if (column < 0) ThrowItemNotFound();
-        columns += (columns.isEmpty() ? "" : ", ") + QuoteIdentifier(info.columns[column]->name);
-    }
-    if (columns.isEmpty()) throw Error(3281, QStringLiteral("An index must name at least one field."));
-    WorkspaceImpl* workspace = table.database->workspace;
-    workspace->Exec("CREATE INDEX \"" + table.database->alias + "\"." + SqliteIndexName(table.name, index.Name()) + " ON " +
-                    QuoteIdentifier(table.name) + " (" + columns + ")");
-    workspace->SchemaChanged();
+    QStringList columns;
+    for (const auto& column : info.columns) columns << column->name;
+    CreateIndex(*table.database, info.name, columns, index);
 }
 
 }  // namespace
@@ -57,7 +64,7 @@ FieldCollection Index::Fields() { return FieldCollection(data_->fields, {}); }
 void IndexCollection::Append(const Index& index) {
     for (const Index& existing : table_->indexes)
         if (SameName(existing.Name(), index.Name())) throw Error(3284, QStringLiteral("Index already exists."));
-    if (table_->exists) CreateIndex(*table_, index);
+    if (table_->exists) CreateIndexOnExistingTable(*table_, index);
     table_->indexes << index;
 }
 int IndexCollection::Count() const { return int(table_->indexes.size()); }
@@ -103,14 +110,19 @@ void TableDefCollection::Append(const TableDef& table) {
     if (!db_->FindTableName(data.name).isEmpty()) throw Error(3010, QStringLiteral("Table '%1' already exists.").arg(data.name));
     if (data.fields->isEmpty()) throw Error(3264, QStringLiteral("No field defined--cannot append TableDef or Index."));
     QByteArray definitions;
-    for (const Field& field : *data.fields) definitions += (definitions.isEmpty() ? "" : ", ") + ColumnDefinition(*field.Data());
+    QStringList columns;
+    for (const Field& field : *data.fields) {
+        definitions += (definitions.isEmpty() ? "" : ", ") + ColumnDefinition(*field.Data());
+        columns << field.Name();
+    }
+    // The table and its indexes are one write: the caller's transaction, or one of their own.
     WorkspaceImpl* workspace = db_->workspace;
     workspace->Exec("SAVEPOINT sheld_table");
     try {
         workspace->Exec("CREATE TABLE " + db_->Qualify(data.name) + " (" + definitions + ")");
         data.database = db_;
         data.exists = true;
-        for (const Index& index : std::as_const(data.indexes)) CreateIndex(data, index);
+        for (const Index& index : std::as_const(data.indexes)) CreateIndex(*db_, data.name, columns, index);
     } catch (...) {
         data.exists = false;
         workspace->Exec("ROLLBACK TO sheld_table");

@@ -133,6 +133,39 @@ private slots:
         db.Close();
     }
 
+    void tableCreationIsOneWrite() {
+        Workspace ws;
+        Database db = ws.CreateDatabase(Path(QStringLiteral("schema writes.db")));
+        ws.BeginTrans();
+        CreateBooks(db);
+        QVERIFY(db.TableDefs().Contains(QStringLiteral("Books Table")));
+        ws.Rollback();   // the caller's transaction held the table and its indexes
+        QVERIFY(!db.TableDefs().Contains(QStringLiteral("Books Table")));
+
+        // A table whose index names a missing field is not created at all; the caller's other work stays.
+        ws.BeginTrans();
+        CreateBooks(db);
+        TableDef broken = db.CreateTableDef(QStringLiteral("Broken"));
+        broken.Fields().Append(broken.CreateField(QStringLiteral("A"), dbLong));
+        Index missing = broken.CreateIndex(QStringLiteral("B index"));
+        missing.Fields().Append(missing.CreateField(QStringLiteral("B")));
+        broken.Indexes().Append(missing);
+        QCOMPARE(ErrorOf([&] { db.TableDefs().Append(broken); }), 3265);
+        ws.CommitTrans();
+        QVERIFY(!db.TableDefs().Contains(QStringLiteral("Broken")));
+        QCOMPARE(db.TableDefs()[QStringLiteral("Books Table")].Indexes().Count(), 3);
+
+        // An index added to the table later is created at once, on the fields' exact names.
+        TableDef books = db.TableDefs()[QStringLiteral("books table")];
+        Index byTitle = books.CreateIndex(QStringLiteral("Title index"));
+        byTitle.Fields().Append(byTitle.CreateField(QStringLiteral("BOOK TITLE")));
+        books.Indexes().Append(byTitle);
+        QCOMPARE(db.TableDefs()[QStringLiteral("Books Table")].Indexes()[QStringLiteral("title index")].Fields()[0].Name(),
+                 QStringLiteral("Book Title"));
+        TableDef again = db.TableDefs()[QStringLiteral("Books Table")];
+        QCOMPARE(ErrorOf([&] { again.Indexes().Append(byTitle); }), 3284);
+    }
+
     void seek_data() {
         QTest::addColumn<QString>("index");
         QTest::addColumn<QString>("op");
