@@ -4,6 +4,7 @@
 #include "main/Global_declarations_and_procedures.h"
 #include "main/Help_contexts.h"
 #include "main/Quick_statistics.h"
+#include "main/frmReport.h"
 #include "main/frmAboutBox.h"
 #include "main/frmStartUp.h"
 
@@ -31,6 +32,7 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QPlainTextEdit>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -241,12 +243,22 @@ void frmSheldmain::Show_statistics()
 
 void frmSheldmain::mnuExit_Click()
 {
-    ui::Trap([this] { Unload(); });
+    Unload();
 }
 
 void frmSheldmain::mnuQuickStats_Click()
 {
-    ui::Trap([this] { Show_statistics(); });
+    // Only the counting runs under the trap (one step, one transaction): the report window then waits for the
+    // user with no transaction open, so other programs are free to write meanwhile.
+    QString report;
+    if (!ui::Trap([&report] {
+            ui::Hourglass busy;
+            report = Summary_statistics_text();
+        }))
+        return;
+    frmReport window(SheldCommonDialog, this);
+    window.txtReport->setPlainText(report);
+    window.exec();
 }
 
 void frmSheldmain::mnuCalender_Click()
@@ -272,25 +284,21 @@ void frmSheldmain::mnuContents_Click()
     Show_help(HELP_MAIN_WINDOW);
 }
 
+// The desk's own New handler does the work, under its own trap.
 void frmSheldmain::mnuSwap_New_Click()
 {
-    ui::Trap([] {
-        QWidget* desk = QApplication::activeWindow();
-        if (desk == nullptr || desk->objectName() == SEARCH_WINDOW)
-            return;
-        if (auto* cmdNew = desk->findChild<QAbstractButton*>(QStringLiteral("cmdNew")))
-            cmdNew->click();
-    });
+    QWidget* desk = QApplication::activeWindow();
+    if (desk == nullptr || desk->objectName() == SEARCH_WINDOW)
+        return;
+    if (auto* cmdNew = desk->findChild<QAbstractButton*>(QStringLiteral("cmdNew")))
+        cmdNew->click();
 }
 
 void frmSheldmain::Form_QueryUnload(int& cancel, int /*unloadMode*/)
 {
     // Whatever closes the window, the user is asked first.
-    ui::Trap([&cancel] {
-        if (ui::MsgBox(QStringLiteral("Exit Sheldara"), ui::vbQuestion | ui::vbYesNo, QStringLiteral("Exit")) ==
-            ui::vbNo)
-            cancel = 1;
-    });
+    if (ui::MsgBox(QStringLiteral("Exit Sheldara"), ui::vbQuestion | ui::vbYesNo, QStringLiteral("Exit")) == ui::vbNo)
+        cancel = 1;
 }
 
 void frmSheldmain::Form_Unload(int& /*cancel*/)

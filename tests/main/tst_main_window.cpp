@@ -1,11 +1,13 @@
 // The main window: menus gated by the user's rights, the status panels, the exit question, the calendar start,
 // the task-switch menu, minimising, and the About box.
+#include "Modal_watcher.h"
 #include "Shell_fixture.h"
 
 #include "main/Global_declarations_and_procedures.h"
 #include "main/Start_up_sequence.h"
 #include "main/Help_contexts.h"
 #include "main/frmAboutBox.h"
+#include "main/frmReport.h"
 #include "main/frmStartUp.h"
 #include "main/frmSheldmain.h"
 
@@ -17,12 +19,15 @@
 
 #include "platform/ui/beep_and_cursor.h"
 #include "platform/ui/help_window.h"
+#include "platform/ui/step_transaction.h"
+#include "platform/ui_dao/workspace_step_transaction.h"
 #include "platform/vb/date_functions.h"
 #include "platform/vb/format.h"
 
 #include <QAction>
 #include <QFile>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -218,6 +223,24 @@ private slots:
             QVERIFY(times_out[0].toDateTime().secsTo(QDateTime::currentDateTime()) < 60);
             QVERIFY(!main_window->Timer1->isActive());
         }
+    }
+
+    void quickStatisticsWaitWithNoTransactionOpen()
+    {
+        ui::InstallWorkspaceStepTransaction(dao::DefaultWorkspace());
+        Start_main_window(INSTALLATION_PASSWORD);
+        QString report;
+        bool transaction_open = true;
+        Modal_watcher statistics("frmReport", [&](QWidget& window) {
+            report = static_cast<frmReport&>(window).txtReport->toPlainText();
+            transaction_open = ui::StepTransactionOpen() || wsDefault->TransactionLevel() > 0;
+        });
+        main_window->mnuQuickStats->trigger();
+        ui::SetStepTransaction(nullptr);
+        QCOMPARE(statistics.shown, 1);
+        QVERIFY(report.startsWith("Summary stats\n"));
+        QVERIFY(!transaction_open);
+        QVERIFY(fixture->Boxes().Shown().isEmpty());
     }
 
     void missingCalenderShowsTheErrorBox()
