@@ -65,6 +65,23 @@ bool Dynaset::SingleTableSource(sqlite3_stmt* statement, QByteArray* table, QStr
     return true;
 }
 
+namespace {
+
+// A column read straight from a table's field is Required and auto-increment as that field is defined.
+void TakeFieldDefinition(sqlite3* db, sqlite3_stmt* statement, int column, FieldData* field) {
+    const char* schema = sqlite3_column_database_name(statement, column);
+    const char* table = sqlite3_column_table_name(statement, column);
+    const char* origin = sqlite3_column_origin_name(statement, column);
+    if (!schema || !table || !origin) return;   // an expression
+    int notNull = 0, primaryKey = 0, autoIncrement = 0;
+    if (sqlite3_table_column_metadata(db, schema, table, origin, nullptr, nullptr, &notNull, &primaryKey, &autoIncrement) != SQLITE_OK)
+        return;
+    field->required = notNull != 0;
+    if (autoIncrement) field->attributes |= dbAutoIncrField;
+}
+
+}  // namespace
+
 void Dynaset::Load(Statement& statement, bool withRowid) {
     sqlite3_stmt* raw = statement.get();
     const int first = withRowid ? 1 : 0;
@@ -73,6 +90,7 @@ void Dynaset::Load(Statement& statement, bool withRowid) {
         const char* declared = sqlite3_column_decltype(raw, first + c);
         auto field = std::make_shared<FieldData>(
             FieldFromDeclaredType(QString::fromUtf8(sqlite3_column_name(raw, first + c)), QString::fromUtf8(declared ? declared : ""), false));
+        TakeFieldDefinition(database->workspace->db, raw, first + c, field.get());
         fields << field;
     }
     while (statement.Step()) {

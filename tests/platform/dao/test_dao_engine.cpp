@@ -404,6 +404,36 @@ private slots:
                  dbAutoIncrField);
     }
 
+    void dynasetFieldsTakeTheTableDefinition() {
+        Workspace ws;
+        Database db = ws.CreateDatabase(Path(QStringLiteral("dynaset fields.db")));
+        TableDef td = db.CreateTableDef(QStringLiteral("User's log"));
+        Field timeIn = td.CreateField(QStringLiteral("Time in"), dbDate);
+        timeIn.SetRequired(true);
+        td.Fields().Append(timeIn);
+        td.Fields().Append(td.CreateField(QStringLiteral("User name"), dbText, 30));
+        Field session = td.CreateField(QStringLiteral("Session"), dbLong);
+        session.SetAttributes(dbAutoIncrField);
+        td.Fields().Append(session);
+        db.TableDefs().Append(td);
+        db.Execute(QStringLiteral("INSERT INTO [User's log] ([Time in], [User name]) VALUES (#2024-01-02#, 'Ann')"));
+
+        const QString select = QStringLiteral("SELECT [Time in] AS Arrived, [User name], Session%1 FROM [User's log]");
+        Recordset computed = db.OpenRecordset(select.arg(QStringLiteral(", [User name] & '!' AS Shout")), dbOpenDynaset);
+        QVERIFY(computed.Fields(QStringLiteral("Arrived")).Required());
+        QVERIFY(!computed.Fields(QStringLiteral("Shout")).Required());
+        Recordset rs = db.OpenRecordset(select.arg(QString()), dbOpenDynaset);
+        QVERIFY(rs.Fields(QStringLiteral("Arrived")).Required());
+        QVERIFY(!rs.Fields(QStringLiteral("User name")).Required());
+        QCOMPARE(rs.Fields(QStringLiteral("Session")).Attributes() & dbAutoIncrField, dbAutoIncrField);
+        rs.Edit();
+        QCOMPARE(ErrorOf([&] { rs[QStringLiteral("Session")].SetValue(7); }), 3164);
+        rs[QStringLiteral("Arrived")].SetValue(QVariant());
+        QCOMPARE(ErrorOf([&] { rs.Update(); }), 3314);
+        rs.CancelUpdate();
+        QCOMPARE(rs[QStringLiteral("Session")].Value().toInt(), 1);
+    }
+
     void transactionSpansDatabases() {
         Workspace ws;   // a program's own workspace, with these two databases only
         Database a = ws.CreateDatabase(Path(QStringLiteral("ta.db")));
