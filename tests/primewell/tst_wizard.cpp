@@ -403,6 +403,23 @@ private slots:
         QVERIFY(!wizard->Completed());
     }
 
+    void finishNeverReplacesTheNewMainDatabaseReachedByAnotherName()
+    {
+        // The same file through a link to its folder: the paths differ, so the page checks let it through.
+        QVERIFY(QFile::link(folder.path(), Path("alias")));
+        auto wizard = Loaded_wizard();
+        Go_to_step(*wizard, 7);
+        wizard->txtTransaction_DB->setText(Path("alias/main.mdb"));
+        ScriptedBoxes boxes;
+        QVERIFY_THROWS_EXCEPTION(os::ProgramEnded, wizard->cmdNext_Click());
+        QCOMPARE(boxes.Shown().size(), 1);
+        QCOMPARE(boxes.Last().icon, ui::vbCritical);
+        dbMain = dao::DBEngine::Workspaces(0).OpenDatabase(Path("main.mdb"));
+        QVERIFY(dbMain.TableDefs().Count() > 0);
+        dbMain.Close();
+        QFile::remove(Path("alias"));
+    }
+
     void quitBeforeCompletionAsksAndExplains()
     {
         auto wizard = Loaded_wizard();
