@@ -1,12 +1,16 @@
 # sheldara_add_test(<name> SOURCES <files...> LIBS <targets...>)
-# A QtTest executable run by CTest with windows offscreen and its own system settings folder.
+# A QtTest executable run by CTest with windows offscreen, its own system settings folder and its own
+# runtime folder, so that single-instance locks of tests never meet each other or a running program.
 function(sheldara_add_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   add_test(NAME ${name} COMMAND ${name})
+  set(runtime_dir ${CMAKE_BINARY_DIR}/tests/runtime-${name})
+  file(MAKE_DIRECTORY ${runtime_dir})
+  file(CHMOD ${runtime_dir} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SHELDARA_SYSTEM_DIR=${CMAKE_BINARY_DIR}/tests/system-${name};SHELDARA_PROGRAM_DIR=${SHELDARA_PROGRAM_DIR}"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SHELDARA_SYSTEM_DIR=${CMAKE_BINARY_DIR}/tests/system-${name};SHELDARA_PROGRAM_DIR=${SHELDARA_PROGRAM_DIR};XDG_RUNTIME_DIR=${runtime_dir}"
     TIMEOUT 600)
 endfunction()
