@@ -160,7 +160,30 @@ void WorkspaceImpl::DetachWhenIdle(std::shared_ptr<DatabaseImpl> database) {
 void WorkspaceImpl::TransactionEnded() {
     auto pending = std::move(detachAfterTransaction);
     detachAfterTransaction.clear();
-    for (const auto& database : pending) database->Close();
+    for (const auto& database : pending) {
+        try {
+            database->Close();
+        } catch (const Error&) {
+        }   // the transaction is over all the same; the file stays attached until the connection closes
+    }
+}
+
+AtomicWrite::AtomicWrite(WorkspaceImpl& workspace) : workspace_(workspace), ownTransaction_(!workspace.InTransaction()) {
+    workspace_.Exec("SAVEPOINT sheld_write");
+}
+
+void AtomicWrite::Keep() {
+    workspace_.Exec("RELEASE sheld_write");
+    ended_ = true;
+}
+
+AtomicWrite::~AtomicWrite() {
+    if (ended_) return;
+    try {
+        // A transaction of our own ends with ROLLBACK, which cannot fail for want of a lock as a commit can.
+        workspace_.Exec(ownTransaction_ ? QByteArray("ROLLBACK") : QByteArray("ROLLBACK TO sheld_write; RELEASE sheld_write"));
+    } catch (const Error&) {
+    }   // the error that brought us here is the one to report
 }
 
 QByteArray SqliteIndexName(const QString& table, const QString& index) {

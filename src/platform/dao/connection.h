@@ -71,6 +71,23 @@ struct WorkspaceImpl {
     std::vector<std::shared_ptr<DatabaseImpl>> detachAfterTransaction;
 };
 
+// One write that is all or nothing: a savepoint inside an open transaction, else a transaction of its own.
+// Unless kept, it is taken back when it goes out of scope, even after its own commit failed (as it does while
+// another program reads the file).
+class AtomicWrite {
+public:
+    explicit AtomicWrite(WorkspaceImpl& workspace);
+    ~AtomicWrite();
+    AtomicWrite(const AtomicWrite&) = delete;
+    AtomicWrite& operator=(const AtomicWrite&) = delete;
+    void Keep();
+
+private:
+    WorkspaceImpl& workspace_;
+    bool ownTransaction_;
+    bool ended_ = false;
+};
+
 struct ColumnInfo {
     std::shared_ptr<FieldData> field;
 };

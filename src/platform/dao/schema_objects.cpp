@@ -117,19 +117,17 @@ void TableDefCollection::Append(const TableDef& table) {
     }
     // The table and its indexes are one write: the caller's transaction, or one of their own.
     WorkspaceImpl* workspace = db_->workspace;
-    workspace->Exec("SAVEPOINT sheld_table");
     try {
+        AtomicWrite write(*workspace);
         workspace->Exec("CREATE TABLE " + db_->Qualify(data.name) + " (" + definitions + ")");
         data.database = db_;
         data.exists = true;
         for (const Index& index : std::as_const(data.indexes)) CreateIndex(*db_, data.name, columns, index);
+        write.Keep();
     } catch (...) {
         data.exists = false;
-        workspace->Exec("ROLLBACK TO sheld_table");
-        workspace->Exec("RELEASE sheld_table");
         throw;
     }
-    workspace->Exec("RELEASE sheld_table");
     workspace->SchemaChanged();
 }
 

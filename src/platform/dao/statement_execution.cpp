@@ -5,6 +5,7 @@
 #include "platform/dao/sqlite_errors.h"
 
 #include <QFileInfo>
+#include <optional>
 
 namespace dao {
 
@@ -54,20 +55,6 @@ private:
     std::shared_ptr<DatabaseImpl> database_;
     bool attached_ = false;
 };
-
-// All-or-nothing: a savepoint inside an open transaction, a transaction of its own otherwise.
-template <typename Work>
-void AllOrNothing(WorkspaceImpl* workspace, Work work) {
-    workspace->Exec("SAVEPOINT sheld_copy");
-    try {
-        work();
-    } catch (...) {
-        workspace->Exec("ROLLBACK TO sheld_copy");
-        workspace->Exec("RELEASE sheld_copy");
-        throw;
-    }
-    workspace->Exec("RELEASE sheld_copy");
-}
 
 struct SourceColumns {
     QStringList names;
@@ -166,24 +153,15 @@ SqlText Translate(const DatabaseImpl& database, const QString& statement) {
 
 void ExecuteTranslated(DatabaseImpl& database, const SqlText& text, const ParameterValues& values) {
     database.CheckOpen();
+    if (text.kind == SqlText::Kind::Select) throw Error(errCannotExecuteSelect, QStringLiteral("Cannot execute a select query."));
     WorkspaceImpl* workspace = database.workspace;
-    switch (text.kind) {
-    case SqlText::Kind::Select:
-        throw Error(errCannotExecuteSelect, QStringLiteral("Cannot execute a select query."));
-    case SqlText::Kind::Execute:
-        AllOrNothing(workspace, [&] { PrepareStatement(workspace, text.sql, text, values).Run(); });
-        workspace->SchemaChanged();   // the statement may have changed tables under open cursors
-        break;
-    case SqlText::Kind::SelectInto:
-    case SqlText::Kind::InsertIntoExternal:
-        if (text.externalPath.isEmpty()) {
-            AllOrNothing(workspace, [&] { Copy(database, text, values, database); });
-        } else {
-            const ExternalDatabase external(workspace, text.externalPath);
-            AllOrNothing(workspace, [&] { Copy(database, text, values, *external); });
-        }
-        break;
-    }
+    std::optional<ExternalDatabase> external;
+    if (!text.externalPath.isEmpty()) external.emplace(workspace, text.externalPath);
+    AtomicWrite write(*workspace);
+    if (text.kind == SqlText::Kind::Execute) PrepareStatement(workspace, text.sql, text, values).Run();
+    else Copy(database, text, values, external ? **external : database);
+    write.Keep();
+    workspace->SchemaChanged();   // the statement may have changed tables under open cursors
 }
 
 }  // namespace dao

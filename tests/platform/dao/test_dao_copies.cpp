@@ -5,8 +5,10 @@
 #include "platform/vb/currency.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sqlite3.h>
 
 using namespace dao;
 using dao::testing::ErrorOf;
@@ -138,6 +140,24 @@ private slots:
         QVERIFY(!search.TableDefs().Contains(QStringLiteral("Search")));
         search.Close();
         ws.DeleteDatabaseFile(path);   // nothing of the copy holds the file any more
+    }
+
+    void copyWhoseCommitFailsKeepsNothing() {
+        Workspace ws;
+        const QString path = Path(QStringLiteral("busy.db"));
+        Database main = ws.CreateDatabase(path);
+        AppendTable(main, QStringLiteral("Subscriber table"), kSubscriberFields);
+        AddRow(main, QStringLiteral("Subscriber table"), {{"Subscriber ID", "AB000001"}});
+        // Another reader in the middle of its transaction keeps the copy from committing.
+        sqlite3* reader = nullptr;
+        sqlite3_open(QFile::encodeName(path).constData(), &reader);
+        sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM sqlite_schema;", nullptr, nullptr, nullptr);
+        QCOMPARE(ErrorOf([&] { main.Execute(QStringLiteral("SELECT * INTO [Copy] FROM [Subscriber table]")); }), 3260);
+        sqlite3_exec(reader, "COMMIT", nullptr, nullptr, nullptr);
+        sqlite3_close(reader);
+        QVERIFY(!main.TableDefs().Contains(QStringLiteral("Copy")));
+        ws.BeginTrans();   // no transaction was left open behind the failed one
+        ws.CommitTrans();
     }
 
     void backupAndRestoreMatchColumnsByName_data() {
