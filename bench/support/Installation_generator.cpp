@@ -9,6 +9,7 @@
 #include "platform/vb/date_functions.h"
 
 #include <QVariantMap>
+#include <algorithm>
 #include <functional>
 
 namespace sheld::bench {
@@ -32,8 +33,13 @@ void In_transactions(int count, const std::function<void(int)>& add)
 {
     for (int first = 0; first < count; first += ROWS_PER_TRANSACTION) {
         wsDefault->BeginTrans();
-        for (int i = first; i < std::min(count, first + ROWS_PER_TRANSACTION); ++i)
-            add(i);
+        try {
+            for (int i = first; i < std::min(count, first + ROWS_PER_TRANSACTION); ++i)
+                add(i);
+        } catch (...) {
+            wsDefault->Rollback();
+            throw;
+        }
         wsDefault->CommitTrans();
     }
 }
