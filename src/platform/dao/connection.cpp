@@ -249,7 +249,7 @@ TableInfo DatabaseImpl::Table(const QString& name) const {
     while (indexes.Step()) {
         const QString sqlName = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(indexes.get(), 0)));
         if (!sqlName.startsWith(prefix)) continue;   // not one of ours
-        IndexInfo index{sqlName.mid(prefix.size()), QuoteIdentifier(sqlName), {}};
+        IndexInfo index{sqlName.mid(prefix.size()), {}};
         Statement columns = workspace->Prepare("SELECT name FROM pragma_index_info(?1, ?2) ORDER BY seqno");
         columns.Bind(1, sqlName);
         columns.Bind(2, QString::fromUtf8(alias));

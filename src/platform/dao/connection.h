@@ -88,13 +88,8 @@ private:
     bool ended_ = false;
 };
 
-struct ColumnInfo {
-    std::shared_ptr<FieldData> field;
-};
-
 struct IndexInfo {
-    QString name;         // as the caller created it
-    QByteArray sqlName;   // the SQLite index name (made from the table's)
+    QString name;   // as the caller created it; the SQLite index name is made from the table's
     QStringList columns;
 };
 
