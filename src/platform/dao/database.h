@@ -18,6 +18,9 @@ public:
     // statement opens a dynaset.
     Recordset OpenRecordset(const QString& tableQueryOrSql, RecordsetType type = dbOpenTable);
     void Execute(const QString& jetSql);
+    // A statement typed by a user: one SELECT that only reads (3219 otherwise, 3078 for a missing table),
+    // opened as a read-only dynaset (Edit, AddNew and Delete are 3027).
+    Recordset OpenUserStatement(const QString& jetSql);
 
     TableDefCollection TableDefs();
     TableDef CreateTableDef(const QString& name);

@@ -1,0 +1,48 @@
+// Statements typed by users (report writer, SQL console): the Jet forms are translated as for any statement,
+// but only one SELECT that reads runs, and its rows cannot be changed through the recordset.
+#include "platform/dao/database.h"
+
+#include "platform/dao/dynaset.h"
+#include "platform/dao/error.h"
+#include "platform/dao/jet_error.h"
+#include "platform/dao/sqlite_errors.h"
+#include "platform/dao/user_statement_guard.h"
+
+namespace dao {
+
+namespace {
+
+QString RefusalText(SqlText::Kind kind) {
+    if (kind == SqlText::Kind::SelectInto)
+        return QStringLiteral("Only a query that reads data can be run here: SELECT ... INTO would make a table.");
+    return QStringLiteral("Only a query that reads data can be run here.");
+}
+
+// Table names are looked up in this database alone. A bare name would let SQLite find the table in another
+// database of the workspace, where the programs expect 3078 so that they can try the transactions database.
+SqlText TranslateInThisDatabase(const DatabaseImpl& database, const QString& jetSql, QString* missingTable) {
+    return TranslateSql(jetSql, [&](const QString& table) {
+        const QString exact = database.FindTableName(table);
+        if (exact.isEmpty() && missingTable->isEmpty()) *missingTable = table;
+        return exact.isEmpty() ? QString() : QString::fromUtf8(database.Qualify(exact));
+    });
+}
+
+}  // namespace
+
+Recordset Database::OpenUserStatement(const QString& jetSql) {
+    if (!impl_) throw Error(errObjectInvalid, QStringLiteral("Object invalid or no longer set."));
+    impl_->CheckOpen();
+    QString missingTable;
+    const SqlText text = TranslateInThisDatabase(*impl_, jetSql, &missingTable);
+    if (text.kind != SqlText::Kind::Select) throw Error(jet::err::NotAllowedHere, RefusalText(text.kind));
+    if (!missingTable.isEmpty()) throw Error(errTableNotFound, TableNotFoundText(missingTable));
+    // The translator passes on names it does not know (functions among them): SQLite's verdict on the
+    // translated text is what counts.
+    jet::CheckUserStatement(impl_->workspace->db, text.sql);
+    auto rows = std::make_shared<Dynaset>(impl_, QString(), text, ParameterValues{});
+    rows->updatable = false;
+    return Recordset(rows);
+}
+
+}  // namespace dao
