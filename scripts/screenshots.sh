@@ -142,5 +142,7 @@ shoot main-window-statistics
 "$bin/Calender" &
 pids+=($!)
 calendar="$(wait_window "^Sheldara Calender$")"
+# With no window manager nothing activates the calendar, and it shows this month at its first activation.
+xdotool windowfocus "$calendar"
 sleep 1
 shoot calendar "$calendar"
