@@ -3,7 +3,6 @@
 #include "main/Global_declarations_and_procedures.h"
 
 #include "Password_hash.h"
-#include "Scrambler.h"
 #include "Settings_file.h"
 #include "Settings_store.h"
 #include "Shared_databases.h"
@@ -12,23 +11,6 @@
 #include "platform/os/text_file.h"
 
 namespace sheld::testing {
-
-namespace {
-
-// Gives a setting a new value, in place when its row exists.
-void Set_setting(const QString& key, const QString& value)
-{
-    Read_setup_value(key, false);
-    if (rsSetup.NoMatch()) {
-        Add_setup_value(key, value);
-        return;
-    }
-    rsSetup.Edit();
-    rsSetup["Variable"].SetValue(Scramble(value));
-    rsSetup.Update();
-}
-
-} // namespace
 
 Shell_fixture::Shell_fixture() : installation_(Create_installation(folder_.path()))
 {

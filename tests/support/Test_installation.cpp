@@ -3,6 +3,7 @@
 #include "Database_building_routines.h"
 #include "Initial_settings.h"
 #include "Password_hash_testing.h"
+#include "Scrambler.h"
 #include "Settings_file.h"
 #include "Settings_store.h"
 #include "Shared_databases.h"
@@ -27,6 +28,18 @@ Installation Create_installation(const QString& folder)
     Write_settings_line(QStringLiteral("Logscope_db_path"), installation.transactions_database);
     Write_settings_line(QStringLiteral("Working_path"), installation.working_database);
     return installation;
+}
+
+void Set_setting(const QString& key, const QString& value)
+{
+    Read_setup_value(key, false);
+    if (rsSetup.NoMatch()) {
+        Add_setup_value(key, value);
+        return;
+    }
+    rsSetup.Edit();
+    rsSetup["Variable"].SetValue(Scramble(value));
+    rsSetup.Update();
 }
 
 void Close_installation()

@@ -25,4 +25,7 @@ Installation Create_installation(const QString& folder);
 // Closes the settings store and both databases.
 void Close_installation();
 
+// Gives a setting of the store open in rsSetup a new value, in place when its row exists, else in a new row.
+void Set_setting(const QString& key, const QString& value);
+
 } // namespace sheld::testing
