@@ -147,18 +147,24 @@ QString Summary_statistics_text()
     }
 }
 
-void Show_summary_statistics(ui::CommonDialog& SheldCommonDialog, QWidget* parent)
+QString Build_summary_statistics()
 {
-    QString report;
-    {
-        ui::Hourglass hourglass;
-        if (QWidget* active = QApplication::activeWindow())
-            active->repaint();
-        report = Summary_statistics_text();
-    }
+    ui::Hourglass hourglass;
+    if (QWidget* active = QApplication::activeWindow())
+        active->repaint();
+    return Summary_statistics_text();
+}
+
+void Show_summary_report(const QString& report, ui::CommonDialog& SheldCommonDialog, QWidget* parent)
+{
     frmReport window(SheldCommonDialog, parent);
     window.txtReport->setPlainText(report);
     window.exec();
+}
+
+void Show_summary_statistics(ui::CommonDialog& SheldCommonDialog, QWidget* parent)
+{
+    Show_summary_report(Build_summary_statistics(), SheldCommonDialog, parent);
 }
 
 }  // namespace sheld

@@ -32,9 +32,15 @@ std::int32_t Total_deregistered_books();
 // in one transaction of the workspace (a savepoint when the caller has one open), ended before this returns.
 QString Summary_statistics_text();
 
-// Builds the report under the hourglass and shows it in a text report window over parent, modally; returns
-// when the user closes the window. An error in a count ends the building, shows no window and reaches the
-// caller (the Tools menu traps it; at start-up it ends the program).
+// The report built under the hourglass, with the active window redrawn first so the user sees the wait.
+// An error in a count reaches the caller.
+QString Build_summary_statistics();
+
+// Shows a finished report in a text report window over parent, modally; returns when the user closes it.
+void Show_summary_report(const QString& report, ui::CommonDialog& SheldCommonDialog, QWidget* parent = nullptr);
+
+// Builds the report and shows it. An error in a count ends the building, shows no window and reaches the
+// caller (at start-up it ends the program).
 void Show_summary_statistics(ui::CommonDialog& SheldCommonDialog, QWidget* parent = nullptr);
 
 }  // namespace sheld

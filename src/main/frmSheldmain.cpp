@@ -4,7 +4,6 @@
 #include "main/Global_declarations_and_procedures.h"
 #include "main/Help_contexts.h"
 #include "main/Quick_statistics.h"
-#include "main/frmReport.h"
 #include "main/frmAboutBox.h"
 #include "main/frmStartUp.h"
 
@@ -251,14 +250,9 @@ void frmSheldmain::mnuQuickStats_Click()
     // Only the counting runs under the trap (one step, one transaction): the report window then waits for the
     // user with no transaction open, so other programs are free to write meanwhile.
     QString report;
-    if (!ui::Trap([&report] {
-            ui::Hourglass busy;
-            report = Summary_statistics_text();
-        }))
+    if (!ui::Trap([&report] { report = Build_summary_statistics(); }))
         return;
-    frmReport window(SheldCommonDialog, this);
-    window.txtReport->setPlainText(report);
-    window.exec();
+    Show_summary_report(report, SheldCommonDialog, this);
 }
 
 void frmSheldmain::mnuCalender_Click()
