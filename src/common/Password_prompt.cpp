@@ -8,7 +8,6 @@
 #include "platform/ui/message_box.h"
 
 #include <QLineEdit>
-#include <QRect>
 #include <memory>
 
 namespace sheld {
@@ -18,21 +17,7 @@ const QString SECURITY_TITLE = QStringLiteral("System Security");
 constexpr int TRIES = 2;
 } // namespace
 
-namespace {
-
-// Left edge centred across the window, bottom edge 5 pixels above its top.
-void Place_just_above(QWidget& prompt, const QWidget& window)
-{
-    prompt.adjustSize();
-    prompt.winId();   // a native window first, so the frame's size is known
-    const QRect frame = window.frameGeometry();
-    prompt.move(frame.left() + frame.width() / 2 - prompt.frameGeometry().width() / 2,
-                frame.top() - (prompt.frameGeometry().height() + 5));
-}
-
-} // namespace
-
-void Prompt_for_password(bool maintenance_mode, QWidget* place_over, Prompt_place place)
+void Prompt_for_password(bool maintenance_mode, QWidget* place_over)
 {
     if (maintenance_mode && !Maintenance_code_is_set())
         End_with_critical_message("No maintenance access code has been set for this installation. Set one with "
@@ -41,8 +26,6 @@ void Prompt_for_password(bool maintenance_mode, QWidget* place_over, Prompt_plac
 
     auto window = std::make_unique<frmEnter_password>(place_over);
     window->setWindowTitle(maintenance_mode ? "Enter your Product ID Password" : "Enter your User Password");
-    if (place_over != nullptr && place == Prompt_place::Just_above)
-        Place_just_above(*window, *place_over);
 
     bool accepted = false;
     for (int attempt = 1; attempt <= TRIES && !accepted; ++attempt) {

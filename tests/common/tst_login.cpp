@@ -132,20 +132,6 @@ private slots:
         QCOMPARE(strUser_name, QString("Ada"));
     }
 
-    void thePromptStandsJustAboveTheWindowItBelongsTo()
-    {
-        QWidget start_up;
-        start_up.setGeometry(300, 400, 480, 200);
-        start_up.show();
-        Prompt_typist typist({"Secret"});
-        Prompt_for_password(false, &start_up, Prompt_place::Just_above);
-        QCOMPARE(typist.frames.size(), 1);
-        const QRect prompt = typist.frames.first();
-        const QRect window = start_up.frameGeometry();
-        QCOMPARE(prompt.bottom() + 1, window.top() - 5);
-        QVERIFY(qAbs(prompt.center().x() - window.center().x()) <= 1);
-    }
-
     void aUserWithoutNameIsStoppedBeforeAnySession()
     {
         Add_user(2, "", "Second");
