@@ -144,10 +144,11 @@ Statement PrepareStatement(WorkspaceImpl* workspace, const QString& sql, const S
     return statement;
 }
 
-SqlText Translate(const DatabaseImpl& database, const QString& statement) {
-    return TranslateSql(statement, [&database](const QString& table) {
+SqlText Translate(const DatabaseImpl& database, const QString& statement, QString* missingTable) {
+    return TranslateSql(statement, [&](const QString& table) {
         const QString exact = database.FindTableName(table);
-        return exact.isEmpty() ? QString() : QString::fromUtf8(database.Qualify(exact));
+        if (exact.isEmpty() && missingTable != nullptr && missingTable->isEmpty()) *missingTable = table;
+        return QString::fromUtf8(database.Qualify(exact.isEmpty() ? table : exact));
     });
 }
 

@@ -10,7 +10,10 @@ using ParameterValues = QHash<QString, QVariant>;   // keyed by the lower-cased 
 
 // A fresh statement for `sql` with every parameter bound; 3061 when one has no value.
 Statement PrepareStatement(WorkspaceImpl* workspace, const QString& sql, const SqlText& text, const ParameterValues& values);
-SqlText Translate(const DatabaseImpl& database, const QString& statement);
+// Table names are looked up in this database alone, and a name it lacks stays qualified with this database
+// too: a bare name would let SQLite find a table of that name in another database of the workspace. The first
+// missing name goes to missingTable when it is given.
+SqlText Translate(const DatabaseImpl& database, const QString& statement, QString* missingTable = nullptr);
 void ExecuteTranslated(DatabaseImpl& database, const SqlText& text, const ParameterValues& values);
 
 }  // namespace dao

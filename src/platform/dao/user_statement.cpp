@@ -6,6 +6,7 @@
 #include "platform/dao/error.h"
 #include "platform/dao/jet_error.h"
 #include "platform/dao/sqlite_errors.h"
+#include "platform/dao/statement_execution.h"
 #include "platform/dao/user_statement_guard.h"
 
 namespace dao {
@@ -18,23 +19,13 @@ QString RefusalText(SqlText::Kind kind) {
     return QStringLiteral("Only a query that reads data can be run here.");
 }
 
-// Table names are looked up in this database alone. A bare name would let SQLite find the table in another
-// database of the workspace, where the programs expect 3078 so that they can try the transactions database.
-SqlText TranslateInThisDatabase(const DatabaseImpl& database, const QString& jetSql, QString* missingTable) {
-    return TranslateSql(jetSql, [&](const QString& table) {
-        const QString exact = database.FindTableName(table);
-        if (exact.isEmpty() && missingTable->isEmpty()) *missingTable = table;
-        return exact.isEmpty() ? QString() : QString::fromUtf8(database.Qualify(exact));
-    });
-}
-
 }  // namespace
 
 Recordset Database::OpenUserStatement(const QString& jetSql) {
     if (!impl_) throw Error(errObjectInvalid, QStringLiteral("Object invalid or no longer set."));
     impl_->CheckOpen();
     QString missingTable;
-    const SqlText text = TranslateInThisDatabase(*impl_, jetSql, &missingTable);
+    const SqlText text = Translate(*impl_, jetSql, &missingTable);
     if (text.kind != SqlText::Kind::Select) throw Error(jet::err::NotAllowedHere, RefusalText(text.kind));
     if (!missingTable.isEmpty()) throw Error(errTableNotFound, TableNotFoundText(missingTable));
     // The translator passes on names it does not know (functions among them): SQLite's verdict on the

@@ -180,6 +180,10 @@ private slots:
         QCOMPARE(ErrorOf([&] { db_.OpenUserStatement(jet); }), 3078);
         QCOMPARE(Rows(transactions.OpenUserStatement(jet)), QStringLiteral("7"));
         QCOMPARE(ErrorOf([&] { transactions.OpenUserStatement(QStringLiteral("SELECT * FROM [Books Table]")); }), 3078);
+        // The programs' own statements look names up in their database alone too.
+        QCOMPARE(ErrorOf([&] { db_.OpenRecordset(jet, dbOpenDynaset); }), 3078);
+        QCOMPARE(ErrorOf([&] { db_.Execute(QStringLiteral("DELETE FROM [Books borrowed table]")); }), 3078);
+        QCOMPARE(Rows(transactions.OpenRecordset(jet, dbOpenDynaset)), QStringLiteral("7"));
         transactions.Close();
     }
 
