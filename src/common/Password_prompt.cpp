@@ -8,6 +8,7 @@
 #include "platform/ui/message_box.h"
 
 #include <QLineEdit>
+#include <QRect>
 #include <memory>
 
 namespace sheld {
@@ -15,9 +16,20 @@ namespace sheld {
 namespace {
 const QString SECURITY_TITLE = QStringLiteral("System Security");
 constexpr int TRIES = 2;
+
+// Centred across the window, bottom edge 5 pixels above its top (the prompt's own frame, drawn once it shows,
+// may add a few pixels).
+void Place_just_above(QWidget& prompt, const QWidget& window)
+{
+    prompt.adjustSize();
+    const QRect frame = window.frameGeometry();
+    prompt.move(frame.left() + frame.width() / 2 - prompt.frameGeometry().width() / 2,
+                frame.top() - (prompt.frameGeometry().height() + 5));
+}
+
 } // namespace
 
-void Prompt_for_password(bool maintenance_mode, QWidget* place_over)
+void Prompt_for_password(bool maintenance_mode, QWidget* place_over, Prompt_place place)
 {
     if (maintenance_mode && !Maintenance_code_is_set())
         End_with_critical_message("No maintenance access code has been set for this installation. Set one with "
@@ -26,6 +38,8 @@ void Prompt_for_password(bool maintenance_mode, QWidget* place_over)
 
     auto window = std::make_unique<frmEnter_password>(place_over);
     window->setWindowTitle(maintenance_mode ? "Enter your Product ID Password" : "Enter your User Password");
+    if (place_over != nullptr && place == Prompt_place::Just_above)
+        Place_just_above(*window, *place_over);
 
     bool accepted = false;
     for (int attempt = 1; attempt <= TRIES && !accepted; ++attempt) {

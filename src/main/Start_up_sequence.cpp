@@ -86,7 +86,7 @@ void Run_start_up_sequence(frmSheldmain& main_window, QWidget* start_up_window)
         Open_main_database();
         Open_transaction_logs();
         Initialise_recordsets();
-        Prompt_for_password(false, start_up_window);
+        Prompt_for_password(false, start_up_window, Prompt_place::Just_above);
         Apply_menu_rights();
         Load_display_formats();
         Log_session_start(AREA_MAIN);

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <QRect>
 #include <QTimer>
 
 namespace sheld {
@@ -21,6 +22,7 @@ public:
     QStringList captions;         // the prompt's caption at each showing
     QStringList texts_on_show;    // what the box held when it was shown
     QStringList displayed;        // what the box showed once the entry was typed
+    QList<QRect> frames;          // where the prompt stood at each showing
     int Unused_entries() const { return entries_.size(); }
 
 private:
@@ -30,6 +32,7 @@ private:
         if (window == nullptr || !window->isVisible())
             return;
         captions << window->windowTitle();
+        frames << window->frameGeometry();
         texts_on_show << window->txtPassword->text();
         // More showings than entries is a fault of the code under test: Enter on an empty box ends the showing.
         QTest::keyClicks(window->txtPassword, entries_.isEmpty() ? QString() : entries_.takeFirst());

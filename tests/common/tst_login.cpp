@@ -132,6 +132,22 @@ private slots:
         QCOMPARE(strUser_name, QString("Ada"));
     }
 
+    void thePromptStandsJustAboveTheWindowItBelongsTo()
+    {
+        QWidget start_up;
+        start_up.setGeometry(300, 400, 480, 200);
+        start_up.show();
+        Prompt_typist typist({"Secret"});
+        Prompt_for_password(false, &start_up, Prompt_place::Just_above);
+        QCOMPARE(typist.frames.size(), 1);
+        const QRect prompt = typist.frames.first();
+        const QRect window = start_up.frameGeometry();
+        // The prompt's frame is drawn once it shows, so its bottom edge may sit a frame's width lower.
+        QVERIFY(prompt.bottom() < window.top());
+        QVERIFY(window.top() - prompt.bottom() <= 6);
+        QVERIFY(qAbs(prompt.center().x() - window.center().x()) <= 6);
+    }
+
     void aUserWithoutNameIsStoppedBeforeAnySession()
     {
         Add_user(2, "", "Second");
