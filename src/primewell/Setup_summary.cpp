@@ -1,4 +1,4 @@
-#include "Current_specifications.h"
+#include "Setup_summary.h"
 
 #include "New_line.h"
 #include "Tab_string.h"
@@ -14,7 +14,7 @@ QString Line(const QString& label, std::int16_t tabs, const QString& value)
 
 } // namespace
 
-QString Current_specifications(const Wizard_entries& entries)
+QString Setup_summary(const Wizard_entries& entries)
 {
     return Line("Licensed to", 2, entries.licensed_to) + Line("User1 name", 2, entries.name) +
            Line("User1 password", 2, "(Withheld by system)") + Line("Main DB Path", 2, entries.main_db) +

@@ -6,6 +6,6 @@
 namespace sheld {
 
 // Seven lines of a label, tabs, ": " and the value, each ended by strNew_line; the password is withheld.
-QString Current_specifications(const Wizard_entries& entries);
+QString Setup_summary(const Wizard_entries& entries);
 
 } // namespace sheld

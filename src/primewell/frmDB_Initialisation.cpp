@@ -1,6 +1,6 @@
 #include "frmDB_Initialisation.h"
 
-#include "Current_specifications.h"
+#include "Setup_summary.h"
 #include "Help.h"
 #include "New_installation.h"
 #include "New_line.h"
@@ -375,7 +375,7 @@ void frmDB_Initialisation::txtWorking_DB_Click()
 
 void frmDB_Initialisation::txtCurrentSpecifications_Click()
 {
-    ui::MsgBox(Current_specifications(Entries()), ui::vbInformation | ui::vbOKOnly, "Current Specifications");
+    ui::MsgBox(Setup_summary(Entries()), ui::vbInformation | ui::vbOKOnly, "Current Specifications");
 }
 
 bool frmDB_Initialisation::eventFilter(QObject* watched, QEvent* event)
