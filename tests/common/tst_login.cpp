@@ -7,6 +7,7 @@
 #include "Prompt_typist.h"
 #include "Scrambler.h"
 #include "Store_fixture.h"
+#include "Test_installation.h"
 
 #include <QTest>
 
@@ -14,18 +15,7 @@ using namespace sheld;
 
 namespace {
 
-// Gives a setting a new value, in place when its row exists.
-void Set_setting(const QString& key, const QString& value)
-{
-    Read_setup_value(key, false);
-    if (rsSetup.NoMatch()) {
-        Add_setup_value(key, value);
-        return;
-    }
-    rsSetup.Edit();
-    rsSetup["Variable"].SetValue(Scramble(value));
-    rsSetup.Update();
-}
+using testing::Set_setting;
 
 void Add_user(int number, const QString& name, const QString& password)
 {
