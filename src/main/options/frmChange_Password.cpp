@@ -1,0 +1,133 @@
+#include "main/options/frmChange_Password.h"
+
+#include "main/options/Options_help_contexts.h"
+
+#include "Help.h"
+
+#include "platform/ui/beep_and_cursor.h"
+#include "platform/ui/message_box.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QValidator>
+#include <QVBoxLayout>
+
+namespace sheld {
+
+namespace {
+
+constexpr int PASSWORD_MAX_LENGTH = 30;
+
+// A password may hold the characters 32 to 126 but "?"; the settings store keeps no others. The rule holds for
+// pasted text as for typed keys: an edit that would bring in any other character is dropped whole, with a beep.
+class Password_characters : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int& /*position*/) const override
+    {
+        for (const QChar character : input)
+            if (character.unicode() < 32 || character.unicode() > 126 || character == QLatin1Char('?'))
+                return Invalid;
+        return Acceptable;
+    }
+};
+
+QPushButton* Make_button(QWidget* parent, const QString& name, const QString& caption)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace
+
+frmChange_Password::frmChange_Password(QWidget* parent) : ui::Form(QStringLiteral("frmChange_Password"), parent)
+{
+    setWindowTitle(QStringLiteral("Change Password"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+    SetControlBox(false);
+    SetHelpContext(HELP_OPTIONS_USERS);
+
+    Label1 = new QLabel(QStringLiteral("Password"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    txtPassword = new QLineEdit(this);
+    txtPassword->setObjectName(QStringLiteral("txtPassword"));
+    txtPassword->setEchoMode(QLineEdit::Password);
+    txtPassword->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));   // "*"
+    txtPassword->setMaxLength(PASSWORD_MAX_LENGTH);
+    txtPassword->setValidator(new Password_characters(txtPassword));
+    // Qt also reports a key refused for the length limit here; that key beeps too.
+    connect(txtPassword, &QLineEdit::inputRejected, this, [] { ui::Beep(); });
+    Label1->setBuddy(txtPassword);
+
+    cmdOK = Make_button(this, QStringLiteral("cmdOK"), QStringLiteral("OK"));
+    cmdOK->setDefault(true);
+    cmdHelp = Make_button(this, QStringLiteral("cmdHelp"), QStringLiteral("Help"));
+    cmdCancel = Make_button(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"));
+    SetCancelButton(cmdCancel);
+    SetHelpButton(cmdHelp);
+    connect(cmdOK, &QPushButton::clicked, this, &frmChange_Password::cmdOK_Click);
+    connect(cmdHelp, &QPushButton::clicked, this, &frmChange_Password::cmdHelp_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmChange_Password::cmdCancel_Click);
+
+    auto* entry = new QHBoxLayout;
+    entry->addWidget(Label1);
+    entry->addWidget(txtPassword, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdOK);
+    buttons->addWidget(cmdHelp);
+    buttons->addWidget(cmdCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(entry);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    setMinimumWidth(320);
+}
+
+void frmChange_Password::Form_Activate()
+{
+    txtPassword->setFocus();
+    confirming_ = false;
+}
+
+void frmChange_Password::cmdOK_Click()
+{
+    if (!confirming_) {
+        first_entry_ = txtPassword->text();
+        txtPassword->clear();
+        ui::MsgBox(QStringLiteral("Please enter the password again for confirmation purposes."), ui::vbInformation,
+                   QStringLiteral("Enter Password"));
+        confirming_ = true;
+        return;
+    }
+    if (first_entry_.toUpper() == txtPassword->text().toUpper()) {
+        result_ = txtPassword->text();
+        Unload();
+        return;
+    }
+    ui::MsgBox(QStringLiteral("The password you just entered ") +
+                   QStringLiteral("did not match the one which you first entered.") +
+                   QStringLiteral(" Please try again"),
+               ui::vbExclamation, QStringLiteral("Password Mismatch"));
+    txtPassword->clear();
+    first_entry_.clear();
+    confirming_ = false;
+}
+
+void frmChange_Password::cmdCancel_Click()
+{
+    txtPassword->clear();
+    result_ = PASSWORD_CHANGE_CANCELLED;
+    Unload();
+}
+
+void frmChange_Password::cmdHelp_Click()
+{
+    Show_help(HELP_OPTIONS_USERS);
+}
+
+} // namespace sheld
