@@ -1,0 +1,56 @@
+// What the borrow, return and request desks share about a borrower: the counts of a subscriber's loans and
+// requests, the borrowing and request limits under the rules of the settings store, the subscription's expiry,
+// the borrower summary of a desk's details box, and money held in whole hundredths as a currency amount.
+//
+// The procedures keep no state. A lookup sets rsSubscriber to "SubscriberID index" and seeks "=" the ID, leaving
+// it on that row (or on none); a count replaces the text of qdQuery_obj (copied into strLast_SQL) and the result
+// in rsQuery_result, so a caller reads each count before the next query. Subscriber IDs match in any letter case.
+// Refusals are shown in message boxes and answered with the failure value; engine errors reach the caller, whose
+// error trap reports them. A missing rule setting ends the program with "Setup Error".
+#pragma once
+
+#include "platform/vb/currency.h"
+
+#include <QString>
+#include <cstdint>
+
+class QWidget;
+
+namespace sheld {
+
+// The subscriber's loans, overdue loans (due before today), requests and expired requests (expiring before
+// today).
+std::int16_t Count_books_borrowed(const QString& subscriber_id);
+std::int16_t Count_overdue_loans(const QString& subscriber_id);
+std::int16_t Count_books_requested(const QString& subscriber_id);
+std::int16_t Count_expired_requests(const QString& subscriber_id);
+
+// How many books the subscriber may hold on loan under "borrowing limit as to", given the requests held; never
+// negative: a limit below 0 is reported (critical box titled "Subscriber Details") and answered as 0. An
+// unknown subscriber is reported ("Borrowing Limit") and answered 0.
+std::int16_t Get_borrowing_limit(const QString& subscriber_id, std::int16_t requests_held);
+
+// How many requests the subscriber may hold under "request limit as to", given the loans held. A limit below 0
+// is reported and returned as it is. The subscriber is not looked up.
+std::int16_t Get_request_limit(const QString& subscriber_id, std::int16_t loans_held);
+
+// False, after a box titled "Subscription Expiry", when the subscriber is unknown or the expiry date is before
+// today; a subscription expiring today is current.
+bool Subscription_is_current(const QString& subscriber_id);
+
+// The six lines of a desk's details box (name, expiry, loans, loans still allowed, requests, requests still
+// allowed), joined by strNew_line; the empty text for an unknown subscriber. Built under the hourglass; the
+// limits may show their boxes on the way.
+QString Build_subscriber_summary(const QString& subscriber_id);
+
+// Fills the details box of a desk window from its ID box, as Enter in the ID box or the Details button asks.
+// The desk holds a QLineEdit txtSubscriberID, a details box txtDetails (any text widget: its plainText or text
+// property is set) and the book number box txtBooks, found by objectName. A malformed ID is reported by the ID
+// check; an unknown one by "Invalid subscriber Id code." under `title`, with the focus back in the ID box and the
+// details box as it was. Otherwise the focus goes to txtBooks.
+void Show_subscriber_details(QWidget* desk, const QString& title);
+
+// Whole hundredths of the currency unit as an exact currency amount: 5 gives 0.05.
+vb::Currency Cents_to_currency(std::int32_t cents);
+
+}  // namespace sheld

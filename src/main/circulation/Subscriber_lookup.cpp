@@ -1,0 +1,14 @@
+#include "main/circulation/Subscriber_lookup.h"
+
+#include "main/Global_declarations_and_procedures.h"
+
+namespace sheld {
+
+bool Seek_subscriber(const QString& subscriber_id)
+{
+    rsSubscriber.SetIndex(QStringLiteral("SubscriberID index"));
+    rsSubscriber.Seek(QStringLiteral("="), subscriber_id);
+    return !rsSubscriber.NoMatch();
+}
+
+}  // namespace sheld
