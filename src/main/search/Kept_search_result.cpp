@@ -1,0 +1,33 @@
+#include "main/search/Kept_search_result.h"
+
+#include "platform/dao/dao.h"
+
+namespace sheld {
+
+Kept_search_result Kept_search_result::Copy_of(dao::Recordset& result)
+{
+    Kept_search_result kept;
+    const int field_count = result.FieldCount();
+    for (int column = 0; column < field_count; ++column)
+        kept.columns_.insert(result.Fields(column).Name().toUpper(), column);
+    if (result.Bof() && result.Eof())  // no row at all
+        return kept;
+    for (result.MoveFirst(); !result.Eof(); result.MoveNext()) {
+        QVariantList row;
+        row.reserve(field_count);
+        for (int column = 0; column < field_count; ++column)
+            row << result.Fields(column).Value();
+        kept.rows_ << std::move(row);
+    }
+    return kept;
+}
+
+QVariant Kept_search_result::Value(long index, const QString& field) const
+{
+    const auto column = columns_.constFind(field.toUpper());
+    if (column == columns_.constEnd())
+        throw dao::Error(dao::errItemNotFound, QStringLiteral("Item not found in this collection."));
+    return rows_.at(index).at(*column);
+}
+
+}  // namespace sheld

@@ -1,0 +1,33 @@
+// A search result as the results window keeps it: its own copy of the rows found, so that paging never depends
+// on a shared recordset that a later search replaces or closes.
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+namespace dao {
+class Recordset;
+}
+
+namespace sheld {
+
+class Kept_search_result {
+public:
+    Kept_search_result() = default;
+
+    // Every row of the result, from its first; the recordset is left past its last row.
+    static Kept_search_result Copy_of(dao::Recordset& result);
+
+    long Count() const { return static_cast<long>(rows_.size()); }
+    // The value of a field (named in any case) of the row at `index` (from 0); 3265 for a field the rows lack.
+    QVariant Value(long index, const QString& field) const;
+
+private:
+    QHash<QString, int> columns_;  // upper-cased name to column
+    QList<QVariantList> rows_;
+};
+
+}  // namespace sheld

@@ -1,0 +1,124 @@
+#include "main/search/Search_result_pages.h"
+
+#include "Display_formats.h"
+#include "New_line.h"
+#include "Tab_string.h"
+#include "main/browsing/Record_listing_helpers.h"
+#include "main/circulation/Borrow_Return_Requests_procedures.h"
+#include "main/search/Kept_search_result.h"
+
+#include "platform/vb/format.h"
+#include "platform/vb/number_conversion.h"
+#include "platform/vb/string_functions.h"
+
+namespace sheld {
+
+namespace {
+
+// A field without a value shows as nothing after its label.
+QString Text_of(const QVariant& value)
+{
+    return vb::IsNull(value) ? QString() : value.toString();
+}
+
+QString Date_of(const QVariant& value)
+{
+    return vb::Format(value, strDate_format);
+}
+
+// Hundredths of the currency unit, as the money amount they make.
+QString Money_of(const QVariant& hundredths)
+{
+    if (vb::IsNull(hundredths))
+        return {};
+    return vb::Format(QVariant::fromValue(Cents_to_currency(vb::CLng(hundredths))), QStringLiteral("$ ##0.00"));
+}
+
+// A loan period of four digits, months then days, with the unit words of the page.
+QString Period_of(const QVariant& period, const QString& months, const QString& days)
+{
+    const QString digits = Text_of(period);
+    return vb::Left(digits, 2) + months + vb::Right(digits, 2) + days;
+}
+
+QString Line(const QString& label, std::int16_t tabs, const QString& value)
+{
+    return label + Tab_string(tabs) + value + strNew_line;
+}
+
+QString Match_heading(const Kept_search_result& result, long index)
+{
+    return QStringLiteral("Match ") + vb::Str(qint64(index + 1)) + QStringLiteral(" of ") + vb::Str(qint64(result.Count()))
+           + strNew_line + strNew_line;
+}
+
+// A subscriber ID followed by the name the register holds for it now.
+QString Subscriber_and_name(const QString& subscriber_id)
+{
+    return subscriber_id + QStringLiteral(" - ") + Get_subscriber_name(subscriber_id);
+}
+
+}  // namespace
+
+QString Book_match_page(const Kept_search_result& result, long index)
+{
+    auto field = [&](const char* name) { return result.Value(index, QString::fromLatin1(name)); };
+    const QVariant book_number = field("Book Number");
+    QString page = Match_heading(result, index);
+    page += Line(QStringLiteral("Book number"), 1, vb::IsNull(book_number) ? QString() : vb::Str(book_number));
+    page += Line(QStringLiteral("Date registered "), 1, Date_of(field("Date registered")));
+    page += Line(QStringLiteral("Title"), 2, Text_of(field("Book Title")));
+    page += Line(QStringLiteral("Author"), 2, Text_of(field("Book author")));
+    page += Line(QStringLiteral("Borrowing fee"), 1, Money_of(field("Borrowing fee")));
+    page += Line(QStringLiteral("Loan period"), 1,
+                 Period_of(field("Loan period"), QStringLiteral(" Month(s) "), QStringLiteral(" Day(s) ")));
+    page += Line(QStringLiteral("Publisher"), 2, Text_of(field("Publisher")));
+    page += Line(QStringLiteral("Supplier"), 2, Text_of(field("Supplier")));
+    page += Line(QStringLiteral("Dewey number"), 1, Text_of(field("Dewey")));
+    page += Line(QStringLiteral("Class"), 2, Text_of(field("Class")));
+    page += Line(QStringLiteral("ISBN"), 2, Text_of(field("ISBN")));
+    page += Line(QStringLiteral("Remark"), 2, Text_of(field("Remark")));
+
+    const QString out_to = Text_of(field("Out to"));
+    if (!out_to.isEmpty()) {
+        page += strNew_line + QStringLiteral("LOAN DATA") + strNew_line;
+        page += Line(QStringLiteral("Out to"), 2, Subscriber_and_name(out_to));
+        page += Line(QStringLiteral("Borrowed on"), 1, Date_of(field("Date borrowed")));
+        page += Line(QStringLiteral("Due on"), 2, Date_of(field("Date due")));
+    }
+    const QString requested_by = Text_of(field("Requested by"));
+    if (!requested_by.isEmpty()) {
+        page += strNew_line + QStringLiteral("REQUISITION DATA") + strNew_line;
+        page += Line(QStringLiteral("Requested by"), 1, Subscriber_and_name(requested_by));
+        page += Line(QStringLiteral("Requested on"), 1, Date_of(field("Date requested")));
+        page += Line(QStringLiteral("Expires on"), 1, Date_of(field("Expiry Date")));
+    }
+    return page;
+}
+
+QString Subscriber_match_page(const Kept_search_result& result, long index)
+{
+    auto field = [&](const char* name) { return result.Value(index, QString::fromLatin1(name)); };
+    const QString subscriber_id = Text_of(field("Subscriber ID"));
+    QString page = Match_heading(result, index);
+    page += Line(QStringLiteral("Subscriber ID "), 1, subscriber_id);
+    page += Line(QStringLiteral("Name "), 2, Get_subscriber_name(subscriber_id));
+    page += Line(QStringLiteral("Registered on"), 1, Date_of(field("Registered on")));
+    page += Line(QStringLiteral("Expires on"), 1, Date_of(field("Expiry date")));
+    page += Line(QStringLiteral("Borrowing fee"), 1, Money_of(field("Borrowing Fee")));
+    page += Line(QStringLiteral("Borrowing limit"), 1, Text_of(field("Borrowing limit")));
+    page += Line(QStringLiteral("Loan period "), 1,
+                 Period_of(field("Loan Period"), QStringLiteral(" Months "), QStringLiteral(" Days ")));
+    page += Line(QStringLiteral("Remark"), 2, Text_of(field("Remark")));
+    page += strNew_line;
+    page += QStringLiteral("Home Address") + Indent_text_lines(Text_of(field("Home address"))) + strNew_line;
+    page += Line(QStringLiteral("Home phone No."), 1, QStringLiteral("# ") + Text_of(field("Home Phone Number")));
+    page += strNew_line;
+    page += QStringLiteral("Contact Address") + Indent_text_lines(Text_of(field("Contact Address"))) + strNew_line;
+    page += Line(QStringLiteral("Contact phone No."), 1, QStringLiteral("# ") + Text_of(field("Contact Phone Number")));
+    page += strNew_line;
+    page += List_books_borrowed(subscriber_id) + strNew_line + List_books_requested(subscriber_id);
+    return page;
+}
+
+}  // namespace sheld

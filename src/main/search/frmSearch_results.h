@@ -1,0 +1,75 @@
+// The search results window: the matches of the last search shown one page at a time, paged with Previous and
+// Next; the page shown can be edited, saved as a text file and printed. Modeless; it stays open beside the desks.
+#pragma once
+
+#include "main/search/Kept_search_result.h"
+
+#include "platform/ui/common_dialog.h"
+#include "platform/ui/form.h"
+
+class QAction;
+class QFrame;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace dao {
+class Recordset;
+}
+
+namespace sheld {
+
+inline constexpr long HELP_SEARCH = 41100;
+
+class frmSearch_results : public ui::Form {
+    Q_OBJECT
+
+public:
+    explicit frmSearch_results(QWidget* parent = nullptr);
+
+    // Hands a search's result over: the window keeps its own copy of the rows, takes `kind` as its Tag ("Book"
+    // gives the book page, anything else the subscriber page) and is shown, or brought forward, at match 1.
+    // Errors are trapped here; a copy cancelled at the error box leaves the window as it was.
+    void Show_result(dao::Recordset& result, const QString& kind);
+
+    // The page as it stands in the window, lines separated by CR LF.
+    QString Results_text() const;
+    long Match_number() const { return lngMatch_number; }
+
+    QPlainTextEdit* txtResults;
+    QFrame* SSPanel1;
+    QPushButton* cmdPrevious;
+    QPushButton* cmdNext;
+    QPushButton* CmdClose;
+    QMenu* mnuFile;
+    QAction* mnuSave;
+    QAction* mnuPrint;
+    QAction* mnuHelp;
+    QAction* mnuClose;
+
+protected:
+    void Form_Activate() override;
+
+private:
+    void cmdNext_Click();
+    void cmdPrevious_Click();
+    void CmdClose_Click();
+    void mnuSave_Click();
+    void mnuPrint_Click();
+    void mnuHelp_Click();
+
+    // Builds and shows the page of match `number` (from 1); the match number changes only once the page is built.
+    void Show_match(long number);
+    void Enable_match_buttons();
+    // The main window's dialog while there is one, so that its choices carry over between windows.
+    ui::CommonDialog& Common_dialog();
+
+    Kept_search_result result_;
+    long lngMatch_number = 0;
+    ui::CommonDialog own_dialog_;
+};
+
+// The program's one results window, made on first use.
+frmSearch_results& Search_results_window();
+
+}  // namespace sheld
