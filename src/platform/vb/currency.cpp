@@ -12,7 +12,9 @@ namespace {
 // 2^63: the first scaled value that no longer fits the units.
 constexpr double kUnitsLimit = 9223372036854775808.0;
 
-qint64 Checked(bool overflowed, qint64 result)
+// The result is taken by reference: the order in which a call's arguments are evaluated is unspecified, so a copy
+// could be made before the overflow builtin beside it has written the value.
+qint64 Checked(bool overflowed, const qint64& result)
 {
     if (overflowed)
         throw OverflowError();

@@ -181,7 +181,11 @@ void TestVbNumbers::currencyOverflow()
     vb::Currency total;
     for (int i = 0; i < 10; ++i)
         total += vb::Currency::FromDouble(0.1);
+    QCOMPARE(total.units, 10000);
     QCOMPARE(total, vb::Currency::FromWhole(1));
+    QCOMPARE(vb::Currency::FromWhole(-7).units, -70000);
+    QCOMPARE((vb::Currency::FromWhole(2) * 3).units, 60000);
+    QCOMPARE((vb::Currency::FromWhole(2) - vb::Currency::FromWhole(5)).units, -30000);
     QCOMPARE(total * 3 - vb::Currency::FromWhole(2), vb::Currency::FromWhole(1));
 
     const vb::Currency largest{std::numeric_limits<qint64>::max()};
