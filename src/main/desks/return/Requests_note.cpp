@@ -1,0 +1,23 @@
+#include "main/desks/return/Requests_note.h"
+
+#include "main/Global_declarations_and_procedures.h"
+
+#include "platform/vb/string_functions.h"
+
+namespace sheld {
+
+bool Book_has_request(std::int32_t book_number)
+{
+    rsBooks_requested.SetIndex(QStringLiteral("book number index"));
+    rsBooks_requested.Seek(QStringLiteral("="), book_number);
+    return !rsBooks_requested.NoMatch();
+}
+
+QString Requests_with_book(const QString& requests, const QString& book)
+{
+    if (vb::Trim(requests).isEmpty())
+        return requests + book;
+    return requests + QStringLiteral("; ") + book;
+}
+
+} // namespace sheld

@@ -1,0 +1,50 @@
+#include "main/desks/return/Returned_book_check.h"
+
+#include "main/Global_declarations_and_procedures.h"
+#include "main/Validation_routines.h"
+#include "main/browsing/Record_listing_helpers.h"
+
+#include "New_line.h"
+
+namespace sheld {
+
+namespace {
+
+// The borrower named in the refusal of a book on loan to somebody else.
+QString Borrower_name(const QString& subscriber_id)
+{
+    const QString name = Get_subscriber_name(subscriber_id);
+    return rsSubscriber.NoMatch() ? QStringLiteral("(Not found)") : name;
+}
+
+} // namespace
+
+QString Returned_book_refusal(std::int32_t book_number, const QString& subscriber_id)
+{
+    rsBooks.SetIndex(QStringLiteral("book number index"));
+    rsBooks.Seek(QStringLiteral("="), book_number);
+    rsBooks_borrowed.SetIndex(QStringLiteral("book number index"));
+    rsBooks_borrowed.Seek(QStringLiteral("="), book_number);
+    if (rsBooks.NoMatch()) {
+        rsDeregistered_books.SetIndex(QStringLiteral("book number index"));
+        rsDeregistered_books.Seek(QStringLiteral("="), book_number);
+        if (!rsDeregistered_books.NoMatch())
+            return QStringLiteral("This book was deregistered.");
+        return QStringLiteral("There is no book with book number ") + QString::number(book_number) +
+               QLatin1Char('.');
+    }
+    if (rsBooks_borrowed.NoMatch())
+        return QStringLiteral("This book has not been loaned out.");
+    const QString borrower = rsBooks_borrowed[QStringLiteral("Subscriber ID")].Value().toString();
+    if (!Texts_match(borrower, subscriber_id))
+        return QStringLiteral("This book was actually loaned out to ") + strNew_line + Borrower_name(borrower) +
+               QStringLiteral(" (") + borrower + QStringLiteral(").");
+    return {};
+}
+
+QString Returned_book_refusal_title(const QString& book)
+{
+    return QStringLiteral("Book number : ") + book;
+}
+
+} // namespace sheld
