@@ -1,0 +1,153 @@
+#include "Circulation_fixture.h"
+
+#include "Display_formats.h"
+#include "Login_context.h"
+#include "New_line.h"
+#include "Settings_store.h"
+#include "Shared_databases.h"
+#include "main/Global_declarations_and_procedures.h"
+#include "main/Start_up_sequence.h"
+
+#include "platform/os/program_end.h"
+#include "platform/ui/step_transaction.h"
+#include "platform/ui_dao/workspace_step_transaction.h"
+#include "platform/vb/date_functions.h"
+
+#include <QVariantMap>
+
+namespace sheld::testing {
+
+namespace {
+
+const QString NONE = QStringLiteral("(none)");
+
+void Add_row(dao::Database& database, const QString& table, const QVariantMap& fields)
+{
+    dao::Recordset rows = database.OpenRecordset(table);
+    rows.AddNew();
+    for (auto field = fields.begin(); field != fields.end(); ++field)
+        rows[field.key()].SetValue(field.value());
+    rows.Update();
+    rows.Close();
+}
+
+QList<Loan_or_request_row> Read_rows(const QString& table, const QString& date_field, const QString& until_field)
+{
+    QList<Loan_or_request_row> result;
+    dao::Recordset rows = dbMain.OpenRecordset(table);
+    rows.SetIndex(QStringLiteral("Book number index"));
+    if (rows.RecordCount() > 0)
+        rows.MoveFirst();
+    for (; !rows.Eof(); rows.MoveNext())
+        result.append({rows["Subscriber ID"].Value().toString(), rows["Book number"].Value().toInt(),
+                       rows[date_field].Value().toDateTime(), rows[until_field].Value().toDateTime()});
+    rows.Close();
+    return result;
+}
+
+}  // namespace
+
+QDateTime Days_from_today(int days) { return vb::Date().addDays(days); }
+
+Circulation_fixture::Circulation_fixture() : installation_(Create_installation(folder_.path()))
+{
+    Close_installation();
+    os::SetEndProgramHook(os::ThrowProgramEnded);
+    boxes_.emplace();
+    strNew_line = CR_LF;
+    Open_main_database();
+    Open_transaction_logs();
+    Initialise_recordsets();
+    Load_display_formats();
+    intUser_number = 1;
+    strUser_name = INSTALLATION_USER_1;
+    blnAccess_rights.fill(true);
+    blnAll_rights = true;
+    ui::InstallWorkspaceStepTransaction(*wsDefault);
+}
+
+Circulation_fixture::~Circulation_fixture()
+{
+    ui::SetStepTransaction(nullptr);
+    boxes_.reset();
+    Close_shared_files();
+    os::SetEndProgramHook({});
+}
+
+void Circulation_fixture::Set_setting(const QString& key, const QString& value) { testing::Set_setting(key, value); }
+
+void Circulation_fixture::Add_book(std::int32_t number, const QString& title, const QString& author, std::int16_t fee,
+                                   bool loanable, const QString& loan_period)
+{
+    Add_row(dbMain, QStringLiteral("Books Table"),
+            {{"Book Number", number}, {"Date registered", Days_from_today(0)}, {"Book Title", title},
+             {"Book author", author}, {"Borrowing fee", fee}, {"Loan period", loan_period}, {"Loanable", loanable},
+             {"Class", NONE}, {"Dewey", NONE}, {"ISBN", NONE}, {"Publisher", NONE}, {"Supplier", NONE},
+             {"Remark", NONE}});
+}
+
+void Circulation_fixture::Add_deregistered_book(std::int32_t number, const QString& title, const QString& author)
+{
+    Add_row(dbMain, QStringLiteral("Deregistered Books"),
+            {{"Book Number", number}, {"Date registered", Days_from_today(-100)}, {"Deregistered", Days_from_today(0)},
+             {"Reason", QStringLiteral("Lost")}, {"Book Title", title}, {"Book author", author}, {"Borrowing fee", 0},
+             {"Loan period", QStringLiteral("0000")}, {"Loanable", true}, {"Class", NONE}, {"Dewey", NONE},
+             {"ISBN", NONE}, {"Publisher", NONE}, {"Supplier", NONE}, {"Remark", NONE},
+             {"cancellation remark", NONE}});
+}
+
+void Circulation_fixture::Add_subscriber(const QString& id, const QString& title, const QString& initials,
+                                         const QString& surname, const QDateTime& expiry,
+                                         std::int16_t borrowing_limit, std::int16_t fee, const QString& loan_period)
+{
+    Add_row(dbMain, QStringLiteral("Subscriber table"),
+            {{"Subscriber ID", id}, {"National ID", NONE}, {"Registered on", Days_from_today(0)},
+             {"Surname", surname}, {"Initials", initials}, {"Home address", NONE}, {"Home Phone Number", NONE},
+             {"Contact Address", NONE}, {"Contact Phone Number", NONE}, {"Expiry date", expiry},
+             {"Borrowing limit", borrowing_limit}, {"Subscriber title", title}, {"Borrowing Fee", fee},
+             {"Loan Period", loan_period}, {"Remark", NONE}});
+}
+
+void Circulation_fixture::Add_loan(std::int32_t book, const QString& id, const QDateTime& date_borrowed,
+                                   const QDateTime& date_due)
+{
+    Add_row(dbMain, QStringLiteral("Books borrowed table"),
+            {{"Subscriber ID", id}, {"Book number", book}, {"Date borrowed", date_borrowed}, {"Date due", date_due}});
+}
+
+void Circulation_fixture::Add_request(std::int32_t book, const QString& id, const QDateTime& date_requested,
+                                      const QDateTime& expiry_date)
+{
+    Add_row(dbMain, QStringLiteral("Books requested table"),
+            {{"Subscriber ID", id}, {"Book number", book}, {"Date requested", date_requested},
+             {"expiry date", expiry_date}});
+}
+
+QList<Loan_or_request_row> Circulation_fixture::Loans() const
+{
+    return Read_rows(QStringLiteral("Books borrowed table"), QStringLiteral("Date borrowed"),
+                     QStringLiteral("Date due"));
+}
+
+QList<Loan_or_request_row> Circulation_fixture::Requests() const
+{
+    return Read_rows(QStringLiteral("Books requested table"), QStringLiteral("Date requested"),
+                     QStringLiteral("expiry date"));
+}
+
+QList<Main_log_row> Circulation_fixture::Main_log_rows() const
+{
+    QList<Main_log_row> result;
+    dao::Recordset rows = dbTransactions.OpenRecordset(QStringLiteral("Main log"));
+    for (; !rows.Eof(); rows.MoveNext()) {
+        const QVariant extra = rows["Extra date"].Value();
+        result.append({rows["Date"].Value().toDateTime(), rows["Subscriber id"].Value().toString(),
+                       std::int16_t(rows["Type"].Value().toInt()), rows["Book number"].Value().toInt(),
+                       rows["Amount"].Value().value<vb::Currency>(),
+                       extra.isNull() ? std::nullopt : std::optional<QDateTime>(extra.toDateTime())});
+    }
+    rows.Close();
+    return result;
+}
+
+}  // namespace sheld::testing
