@@ -1,0 +1,43 @@
+#include "main/browsing/frmSort.h"
+
+#include "main/Global_declarations_and_procedures.h"
+
+#include "platform/ui/error_trap.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace sheld {
+
+frmSort::frmSort(QWidget* parent)
+    : Browser_dialog(QStringLiteral("frmSort"), QStringLiteral("Sort"), HELP_SORT_DIALOG, parent)
+{
+    cboSort_as_to = new QComboBox(this);
+    cboSort_as_to->setObjectName(QStringLiteral("cboSort_as_to"));
+    cboSort_as_to->setEditable(false);
+    Add_row(QStringLiteral("Sort as to"), cboSort_as_to);
+}
+
+void frmSort::cmdOK_Click()
+{
+    ui::Trap([this] {
+        strCurrent_index = cboSort_as_to->currentText();
+        Unload();
+    });
+}
+
+void frmSort::cmdCancel_Click()
+{
+    ui::Trap([this] { Unload(); });
+}
+
+void Choose_sort_index(QWidget* owner, const QString& tableName, const QStringList& indexNames)
+{
+    frmSort dialog(owner);
+    dialog.cboSort_as_to->addItems(indexNames);
+    dialog.cboSort_as_to->setCurrentIndex(indexNames.indexOf(strCurrent_index));
+    dialog.txtTable->setText(tableName);
+    dialog.exec();
+}
+
+}  // namespace sheld
