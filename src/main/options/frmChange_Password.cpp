@@ -1,5 +1,6 @@
 #include "main/options/frmChange_Password.h"
 
+#include "main/options/Command_button.h"
 #include "main/options/Options_help_contexts.h"
 
 #include "Help.h"
@@ -35,14 +36,6 @@ public:
     }
 };
 
-QPushButton* Make_button(QWidget* parent, const QString& name, const QString& caption)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    return button;
-}
-
 } // namespace
 
 frmChange_Password::frmChange_Password(QWidget* parent) : ui::Form(QStringLiteral("frmChange_Password"), parent)
@@ -64,10 +57,10 @@ frmChange_Password::frmChange_Password(QWidget* parent) : ui::Form(QStringLitera
     connect(txtPassword, &QLineEdit::inputRejected, this, [] { ui::Beep(); });
     Label1->setBuddy(txtPassword);
 
-    cmdOK = Make_button(this, QStringLiteral("cmdOK"), QStringLiteral("OK"));
+    cmdOK = Make_command_button(this, QStringLiteral("cmdOK"), QStringLiteral("OK"));
     cmdOK->setDefault(true);
-    cmdHelp = Make_button(this, QStringLiteral("cmdHelp"), QStringLiteral("Help"));
-    cmdCancel = Make_button(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"));
+    cmdHelp = Make_command_button(this, QStringLiteral("cmdHelp"), QStringLiteral("Help"));
+    cmdCancel = Make_command_button(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"));
     SetCancelButton(cmdCancel);
     SetHelpButton(cmdHelp);
     connect(cmdOK, &QPushButton::clicked, this, &frmChange_Password::cmdOK_Click);
