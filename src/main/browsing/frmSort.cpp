@@ -35,7 +35,8 @@ void Choose_sort_index(QWidget* owner, const QString& tableName, const QStringLi
 {
     frmSort dialog(owner);
     dialog.cboSort_as_to->addItems(indexNames);
-    dialog.cboSort_as_to->setCurrentIndex(indexNames.indexOf(strCurrent_index));
+    // Index names match without regard to case, as the engine matches them.
+    dialog.cboSort_as_to->setCurrentIndex(dialog.cboSort_as_to->findText(strCurrent_index, Qt::MatchFixedString));
     dialog.txtTable->setText(tableName);
     dialog.exec();
 }

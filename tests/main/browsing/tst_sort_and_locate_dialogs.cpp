@@ -99,16 +99,18 @@ void SortAndLocateDialogsTest::sortOffersTheIndexesAndTakesTheChoice()
 void SortAndLocateDialogsTest::sortLeftWithoutChoiceKeepsTheIndex()
 {
     QFETCH(QString, way);
-    strCurrent_index = QStringLiteral("Book number index");
+    // The entry of the index in use is selected whatever the letter case of its name.
+    strCurrent_index = QStringLiteral("Book Number index");
     Modal_watcher watcher(QStringLiteral("frmSort"), [&](QWidget& window) {
         auto& dialog = static_cast<frmSort&>(window);
+        QCOMPARE(dialog.cboSort_as_to->currentText(), QStringLiteral("Book number index"));
         dialog.cboSort_as_to->setCurrentIndex(2);
         Leave_by(way)(dialog);
         QVERIFY(!dialog.IsLoaded());
     });
     Choose_sort_index(nullptr, BOOKS_BROWSER.sortTable, BOOKS_BROWSER.indexes);
     QCOMPARE(watcher.shown, 1);
-    QCOMPARE(strCurrent_index, QStringLiteral("Book number index"));
+    QCOMPARE(strCurrent_index, QStringLiteral("Book Number index"));
 }
 
 void SortAndLocateDialogsTest::locateHandsBackTheKey_data()
@@ -137,6 +139,7 @@ void SortAndLocateDialogsTest::locateHandsBackTheKey()
         QCOMPARE(dialog.txtTable->text(), QStringLiteral("Deregistered books"));
         QCOMPARE(dialog.txtSorted_as_to->text(), index);
         QCOMPARE(dialog.txtLocate->text(), QString());
+        QTRY_COMPARE(QApplication::focusWidget(), dialog.txtLocate);
         dialog.txtLocate->setText(typed);
         dialog.cmdOK->click();
         QVERIFY(!dialog.IsLoaded());
