@@ -36,7 +36,6 @@ namespace sheld {
 
 namespace {
 
-constexpr int FORMATS_TAB = 0;
 constexpr int USERS_TAB = 3;
 const std::array<long, 5> TAB_HELP_CONTEXTS = {HELP_OPTIONS_FORMATS, HELP_OPTIONS_CHARGES, HELP_OPTIONS_LIMITS,
                                                HELP_OPTIONS_USERS, HELP_OPTIONS_STARTUP};
@@ -78,7 +77,7 @@ QString Position_of(const QComboBox* list)
     return QString::number(list->currentIndex() + 1);
 }
 
-// A period is stored as MMDD and shown as MMxDDy with the letters M and D.
+// A period is stored as four digits, months and days (0115), and shown with their letters (01M15D).
 QString Period_shown(const QString& stored)
 {
     const QString period = vb::Trim(stored);
@@ -95,7 +94,8 @@ QString Flag_of(const QCheckBox* box)
     return box->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
 }
 
-// The main window's user panel, when the main window is there.
+// The main window's user panel, found by its name (the main window opens this dialog, so the dialog does not
+// link to it), when the main window is there.
 void Show_user_on_main_window()
 {
     for (QWidget* window : QApplication::topLevelWidgets())
