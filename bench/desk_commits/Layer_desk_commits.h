@@ -1,0 +1,19 @@
+// The desks' confirming steps through the program's own layers, each one transaction over both databases as the
+// error trap runs it: the borrow desk's re-checks and writes, and the return desk's.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+namespace sheld::bench {
+
+// The second Enter of a loan: the borrowing limit and the book checked again, then (a request of the borrower
+// fulfilled and) the loan row and its LOG_BORROW row written with the fee held since the first Enter. False,
+// writing nothing, when a check refuses.
+bool Borrow_through_the_layer(std::int32_t book_number, const QString& subscriber_id, std::int32_t fee);
+
+// The second Enter of a return: the book checked again, the fine worked out, the LOG_RETURN row written and the
+// loan row deleted. False, writing nothing, when the check refuses.
+bool Return_through_the_layer(std::int32_t book_number, const QString& subscriber_id);
+
+}  // namespace sheld::bench

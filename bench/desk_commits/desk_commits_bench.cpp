@@ -1,0 +1,122 @@
+// Benchmark of the desks' confirming steps on an installation of 100 000 books, 20 000 subscribers and 30 000
+// loans: a loan (limit and book checked again, loan row and Main log row written) and a return (book checked
+// again, fine, Main log row, loan row deleted), each one transaction over both database files, through the
+// program's layers against the same reads and writes as plain prepared SQLite statements. Prints the median time
+// of each and their ratios; the target is a ratio of at most 2.0.
+#include "Installation_generator.h"
+#include "Layer_desk_commits.h"
+#include "Plain_desk_commits.h"
+
+#include "Display_formats.h"
+#include "New_line.h"
+#include "Settings_store.h"
+#include "Shared_databases.h"
+#include "main/Global_declarations_and_procedures.h"
+#include "main/Start_up_sequence.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+using namespace sheld;
+
+namespace {
+
+constexpr int ROUNDS = 101;
+// Books 1 to 30 000 are on loan in the generated installation; the rounds lend books after them.
+constexpr int FIRST_FREE_BOOK = 40001;
+constexpr int BOOK_FEE_CENTS = 50;
+
+double Median(std::vector<double> times)
+{
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+double Milliseconds(const std::function<bool()>& commit)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const bool done = commit();
+    const double elapsed = timer.nsecsElapsed() / 1e6;
+    if (!done) {
+        std::fprintf(stderr, "a commit was refused\n");
+        std::exit(1);
+    }
+    return elapsed;
+}
+
+// Lends and returns one book a round, so the installation keeps its size; medians of each kind of commit.
+std::pair<double, double> Borrow_and_return_medians(
+    int first_book, const std::function<bool(int)>& borrow, const std::function<bool(int)>& give_back)
+{
+    std::vector<double> borrows, returns;
+    for (int round = 0; round < ROUNDS; ++round) {
+        const int book = first_book + round;
+        borrows.push_back(Milliseconds([&] { return borrow(book); }));
+        returns.push_back(Milliseconds([&] { return give_back(book); }));
+    }
+    return {Median(borrows), Median(returns)};
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QTemporaryDir folder;
+    // The installation's settings file goes to a folder of its own, never the user's.
+    qputenv("SHELDARA_SYSTEM_DIR", folder.filePath("system").toUtf8());
+
+    QElapsedTimer generation;
+    generation.start();
+    const testing::Installation installation = bench::Generate_installation(folder.path());
+    // Limits by the subscriber's own (5), fees and loan periods by the book (50 hundredths, 14 days).
+    testing::Set_setting(QStringLiteral("borrowing limit as to"), QStringLiteral("2"));
+    testing::Set_setting(QStringLiteral("books charged as to"), QStringLiteral("3"));
+    testing::Set_setting(QStringLiteral("loan duration as to"), QStringLiteral("3"));
+    testing::Close_installation();
+    std::printf("installation of 100 000 books, 20 000 subscribers, 30 000 loans made in %.1f s\n",
+                generation.elapsed() / 1000.0);
+
+    // The shared state as the program's start-up opens it.
+    strNew_line = CR_LF;
+    Open_main_database();
+    Open_transaction_logs();
+    Initialise_recordsets();
+    Load_display_formats();
+
+    // A current subscriber who holds two loans and one request: the borrower of book 2.
+    rsBooks_borrowed.SetIndex(QStringLiteral("book number index"));
+    rsBooks_borrowed.Seek(QStringLiteral("="), 2);
+    const QString borrower = rsBooks_borrowed[QStringLiteral("Subscriber ID")].Value().toString();
+
+    // Each side warms up on a round of its own first.
+    bench::Borrow_through_the_layer(FIRST_FREE_BOOK - 1, borrower, BOOK_FEE_CENTS);
+    bench::Return_through_the_layer(FIRST_FREE_BOOK - 1, borrower);
+    const auto [layer_borrow, layer_return] = Borrow_and_return_medians(
+        FIRST_FREE_BOOK,
+        [&](int book) { return bench::Borrow_through_the_layer(book, borrower, BOOK_FEE_CENTS); },
+        [&](int book) { return bench::Return_through_the_layer(book, borrower); });
+
+    bench::Plain_desk_commits plain(installation);
+    plain.Borrow(FIRST_FREE_BOOK - 2, borrower, BOOK_FEE_CENTS);
+    plain.Return(FIRST_FREE_BOOK - 2, borrower);
+    const auto [plain_borrow, plain_return] = Borrow_and_return_medians(
+        FIRST_FREE_BOOK + ROUNDS,
+        [&](int book) { return plain.Borrow(book, borrower, BOOK_FEE_CENTS); },
+        [&](int book) { return plain.Return(book, borrower); });
+
+    std::printf("borrow commit through the layers: %.3f ms, in plain SQL: %.3f ms, ratio %.2f (target at most 2.0)\n",
+                layer_borrow, plain_borrow, layer_borrow / plain_borrow);
+    std::printf("return commit through the layers: %.3f ms, in plain SQL: %.3f ms, ratio %.2f (target at most 2.0)\n",
+                layer_return, plain_return, layer_return / plain_return);
+
+    Close_shared_files();
+    return 0;
+}
