@@ -1,0 +1,164 @@
+#include "frmEmbedded_search.h"
+
+#include "Substring_search_pass.h"
+#include "Working_database.h"
+#include "main/Global_declarations_and_procedures.h"
+#include "main/search/Modeless_showing.h"
+#include "main/search/frmSearch_results.h"
+
+#include "platform/ui/message_box.h"
+#include "platform/vb/runtime_error.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace sheld {
+
+namespace {
+
+const QString CAPTION = QStringLiteral("Embedded Search");
+
+void Show_match_not_found()
+{
+    ui::MsgBox(QStringLiteral("Match not found"), ui::vbExclamation, CAPTION);
+}
+
+}  // namespace
+
+frmEmbedded_search::frmEmbedded_search(QWidget* parent) : ui::Form(QStringLiteral("frmEmbedded_search"), parent)
+{
+    setWindowTitle(CAPTION);
+    SetHelpContext(HELP_SEARCH);
+    lblSearching = new QLabel(QStringLiteral("Searching database..."), this);
+    lblSearching->setObjectName(QStringLiteral("lblSearching"));
+    pbrSearch = new QProgressBar(this);
+    pbrSearch->setObjectName(QStringLiteral("pbrSearch"));
+    pbrSearch->setRange(0, 100);
+    pbrSearch->setValue(0);
+    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel->setAutoDefault(false);
+    SetCancelButton(cmdCancel);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmEmbedded_search::cmdCancel_Click);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lblSearching);
+    layout->addWidget(pbrSearch);
+    layout->addWidget(cmdCancel, 0, Qt::AlignHCenter);
+    setMinimumWidth(360);
+}
+
+bool frmEmbedded_search::Start(const QString& search_text, int field_position)
+{
+    if (pass_running_) {
+        Show_centred_or_bring_forward(this);
+        return false;
+    }
+    search_text_ = search_text;
+    field_position_ = field_position;
+    pass_asked_ = true;
+    const bool was_active = isVisible() && isActiveWindow();
+    Show_centred_or_bring_forward(this);
+    // An open window that is already active gets no activation: its pass starts from here.
+    if (was_active)
+        QTimer::singleShot(0, this, &frmEmbedded_search::Run_pass);
+    return true;
+}
+
+void frmEmbedded_search::Form_Activate()
+{
+    Run_pass();
+}
+
+void frmEmbedded_search::Form_Unload(int&)
+{
+    cancelled_ = pass_running_;
+}
+
+void frmEmbedded_search::cmdCancel_Click()
+{
+    Unload();
+}
+
+void frmEmbedded_search::Run_pass()
+{
+    if (pass_running_ || !pass_asked_ || !IsLoaded())
+        return;
+    pass_running_ = true;
+    cancelled_ = false;
+    Pass_end end = Pass_end::Left_at_error;
+    try {
+        end = Run_trapped_pass();
+    } catch (...) {
+        pass_running_ = false;
+        throw;
+    }
+    pass_running_ = false;
+    if (end == Pass_end::Done)
+        Unload();
+}
+
+frmEmbedded_search::Pass_end frmEmbedded_search::Run_trapped_pass()
+{
+    for (;;) {
+        QString description;
+        try {
+            return Run_substring_search();
+        } catch (const ui::testing::ScriptError&) {
+            throw;
+        } catch (const vb::RuntimeError& error) {
+            description = error.Description();
+        } catch (const std::exception& error) {
+            description = QString::fromUtf8(error.what());
+        }
+        if (ui::MsgBox(description, ui::vbExclamation + ui::vbRetryCancel, QStringLiteral("Error")) != ui::vbRetry)
+            return Pass_end::Left_at_error;
+    }
+}
+
+// The rows are tested as the copy reads them, in one statement: the bar moves as they go, and a Cancel pressed
+// meanwhile is seen once the copy is made, before anything is shown.
+frmEmbedded_search::Pass_end frmEmbedded_search::Run_substring_search()
+{
+    lngRow_total = 0;
+    lngRows_done = 0;
+    pbrSearch->setValue(0);
+    repaint();
+
+    Create_working_database(Working_database_path());
+    Substring_search_pass pass(search_text_, field_position_);
+    const long matches = pass.Copy_matching_rows([&] {
+        lngRow_total = static_cast<std::int32_t>(pass.Row_total());
+        Advance_progress();
+    });
+    strResult_kind = pass.Result_kind();
+    lngRow_total = static_cast<std::int32_t>(pass.Row_total());
+
+    QCoreApplication::processEvents();
+    if (cancelled_)
+        return Pass_end::Cancelled;
+    if (matches > 0 && pass.Open_result())
+        Search_results_window().Show_result(rsSearch_results, strResult_kind);
+    else
+        Show_match_not_found();
+    return Pass_end::Done;
+}
+
+void frmEmbedded_search::Advance_progress()
+{
+    ++lngRows_done;
+    if (lngRow_total > 0)
+        pbrSearch->setValue(static_cast<int>(std::min<qint64>(100, qint64(lngRows_done) * 100 / lngRow_total)));
+}
+
+frmEmbedded_search& Embedded_search_window()
+{
+    static auto* window = new frmEmbedded_search;
+    return *window;
+}
+
+}  // namespace sheld

@@ -1,0 +1,298 @@
+#include "main/substring_search/frmEmbedded_search.h"
+
+#include "Circulation_fixture.h"
+#include "Settings_file.h"
+#include "Shared_databases.h"
+#include "main/Global_declarations_and_procedures.h"
+#include "main/search/frmSearch_results.h"
+
+#include "platform/dao/same_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace sheld;
+using testing::Circulation_fixture;
+using testing::Days_from_today;
+
+namespace {
+
+constexpr int SUBSCRIBER_ID = 0;
+constexpr int SURNAME = 1;
+constexpr int INITIALS = 2;
+constexpr int SUBSCRIBER_TITLE = 3;
+constexpr int BOOK_NUMBER = 4;
+constexpr int BOOK_AUTHOR = 5;
+constexpr int BOOK_TITLE = 6;
+
+// Points the settings file's working database at another path.
+void Set_working_path(const QString& path)
+{
+    QFile file(Settings_file_path());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"));
+    file.close();
+    for (QString& line : lines)
+        if (line.startsWith(QStringLiteral("Working_path"), Qt::CaseInsensitive))
+            line = QStringLiteral("Working_path=") + path;
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(lines.join(QStringLiteral("\r\n")).toUtf8());
+}
+
+// The tested key of every row of the working database's Search table, in its order.
+QStringList Rows_of_search(const QString& key_field)
+{
+    QStringList keys;
+    dao::Recordset search = dbWorking.OpenRecordset(QStringLiteral("Search"));
+    for (; !search.Eof(); search.MoveNext())   // opened on its first row, if any
+        keys << search[key_field].Value().toString();
+    search.Close();
+    return keys;
+}
+
+}  // namespace
+
+class SubstringSearchTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void searchKeepsExactlyTheMatchingRows_data();
+    void searchKeepsExactlyTheMatchingRows();
+    void bookRowsCarryTheirLoanAndRequest();
+    void noMatchShowsMatchNotFound_data();
+    void noMatchShowsMatchNotFound();
+    void workingPathWithAnApostropheWorks();
+    void workingPathOfTheMainDatabaseIsRefused();
+    void cancelStopsThePassAndShowsNothing();
+
+private:
+    void Add_register_and_catalogue();
+    // Runs a search in a window of its own until the window has closed itself.
+    void Search(const QString& text, int field_position);
+
+    std::optional<Circulation_fixture> fixture_;
+    std::optional<frmEmbedded_search> window_;
+};
+
+void SubstringSearchTest::init()
+{
+    fixture_.emplace();
+    window_.emplace();
+}
+
+void SubstringSearchTest::cleanup()
+{
+    window_.reset();
+    Search_results_window().Unload();
+    rsSearch_results.Close();
+    dbWorking.Close();
+    fixture_.reset();
+}
+
+void SubstringSearchTest::Add_register_and_catalogue()
+{
+    fixture_->Add_subscriber(QStringLiteral("00001ABC"), QStringLiteral("Mr"), QStringLiteral("K"),
+                             QStringLiteral("Abbot"));
+    fixture_->Add_subscriber(QStringLiteral("00002ABC"), QStringLiteral("Ms"), QStringLiteral("JM"),
+                             QStringLiteral("Cabot"));
+    fixture_->Add_subscriber(QStringLiteral("00003XYZ"), QStringLiteral("Dr"), QStringLiteral("T"), QStringLiteral("Jab"));
+    fixture_->Add_subscriber(QStringLiteral("00012XYZ"), QStringLiteral("Mrs"), QStringLiteral("K"),
+                             QStringLiteral("Smith"));
+    // A subscriber whose initials hold no value: the search reads them as the empty text.
+    dao::Recordset subscribers = dbMain.OpenRecordset(QStringLiteral("Subscriber table"));
+    subscribers.SetIndex(QStringLiteral("Subscriberid index"));
+    subscribers.Seek(QStringLiteral("="), QStringLiteral("00012XYZ"));
+    subscribers.Edit();
+    subscribers[QStringLiteral("Initials")].SetValue(QVariant());
+    subscribers.Update();
+    subscribers.Close();
+
+    fixture_->Add_book(12, QStringLiteral("Tides"), QStringLiteral("Phiri"));
+    fixture_->Add_book(112, QStringLiteral("Low tide"), QStringLiteral("Mwale"));
+    fixture_->Add_book(1200, QStringLiteral("Rivers"), QStringLiteral("Phiri"));
+    fixture_->Add_book(13, QStringLiteral("Stolen Tide"), QStringLiteral("Banda"));
+}
+
+void SubstringSearchTest::Search(const QString& text, int field_position)
+{
+    QVERIFY(window_->Start(text, field_position));
+    QTRY_VERIFY(!window_->IsLoaded());
+}
+
+void SubstringSearchTest::searchKeepsExactlyTheMatchingRows_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QStringList>("rows");
+
+    const QString subscriber = QStringLiteral("Subscriber");
+    const QString book = QStringLiteral("Book");
+    QTest::newRow("surname, lower case") << SURNAME << "ab" << subscriber
+                                         << QStringList{"00001ABC", "00002ABC", "00003XYZ"};
+    QTest::newRow("surname, upper case") << SURNAME << "AB" << subscriber
+                                         << QStringList{"00001ABC", "00002ABC", "00003XYZ"};
+    QTest::newRow("subscriber ID") << SUBSCRIBER_ID << "xyz" << subscriber << QStringList{"00003XYZ", "00012XYZ"};
+    QTest::newRow("subscriber title") << SUBSCRIBER_TITLE << "mr" << subscriber
+                                      << QStringList{"00001ABC", "00012XYZ"};
+    QTest::newRow("initials, empty text finds a row without them") << INITIALS << "" << subscriber
+                                                                   << QStringList{"00001ABC", "00002ABC", "00003XYZ",
+                                                                                  "00012XYZ"};
+    QTest::newRow("initials") << INITIALS << "k" << subscriber << QStringList{"00001ABC"};
+    QTest::newRow("book number as digits") << BOOK_NUMBER << "12" << book << QStringList{"12", "112", "1200"};
+    QTest::newRow("book author") << BOOK_AUTHOR << "PHIRI" << book << QStringList{"12", "1200"};
+    QTest::newRow("book title") << BOOK_TITLE << "tide" << book << QStringList{"12", "112", "13"};
+}
+
+void SubstringSearchTest::searchKeepsExactlyTheMatchingRows()
+{
+    QFETCH(int, field);
+    QFETCH(QString, text);
+    QFETCH(QString, kind);
+    QFETCH(QStringList, rows);
+    Add_register_and_catalogue();
+
+    Search(text, field);
+
+    QVERIFY(fixture_->Boxes().Shown().isEmpty());
+    QVERIFY(dao::IsSameFile(dbWorking.Name(), fixture_->Files().working_database));
+    const QString key = kind == QLatin1String("Book") ? QStringLiteral("Book number") : QStringLiteral("Subscriber ID");
+    QCOMPARE(Rows_of_search(key), rows);
+    QCOMPARE(window_->pbrSearch->value(), 100);
+    frmSearch_results& results = Search_results_window();
+    QVERIFY(results.isVisible());
+    QCOMPARE(results.Tag(), kind);
+    QVERIFY(results.Results_text().startsWith(QStringLiteral("Match  1 of  %1\r\n").arg(rows.size())));
+}
+
+void SubstringSearchTest::bookRowsCarryTheirLoanAndRequest()
+{
+    Add_register_and_catalogue();
+    fixture_->Add_loan(12, QStringLiteral("00001ABC"), Days_from_today(-3), Days_from_today(11));
+    fixture_->Add_request(12, QStringLiteral("00002ABC"), Days_from_today(-1), Days_from_today(6));
+
+    Search(QStringLiteral("tides"), BOOK_TITLE);
+
+    dao::Recordset search = dbWorking.OpenRecordset(QStringLiteral("Search"));
+    search.MoveFirst();
+    QCOMPARE(search[QStringLiteral("Book number")].Value().toInt(), 12);
+    QCOMPARE(search[QStringLiteral("Book author")].Value().toString(), QStringLiteral("Phiri"));
+    QCOMPARE(search[QStringLiteral("Out to")].Value().toString(), QStringLiteral("00001ABC"));
+    QCOMPARE(search[QStringLiteral("Date borrowed")].Value().toDateTime(), Days_from_today(-3));
+    QCOMPARE(search[QStringLiteral("Date due")].Value().toDateTime(), Days_from_today(11));
+    QCOMPARE(search[QStringLiteral("Requested by")].Value().toString(), QStringLiteral("00002ABC"));
+    QCOMPARE(search[QStringLiteral("Date requested")].Value().toDateTime(), Days_from_today(-1));
+    QCOMPARE(search[QStringLiteral("Expiry Date")].Value().toDateTime(), Days_from_today(6));
+    search.MoveNext();
+    QVERIFY(search.Eof());
+    search.Close();
+}
+
+void SubstringSearchTest::noMatchShowsMatchNotFound_data()
+{
+    QTest::addColumn<bool>("with_rows");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("progress");
+
+    QTest::newRow("empty catalogue, empty text") << false << BOOK_TITLE << "" << 0;
+    QTest::newRow("empty register") << false << SURNAME << "ab" << 0;
+    QTest::newRow("text longer than every value") << true << BOOK_TITLE << "Stolen Tides of the North" << 100;
+    QTest::newRow("leading blank makes the text longer than the value") << true << SURNAME << " Jab" << 100;
+}
+
+void SubstringSearchTest::noMatchShowsMatchNotFound()
+{
+    QFETCH(bool, with_rows);
+    QFETCH(int, field);
+    QFETCH(QString, text);
+    QFETCH(int, progress);
+    if (with_rows)
+        Add_register_and_catalogue();
+
+    Search(text, field);
+
+    QCOMPARE(fixture_->Boxes().Shown().size(), 1);
+    const ui::testing::ShownBox& box = fixture_->Boxes().Last();
+    QCOMPARE(box.title, QStringLiteral("Embedded Search"));
+    QCOMPARE(box.prompt, QStringLiteral("Match not found"));
+    QCOMPARE(box.icon, ui::vbExclamation);
+    QCOMPARE(box.buttons, ui::vbOKOnly);
+    QVERIFY(!box.inTransaction);
+    QCOMPARE(window_->pbrSearch->value(), progress);
+    QVERIFY(!Search_results_window().isVisible());
+    QCOMPARE(Rows_of_search(QStringLiteral("Book number")), QStringList());
+}
+
+void SubstringSearchTest::workingPathWithAnApostropheWorks()
+{
+    const QString path = QFileInfo(fixture_->Files().main_database).dir().filePath(QStringLiteral("O'Brien's work.db"));
+    Set_working_path(path);
+    Add_register_and_catalogue();
+
+    Search(QStringLiteral("phiri"), BOOK_AUTHOR);
+    QVERIFY(QFileInfo::exists(path));
+    QVERIFY(dao::IsSameFile(dbWorking.Name(), path));
+    QCOMPARE(Rows_of_search(QStringLiteral("Book number")), (QStringList{"12", "1200"}));
+
+    // The next pass makes the file anew: only its own matches are left.
+    window_.emplace();
+    Search(QStringLiteral("low"), BOOK_TITLE);
+    QCOMPARE(Rows_of_search(QStringLiteral("Book number")), QStringList{"112"});
+    QCOMPARE(Search_results_window().Results_text().left(16), QStringLiteral("Match  1 of  1\r\n"));
+}
+
+void SubstringSearchTest::workingPathOfTheMainDatabaseIsRefused()
+{
+    // Another spelling of the main database's path: the same file all the same.
+    const QFileInfo main_file(fixture_->Files().main_database);
+    Set_working_path(main_file.dir().filePath(QStringLiteral("./")) + main_file.fileName());
+    Add_register_and_catalogue();
+    const qint64 size_before = main_file.size();
+    fixture_->Boxes().Answer(ui::vbCancel);
+
+    QVERIFY(window_->Start(QStringLiteral("tide"), BOOK_TITLE));
+    QTRY_COMPARE(fixture_->Boxes().Shown().size(), 1);
+
+    const ui::testing::ShownBox& box = fixture_->Boxes().Last();
+    QCOMPARE(box.title, QStringLiteral("Error"));
+    QVERIFY2(box.prompt.contains(QStringLiteral("will not delete")), qPrintable(box.prompt));
+    QCOMPARE(box.buttons, ui::vbRetryCancel);
+    // Cancel leaves the window open and idle; the main database is as it was.
+    QVERIFY(window_->IsLoaded());
+    QVERIFY(!frmEmbedded_search::Pass_running());
+    QVERIFY(!Search_results_window().isVisible());
+    QVERIFY(QFileInfo::exists(main_file.filePath()));
+    QCOMPARE(QFileInfo(main_file.filePath()).size(), size_before);
+    QVERIFY(dbMain.IsOpen());
+    QCOMPARE(dbMain.OpenRecordset(QStringLiteral("Books Table")).RecordCount(), 4L);
+    QVERIFY(!dbWorking.IsOpen());
+}
+
+void SubstringSearchTest::cancelStopsThePassAndShowsNothing()
+{
+    Add_register_and_catalogue();
+    bool second_start_refused = false;
+    connect(window_->pbrSearch, &QProgressBar::valueChanged, this, [&] {
+        if (second_start_refused)
+            return;
+        second_start_refused = !window_->Start(QStringLiteral("x"), SURNAME);
+        QMetaObject::invokeMethod(window_->cmdCancel, &QPushButton::click, Qt::QueuedConnection);
+    });
+
+    Search(QStringLiteral("tide"), BOOK_TITLE);
+
+    QVERIFY(second_start_refused);
+    QVERIFY(fixture_->Boxes().Shown().isEmpty());
+    QVERIFY(!Search_results_window().isVisible());
+    QVERIFY(!frmEmbedded_search::Pass_running());
+}
+
+QTEST_MAIN(SubstringSearchTest)
+#include "tst_substring_search.moc"
