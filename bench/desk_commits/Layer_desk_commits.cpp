@@ -23,12 +23,15 @@ namespace sheld::bench {
 namespace {
 
 // One transaction over both databases around the step, as a trapped step of a desk runs.
-bool In_one_transaction(const std::function<bool()>& step)
+bool In_one_transaction(Ending ending, const std::function<bool()>& step)
 {
     wsDefault->BeginTrans();
     try {
         const bool done = step();
-        wsDefault->CommitTrans();
+        if (ending == Ending::Commit)
+            wsDefault->CommitTrans();
+        else
+            wsDefault->Rollback();
         return done;
     } catch (...) {
         wsDefault->Rollback();
@@ -105,9 +108,10 @@ void Record_loan(std::int32_t book_number, const QString& subscriber_id, std::in
 
 }  // namespace
 
-bool Borrow_through_the_layer(std::int32_t book_number, const QString& subscriber_id, std::int32_t fee)
+bool Borrow_through_the_layer(std::int32_t book_number, const QString& subscriber_id, std::int32_t fee,
+                              Ending ending)
 {
-    return In_one_transaction([&] {
+    return In_one_transaction(ending, [&] {
         if (!Borrowing_limit_allows(subscriber_id) || !Book_may_be_lent(book_number, subscriber_id))
             return false;
         // The due-today question is not asked of a book lent for a period.
@@ -117,9 +121,9 @@ bool Borrow_through_the_layer(std::int32_t book_number, const QString& subscribe
     });
 }
 
-bool Return_through_the_layer(std::int32_t book_number, const QString& subscriber_id)
+bool Return_through_the_layer(std::int32_t book_number, const QString& subscriber_id, Ending ending)
 {
-    return In_one_transaction([&] {
+    return In_one_transaction(ending, [&] {
         if (!Returned_book_refusal(book_number, subscriber_id).isEmpty())
             return false;
         return Write_return(book_number, Calculate_fine(book_number));

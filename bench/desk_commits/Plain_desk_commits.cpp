@@ -125,7 +125,8 @@ void Plain_desk_commits::Add_main_log_row(int type, const QString& subscriber_id
     Step(db_, row);
 }
 
-bool Plain_desk_commits::Borrow(std::int32_t book_number, const QString& subscriber_id, std::int32_t fee)
+bool Plain_desk_commits::Borrow(std::int32_t book_number, const QString& subscriber_id, std::int32_t fee,
+                                Ending ending)
 {
     Run("BEGIN");
     // The borrowing limit: the subscriber, the loans and requests held, the rule.
@@ -191,11 +192,11 @@ bool Plain_desk_commits::Borrow(std::int32_t book_number, const QString& subscri
     Step(db_, added);
     const double due = sqlite3_column_double(added, 2);
     Add_main_log_row(LOG_BORROW, Column_text(added, 0), sqlite3_column_int(added, 1), fee / 100.0, &due);
-    Run("COMMIT");
+    End(ending);
     return true;
 }
 
-bool Plain_desk_commits::Return(std::int32_t book_number, const QString& subscriber_id)
+bool Plain_desk_commits::Return(std::int32_t book_number, const QString& subscriber_id, Ending ending)
 {
     Run("BEGIN");
     sqlite3_stmt* book = Statement(R"(SELECT 1 FROM "Books Table" WHERE "Book Number" = ?1)");
@@ -218,7 +219,7 @@ bool Plain_desk_commits::Return(std::int32_t book_number, const QString& subscri
     sqlite3_stmt* remove = Statement(R"(DELETE FROM "Books borrowed table" WHERE rowid = ?1)");
     sqlite3_bind_int64(remove, 1, loan_row);
     Step(db_, remove);
-    Run("COMMIT");
+    End(ending);
     return true;
 }
 

@@ -3,6 +3,7 @@
 // one transaction.
 #pragma once
 
+#include "Layer_desk_commits.h"
 #include "Test_installation.h"
 
 #include <QString>
@@ -22,11 +23,13 @@ public:
     Plain_desk_commits(const Plain_desk_commits&) = delete;
     Plain_desk_commits& operator=(const Plain_desk_commits&) = delete;
 
-    bool Borrow(std::int32_t book_number, const QString& subscriber_id, std::int32_t fee);
-    bool Return(std::int32_t book_number, const QString& subscriber_id);
+    bool Borrow(std::int32_t book_number, const QString& subscriber_id, std::int32_t fee,
+                Ending ending = Ending::Commit);
+    bool Return(std::int32_t book_number, const QString& subscriber_id, Ending ending = Ending::Commit);
 
 private:
     sqlite3_stmt* Statement(const char* sql);
+    void End(Ending ending) { Run(ending == Ending::Commit ? "COMMIT" : "ROLLBACK"); }
     void Run(const char* sql);
     QString Setting(const QString& key);
     QString Due_date_period(std::int32_t book_number, const QString& subscriber_id);

@@ -2,7 +2,8 @@
 // loans: a loan (limit and book checked again, loan row and Main log row written) and a return (book checked
 // again, fine, Main log row, loan row deleted), each one transaction over both database files, through the
 // program's layers against the same reads and writes as plain prepared SQLite statements. Prints the median time
-// of each and their ratios; the target is a ratio of at most 2.0.
+// of each and their ratios; the target is a ratio of at most 2.0 for the commits. The same work rolled back is
+// timed too, since the disk writes of a commit take most of its time and hide the layers' own cost.
 #include "Installation_generator.h"
 #include "Layer_desk_commits.h"
 #include "Plain_desk_commits.h"
@@ -49,6 +50,20 @@ double Milliseconds(const std::function<bool()>& commit)
         std::exit(1);
     }
     return elapsed;
+}
+
+double Median_milliseconds(const std::function<bool()>& commit)
+{
+    std::vector<double> times;
+    for (int round = 0; round < ROUNDS; ++round)
+        times.push_back(Milliseconds(commit));
+    return Median(times);
+}
+
+void Print_ratio(const char* what, double layer, double plain, const char* note)
+{
+    std::printf("%-20s through the layers %8.3f ms, in plain SQL %8.3f ms, ratio %.2f %s\n", what, layer, plain,
+                layer / plain, note);
 }
 
 // Lends and returns one book a round, so the installation keeps its size; medians of each kind of commit.
@@ -103,6 +118,13 @@ int main(int argc, char* argv[])
         FIRST_FREE_BOOK,
         [&](int book) { return bench::Borrow_through_the_layer(book, borrower, BOOK_FEE_CENTS); },
         [&](int book) { return bench::Return_through_the_layer(book, borrower); });
+    // The same work rolled back: what the layers add, without the disk writes that dominate a commit. The
+    // borrower's own loan of book 2 is the one returned.
+    const double layer_borrow_work = Median_milliseconds([&] {
+        return bench::Borrow_through_the_layer(FIRST_FREE_BOOK, borrower, BOOK_FEE_CENTS, bench::Ending::Roll_back);
+    });
+    const double layer_return_work =
+        Median_milliseconds([&] { return bench::Return_through_the_layer(2, borrower, bench::Ending::Roll_back); });
 
     bench::Plain_desk_commits plain(installation);
     plain.Borrow(FIRST_FREE_BOOK - 2, borrower, BOOK_FEE_CENTS);
@@ -111,11 +133,17 @@ int main(int argc, char* argv[])
         FIRST_FREE_BOOK + ROUNDS,
         [&](int book) { return plain.Borrow(book, borrower, BOOK_FEE_CENTS); },
         [&](int book) { return plain.Return(book, borrower); });
+    const double plain_borrow_work = Median_milliseconds(
+        [&] { return plain.Borrow(FIRST_FREE_BOOK, borrower, BOOK_FEE_CENTS, bench::Ending::Roll_back); });
+    const double plain_return_work =
+        Median_milliseconds([&] { return plain.Return(2, borrower, bench::Ending::Roll_back); });
 
-    std::printf("borrow commit through the layers: %.3f ms, in plain SQL: %.3f ms, ratio %.2f (target at most 2.0)\n",
-                layer_borrow, plain_borrow, layer_borrow / plain_borrow);
-    std::printf("return commit through the layers: %.3f ms, in plain SQL: %.3f ms, ratio %.2f (target at most 2.0)\n",
-                layer_return, plain_return, layer_return / plain_return);
+    const char* const target = "(target at most 2.0)";
+    Print_ratio("borrow commit", layer_borrow, plain_borrow, target);
+    Print_ratio("return commit", layer_return, plain_return, target);
+    const char* const apart = "(the layers' own cost, apart from the disk)";
+    Print_ratio("borrow, rolled back", layer_borrow_work, plain_borrow_work, apart);
+    Print_ratio("return, rolled back", layer_return_work, plain_return_work, apart);
 
     Close_shared_files();
     return 0;
