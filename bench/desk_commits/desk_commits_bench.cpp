@@ -83,6 +83,8 @@ std::pair<double, double> Borrow_and_return_medians(
 
 int main(int argc, char* argv[])
 {
+    // A refused check would show its box; no display is needed to run.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir folder;
     // The installation's settings file goes to a folder of its own, never the user's.
