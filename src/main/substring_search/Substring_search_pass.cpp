@@ -50,7 +50,10 @@ long Substring_search_pass::Copy_matching_rows(const std::function<void()>& row_
     return In_one_transaction([&] {
         row_total_ = Count_rows(dbMain, statement.source_table);
         strLast_SQL = statement.sql;
-        qdQuery_obj.SetSQL(statement.sql);
+        // The statement depends only on the field and the path, so it is usually stored already; leaving the main
+        // database unwritten then spares the commit a second file.
+        if (qdQuery_obj.SQL() != statement.sql)
+            qdQuery_obj.SetSQL(statement.sql);
         qdQuery_obj.Execute();
         return Count_rows(dbWorking, SEARCH_TABLE);
     });

@@ -98,6 +98,9 @@ void frmEmbedded_search::Run_pass()
         throw;
     }
     pass_running_ = false;
+    // A pass left at the error box runs again at the window's next activation; any other was the one asked for.
+    if (end != Pass_end::Left_at_error)
+        pass_asked_ = false;
     if (end == Pass_end::Done)
         Unload();
 }
