@@ -17,10 +17,11 @@ void Refuse_live_database(const QString& path)
 {
     for (const dao::Database& live : {dbMain, dbTransactions})
         if (live.IsOpen() && dao::IsSameFile(path, live.Name()))
-            throw vb::RuntimeError(vb::err::PermissionDenied,
-                                   QStringLiteral("The working database '%1' is the program's database '%2'; the search "
-                                            "will not delete it. Name another working database in the settings file.")
-                                       .arg(path, live.Name()));
+            throw vb::RuntimeError(
+                vb::err::PermissionDenied,
+                QStringLiteral("The working database '%1' is the program's database '%2'; the search will not delete "
+                               "it. Name another working database in the settings file.")
+                    .arg(path, live.Name()));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "main/Global_declarations_and_procedures.h"
 #include "main/search/frmSearch_results.h"
 
+#include "platform/dao/file_lock.h"
 #include "platform/dao/same_file.h"
 
 #include <QDir>
@@ -69,6 +70,7 @@ private slots:
     void noMatchShowsMatchNotFound();
     void workingPathWithAnApostropheWorks();
     void workingPathOfTheMainDatabaseIsRefused();
+    void workingFileInUseIsLeftAlone();
     void cancelStopsThePassAndShowsNothing();
 
 private:
@@ -273,6 +275,32 @@ void SubstringSearchTest::workingPathOfTheMainDatabaseIsRefused()
     QVERIFY(dbMain.IsOpen());
     QCOMPARE(dbMain.OpenRecordset(QStringLiteral("Books Table")).RecordCount(), 4L);
     QVERIFY(!dbWorking.IsOpen());
+}
+
+void SubstringSearchTest::workingFileInUseIsLeftAlone()
+{
+    Add_register_and_catalogue();
+    Search(QStringLiteral("tide"), BOOK_TITLE);
+    Search_results_window().Unload();
+    rsSearch_results.Close();
+    dbWorking.Close();
+    // Another program has the working database open.
+    const QString path = fixture_->Files().working_database;
+    const dao::FileLock other_program = dao::FileLock::Acquire(path, dao::FileLock::Mode::Shared);
+    fixture_->Boxes().Answer(ui::vbCancel);
+
+    window_.emplace();
+    QVERIFY(window_->Start(QStringLiteral("phiri"), BOOK_AUTHOR));
+    QTRY_COMPARE(fixture_->Boxes().Shown().size(), 1);
+
+    QCOMPARE(fixture_->Boxes().Last().title, QStringLiteral("Error"));
+    QVERIFY2(fixture_->Boxes().Last().prompt.contains(QStringLiteral("in use")),
+             qPrintable(fixture_->Boxes().Last().prompt));
+    QVERIFY(window_->IsLoaded());
+    QVERIFY(!Search_results_window().isVisible());
+    // The file keeps the last search's rows.
+    dbWorking = wsDefault->OpenDatabase(path);
+    QCOMPARE(Rows_of_search(QStringLiteral("Book number")), (QStringList{"12", "112", "13"}));
 }
 
 void SubstringSearchTest::cancelStopsThePassAndShowsNothing()
