@@ -1,14 +1,11 @@
 #include "main/loans_list/frmAdjust_due_or_expiry_date.h"
 
+#include "Circulation_fixture.h"
+
 #include "Display_formats.h"
-#include "New_line.h"
-#include "Shared_databases.h"
-#include "Test_installation.h"
 #include "main/Global_declarations_and_procedures.h"
-#include "main/Start_up_sequence.h"
 
 #include "platform/ui/message_box.h"
-#include "platform/ui_dao/workspace_step_transaction.h"
 #include "platform/vb/date_functions.h"
 #include "platform/vb/format.h"
 #include "platform/vb/number_conversion.h"
@@ -16,7 +13,6 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace sheld;
@@ -28,15 +24,13 @@ constexpr int BOOK = 1024;
 
 QDateTime Day(int year, int month, int day) { return vb::DateSerial(year, month, day); }
 
-void Add_row(Loans_or_requests kind, int book, const QString& id, const QDateTime& start, const QDateTime& end)
+void Add_row(testing::Circulation_fixture& fixture, Loans_or_requests kind, int book, const QString& id,
+             const QDateTime& start, const QDateTime& end)
 {
-    dao::Recordset& table = Table_of(kind);
-    table.AddNew();
-    table["Subscriber ID"].SetValue(id);
-    table["Book number"].SetValue(book);
-    table[Start_date_field(kind)].SetValue(start);
-    table[End_date_field(kind)].SetValue(end);
-    table.Update();
+    if (kind == Loans_or_requests::Loans)
+        fixture.Add_loan(book, id, start, end);
+    else
+        fixture.Add_request(book, id, start, end);
 }
 
 }  // namespace
@@ -45,7 +39,6 @@ class AdjustDueOrExpiryDateTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void init();
     void cleanup();
     void newDateCarriesAsTheCalendarDoes_data();
@@ -67,33 +60,19 @@ private:
     void Choose_date(int year, int month, int day);
 
     frmAdjust_due_or_expiry_date& dialog_ = frmAdjust_due_or_expiry_date::Instance();
-    std::optional<QTemporaryDir> folder_;
-    std::optional<ui::testing::ScriptedBoxes> boxes_;
+    std::optional<testing::Circulation_fixture> fixture_;
 };
-
-void AdjustDueOrExpiryDateTest::initTestCase()
-{
-    strNew_line = CR_LF;
-    ui::InstallWorkspaceStepTransaction(dao::DefaultWorkspace());
-}
 
 void AdjustDueOrExpiryDateTest::init()
 {
-    folder_.emplace();
-    testing::Create_installation(folder_->path());
-    wsDefault = &dao::DefaultWorkspace();
-    Initialise_recordsets();
-    Load_display_formats();
-    boxes_.emplace();
+    fixture_.emplace();
     dtmAdjusted_date = QDateTime();
 }
 
 void AdjustDueOrExpiryDateTest::cleanup()
 {
     dialog_.hide();
-    boxes_.reset();
-    Close_shared_files();
-    folder_.reset();
+    fixture_.reset();
 }
 
 void AdjustDueOrExpiryDateTest::Show_for(Loans_or_requests kind, const QDateTime& end, int start_year)
@@ -146,7 +125,7 @@ void AdjustDueOrExpiryDateTest::newDateCarriesAsTheCalendarDoes()
     QFETCH(QString, option);
     QFETCH(QList<int>, choice);
     QFETCH(QDateTime, expected);
-    Add_row(Loans_or_requests::Loans, BOOK, SUBSCRIBER, Day(2023, 6, 1), end);
+    Add_row(*fixture_, Loans_or_requests::Loans, BOOK, SUBSCRIBER, Day(2023, 6, 1), end);
     Show_for(Loans_or_requests::Loans, end, 2023);
 
     if (option == "Specify")
@@ -158,7 +137,7 @@ void AdjustDueOrExpiryDateTest::newDateCarriesAsTheCalendarDoes()
     QCOMPARE(dialog_.Tag(), QString("Ok"));
     QVERIFY(dialog_.isHidden());
     QCOMPARE(dtmAdjusted_date, expected);
-    QVERIFY(boxes_->Shown().isEmpty());
+    QVERIFY(fixture_->Boxes().Shown().isEmpty());
 }
 
 void AdjustDueOrExpiryDateTest::dateBeforeTheStartIsRefused_data()
@@ -190,7 +169,7 @@ void AdjustDueOrExpiryDateTest::dateBeforeTheStartIsRefused()
     QFETCH(QString, title);
     const auto list = static_cast<Loans_or_requests>(kind);
     // A request made late in the day: only its date counts.
-    Add_row(list, BOOK, SUBSCRIBER, Day(2026, 3, 1).addSecs(15 * 3600), Day(2026, 3, 15));
+    Add_row(*fixture_, list, BOOK, SUBSCRIBER, Day(2026, 3, 1).addSecs(15 * 3600), Day(2026, 3, 15));
     Show_for(list, Day(2026, 3, 15), 2026);
 
     Choose_period(dialog_.optSubtract, 0, days_back);
@@ -201,10 +180,10 @@ void AdjustDueOrExpiryDateTest::dateBeforeTheStartIsRefused()
         QCOMPARE(dtmAdjusted_date, Day(2026, 3, 1));
         return;
     }
-    QCOMPARE(boxes_->Shown().size(), 1);
-    QCOMPARE(boxes_->Last().prompt, refusal.arg(vb::Format(Day(2026, 3, 1), strDate_format)));
-    QCOMPARE(boxes_->Last().title, title);
-    QCOMPARE(boxes_->Last().icon, ui::vbExclamation);
+    QCOMPARE(fixture_->Boxes().Shown().size(), 1);
+    QCOMPARE(fixture_->Boxes().Last().prompt, refusal.arg(vb::Format(Day(2026, 3, 1), strDate_format)));
+    QCOMPARE(fixture_->Boxes().Last().title, title);
+    QCOMPARE(fixture_->Boxes().Last().icon, ui::vbExclamation);
     // The dialog stays open with its choice, and nothing is handed back.
     QVERIFY(dialog_.isVisible());
     QVERIFY(dialog_.optSubtract->isChecked());
@@ -214,15 +193,15 @@ void AdjustDueOrExpiryDateTest::dateBeforeTheStartIsRefused()
 void AdjustDueOrExpiryDateTest::noOptionChosenIsRefused()
 {
     dialog_.Unload();  // a first use in the run
-    Add_row(Loans_or_requests::Loans, BOOK, SUBSCRIBER, Day(2026, 3, 1), Day(2026, 3, 15));
+    Add_row(*fixture_, Loans_or_requests::Loans, BOOK, SUBSCRIBER, Day(2026, 3, 1), Day(2026, 3, 15));
     Show_for(Loans_or_requests::Loans, Day(2026, 3, 15), 2026);
 
     dialog_.cmdOK->click();
 
-    QCOMPARE(boxes_->Shown().size(), 1);
-    QCOMPARE(boxes_->Last().prompt, QString("Specify how you would like to adjust the date."));
-    QCOMPARE(boxes_->Last().title, QString("Error"));
-    QCOMPARE(boxes_->Last().icon, ui::vbExclamation);
+    QCOMPARE(fixture_->Boxes().Shown().size(), 1);
+    QCOMPARE(fixture_->Boxes().Last().prompt, QString("Specify how you would like to adjust the date."));
+    QCOMPARE(fixture_->Boxes().Last().title, QString("Error"));
+    QCOMPARE(fixture_->Boxes().Last().icon, ui::vbExclamation);
     QVERIFY(dialog_.isVisible());
 }
 
@@ -241,16 +220,16 @@ void AdjustDueOrExpiryDateTest::rowEndedElsewhereCancels()
     QFETCH(int, kind);
     QFETCH(QString, message);
     const auto list = static_cast<Loans_or_requests>(kind);
-    Add_row(list, BOOK, "00002ABC", Day(2026, 3, 1), Day(2026, 3, 15));
+    Add_row(*fixture_, list, BOOK, "00002ABC", Day(2026, 3, 1), Day(2026, 3, 15));
     Show_for(list, Day(2026, 3, 15), 2026);
 
     Choose_period(dialog_.optAdd, 0, 3);
     dialog_.cmdOK->click();
 
-    QCOMPARE(boxes_->Shown().size(), 1);
-    QCOMPARE(boxes_->Last().prompt, message);
-    QCOMPARE(boxes_->Last().title, QString("System Error"));
-    QCOMPARE(boxes_->Last().icon, ui::vbCritical);
+    QCOMPARE(fixture_->Boxes().Shown().size(), 1);
+    QCOMPARE(fixture_->Boxes().Last().prompt, message);
+    QCOMPARE(fixture_->Boxes().Last().title, QString("System Error"));
+    QCOMPARE(fixture_->Boxes().Last().icon, ui::vbCritical);
     QCOMPARE(dialog_.Tag(), QString("Cancel"));
     QVERIFY(dialog_.isHidden());
     QVERIFY(!dtmAdjusted_date.isValid());
@@ -291,7 +270,7 @@ void AdjustDueOrExpiryDateTest::yearListSpansStartAndCurrentYear()
 
 void AdjustDueOrExpiryDateTest::choiceSurvivesHidingButNotTheCloseBox()
 {
-    Add_row(Loans_or_requests::Loans, BOOK, SUBSCRIBER, Day(2026, 3, 1), Day(2026, 3, 15));
+    Add_row(*fixture_, Loans_or_requests::Loans, BOOK, SUBSCRIBER, Day(2026, 3, 1), Day(2026, 3, 15));
     Show_for(Loans_or_requests::Loans, Day(2026, 3, 15), 2026);
     Choose_period(dialog_.optSubtract, 0, 2);
     dialog_.cmdOK->click();

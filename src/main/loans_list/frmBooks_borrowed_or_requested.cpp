@@ -1,0 +1,382 @@
+#include "main/loans_list/frmBooks_borrowed_or_requested.h"
+
+#include "main/Global_declarations_and_procedures.h"
+#include "main/circulation/Main_log_rows.h"
+#include "main/loans_list/Book_drag_and_drop.h"
+#include "main/loans_list/frmAdjust_due_or_expiry_date.h"
+
+#include "Display_formats.h"
+#include "Help.h"
+#include "Log_types.h"
+#include "Login_context.h"
+#include "New_line.h"
+
+#include "platform/ui/beep_and_cursor.h"
+#include "platform/ui/error_trap.h"
+#include "platform/ui/message_box.h"
+#include "platform/vb/date_functions.h"
+#include "platform/vb/format.h"
+#include "platform/vb/number_conversion.h"
+#include "platform/vb/string_functions.h"
+
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace sheld {
+
+namespace {
+
+const QString SYSTEM_ERROR = QStringLiteral("System Error");
+
+QLabel* Make_heading(const QString& name, const QString& text, QWidget* parent)
+{
+    auto* heading = new QLabel(text, parent);
+    heading->setObjectName(name);
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    return heading;
+}
+
+QLineEdit* Make_cell(const QString& name, QWidget* parent)
+{
+    // Nothing typed into a cell would ever be read back, so the cells take no typing.
+    auto* cell = new QLineEdit(parent);
+    cell->setObjectName(name);
+    cell->setReadOnly(true);
+    return cell;
+}
+
+template <class Button>
+Button* Make_picture_button(Button* button, const QString& name, QStyle::StandardPixmap picture,
+                            const QString& tip)
+{
+    button->setObjectName(name);
+    button->setIcon(button->style()->standardIcon(picture));
+    button->setToolTip(tip);
+    button->setAutoDefault(false);
+    return button;
+}
+
+bool May_edit() { return blnAccess_rights[RIGHT_EDIT_BOOK_RECORDS]; }
+
+}  // namespace
+
+frmBooks_borrowed_or_requested::frmBooks_borrowed_or_requested(QWidget* parent)
+    : ui::Form(QStringLiteral("frmBooks_borrowed_or_requested"), parent)
+{
+    SetHelpContext(HELP_BOOKS_BORROWED_OR_REQUESTED);
+
+    auto* rows = new QGridLayout();
+    Label1 = Make_heading(QStringLiteral("Label1"), QStringLiteral("Book number"), this);
+    Label3 = Make_heading(QStringLiteral("Label3"), QStringLiteral("Date borrowed"), this);
+    Label2 = Make_heading(QStringLiteral("Label2"), QStringLiteral(" Due date"), this);
+    rows->addWidget(Label1, 0, 0);
+    rows->addWidget(Label3, 0, 1);
+    rows->addWidget(Label2, 0, 2);
+    for (int row = 1; row <= LIST_ROWS_PER_PAGE; ++row) {
+        lblBook[row] = new Book_number_label(row, this);
+        lblBook[row]->setToolTip(QStringLiteral("Drag to the recycle bin to delete"));
+        txtDate_borrowed_or_requested[row] =
+            Make_cell(QStringLiteral("txtDate_borrowed_or_requested(%1)").arg(row), this);
+        txtDue_date[row] = Make_cell(QStringLiteral("txtDue_date(%1)").arg(row), this);
+        txtDue_date[row]->installEventFilter(this);
+        rows->addWidget(lblBook[row], row, 0);
+        rows->addWidget(txtDate_borrowed_or_requested[row], row, 1);
+        rows->addWidget(txtDue_date[row], row, 2);
+    }
+
+    cmdBack = Make_picture_button(new QPushButton(this), QStringLiteral("cmdBack"), QStyle::SP_ArrowBack,
+                                  QStringLiteral("Go to the previous page"));
+    cmdNext = Make_picture_button(new QPushButton(this), QStringLiteral("cmdNext"), QStyle::SP_ArrowForward,
+                                  QStringLiteral("Go to the next page"));
+    cmdHelp = Make_picture_button(new QPushButton(this), QStringLiteral("cmdHelp"),
+                                  QStyle::SP_DialogHelpButton, QStringLiteral("Get Help"));
+    cmdDelete = Make_picture_button(new Recycle_bin_button(this), QStringLiteral("cmdDelete"),
+                                    QStyle::SP_TrashIcon, QStringLiteral("Delete Entry"));
+    cmdClose = Make_picture_button(new QPushButton(this), QStringLiteral("cmdClose"),
+                                   QStyle::SP_DialogCloseButton, QStringLiteral("Close"));
+    SetHelpButton(cmdHelp);
+
+    pnlPage = new QLabel(QStringLiteral("Page 0 of 0"), this);
+    pnlPage->setObjectName(QStringLiteral("pnlPage"));
+    pnlPage->setFrameShape(QFrame::Panel);
+    pnlPage->setFrameShadow(QFrame::Sunken);
+    pnlPage->setAlignment(Qt::AlignCenter);
+    QFont panel = pnlPage->font();
+    panel.setPointSize(12);
+    panel.setBold(true);
+    pnlPage->setFont(panel);
+
+    auto* buttons = new QHBoxLayout();
+    for (QPushButton* button : {cmdBack, cmdNext, cmdHelp, static_cast<QPushButton*>(cmdDelete), cmdClose})
+        buttons->addWidget(button);
+    buttons->addStretch();
+    buttons->addWidget(pnlPage);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(rows);
+    layout->addLayout(buttons);
+
+    connect(cmdBack, &QPushButton::clicked, this, &frmBooks_borrowed_or_requested::cmdBack_Click);
+    connect(cmdNext, &QPushButton::clicked, this, &frmBooks_borrowed_or_requested::cmdNext_Click);
+    connect(cmdHelp, &QPushButton::clicked, this, &frmBooks_borrowed_or_requested::cmdHelp_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &frmBooks_borrowed_or_requested::CmdClose_Click);
+    connect(cmdDelete, &QPushButton::clicked, this, &frmBooks_borrowed_or_requested::cmdDelete_Click);
+    connect(cmdDelete, &Recycle_bin_button::Row_dropped, this,
+            &frmBooks_borrowed_or_requested::cmdDelete_DragDrop);
+}
+
+// Also runs when the adjustment dialog closes over the list, whatever its result: the list starts again at
+// page 1.
+void frmBooks_borrowed_or_requested::Form_Activate()
+{
+    Label3->setText(Loans() ? QStringLiteral("Date borrowed") : QStringLiteral("Date requested"));
+    if (!Start_at_page_one())
+        return;
+    if (!May_edit())
+        cmdDelete->setEnabled(false);
+}
+
+bool frmBooks_borrowed_or_requested::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonRelease) {
+        for (int row = 1; row <= LIST_ROWS_PER_PAGE; ++row) {
+            if (watched == txtDue_date[row]) {
+                txtDue_date_Click(row);
+                break;
+            }
+        }
+    }
+    return ui::Form::eventFilter(watched, event);
+}
+
+bool frmBooks_borrowed_or_requested::Start_at_page_one()
+{
+    return ui::Trap([&] {
+        Count_pages();
+        Show_page();
+    });
+}
+
+void frmBooks_borrowed_or_requested::Count_pages()
+{
+    const long rows = rsQuery_result.RecordCount();
+    intPage_count = static_cast<std::int16_t>((rows + LIST_ROWS_PER_PAGE - 1) / LIST_ROWS_PER_PAGE);
+    intCurrent_page = 1;
+}
+
+void frmBooks_borrowed_or_requested::Show_page()
+{
+    Clear_rows();
+    pnlPage->setText(QStringLiteral("Page ") + vb::Str(intCurrent_page) + QStringLiteral(" of ") +
+                     vb::Str(intPage_count));
+    if (rsQuery_result.RecordCount() > 0) {
+        rsQuery_result.MoveFirst();
+        rsQuery_result.Move((intCurrent_page - 1) * LIST_ROWS_PER_PAGE);
+        const Loans_or_requests kind = Kind();
+        for (int row = 1; row <= LIST_ROWS_PER_PAGE && !rsQuery_result.Eof(); ++row) {
+            const QVariant book = rsQuery_result[QStringLiteral("Book number")].Value();
+            lblBook[row]->setText(vb::Str(book));
+            txtDue_date[row]->setText(vb::Format(rsQuery_result[End_date_field(kind)].Value(), strDate_format));
+            txtDate_borrowed_or_requested[row]->setText(
+                vb::Format(rsQuery_result[Start_date_field(kind)].Value(), strDate_format));
+            row_keys_[row] = Loan_or_request_key{
+                kind, book.toInt(), rsQuery_result[QStringLiteral("Subscriber ID")].Value().toString()};
+            rsQuery_result.MoveNext();
+        }
+    }
+    Enable_page_buttons();
+}
+
+void frmBooks_borrowed_or_requested::Clear_rows()
+{
+    for (int row = 1; row <= LIST_ROWS_PER_PAGE; ++row) {
+        lblBook[row]->clear();
+        txtDate_borrowed_or_requested[row]->clear();
+        txtDue_date[row]->clear();
+        row_keys_[row].reset();
+    }
+}
+
+void frmBooks_borrowed_or_requested::Enable_page_buttons()
+{
+    cmdBack->setEnabled(intCurrent_page != 1);
+    cmdNext->setEnabled(intCurrent_page != intPage_count);
+}
+
+void frmBooks_borrowed_or_requested::cmdBack_Click()
+{
+    if (intCurrent_page == 1)
+        ui::Beep();
+    else
+        --intCurrent_page;
+    ui::Trap([&] { Show_page(); });
+}
+
+void frmBooks_borrowed_or_requested::cmdNext_Click()
+{
+    if (intCurrent_page == intPage_count)
+        ui::Beep();
+    else
+        ++intCurrent_page;
+    ui::Trap([&] { Show_page(); });
+}
+
+void frmBooks_borrowed_or_requested::CmdClose_Click()
+{
+    Unload();
+}
+
+void frmBooks_borrowed_or_requested::cmdHelp_Click()
+{
+    Show_help(HELP_BOOKS_BORROWED_OR_REQUESTED);
+}
+
+void frmBooks_borrowed_or_requested::cmdDelete_Click()
+{
+    ui::MsgBox(QStringLiteral("To delete a book, drag the book number into the recycle bin.") + strNew_line +
+                   QStringLiteral("For detailed information on dragging, click the help (?) button."),
+               ui::vbInformation, QStringLiteral("Help"));
+}
+
+// The row is sought again for the writes, as another workstation may have ended it while the question waited;
+// the Main log row and the deletion are one step, so they stand or fall together.
+void frmBooks_borrowed_or_requested::cmdDelete_DragDrop(int row)
+{
+    if (row < 1 || row > LIST_ROWS_PER_PAGE || !May_edit())
+        return;
+    const std::optional<Loan_or_request_key> key = row_keys_[row];
+    const auto row_found = [&] { return key.has_value() && Seek_loan_or_request(*key); };
+    const auto report_failure = [] {
+        ui::MsgBox(QStringLiteral("Deletion operation failed. Go back to the main screen an retry."),
+                   ui::vbExclamation, SYSTEM_ERROR);
+    };
+
+    bool found = false;
+    if (!ui::Trap([&] { found = row_found(); }))
+        return;
+    if (!found) {
+        report_failure();
+        return;
+    }
+    const QString book = lblBook[row]->text();
+    const QString question = Loans()
+                                 ? QStringLiteral("Record book number ") + book + QStringLiteral(" as returned.")
+                                 : QStringLiteral("Cancel request for book number ") + book;
+    if (ui::MsgBox(question, ui::vbQuestion | ui::vbYesNo, QStringLiteral("Confirm Deletion")) != ui::vbYes)
+        return;
+
+    if (!ui::Trap([&] {
+            found = row_found();
+            if (!found)
+                return;
+            dao::Recordset& table = Table_of(key->kind);
+            Add_main_log_row(Loans() ? LOG_DELETE_LOAN : LOG_DELETE_REQUEST,
+                             table[QStringLiteral("Subscriber ID")].Value().toString(),
+                             table[QStringLiteral("Book number")].Value().toInt(), vb::Currency{}, std::nullopt);
+            table.Delete();
+        }))
+        return;
+    if (!found) {
+        report_failure();
+        return;
+    }
+    Reload_list();
+}
+
+void frmBooks_borrowed_or_requested::Reload_list()
+{
+    bool rows_left = false;
+    if (!ui::Trap([&] {
+            rsQuery_result = qdQuery_obj.OpenRecordset();
+            rows_left = rsQuery_result.RecordCount() > 0;
+            if (!rows_left)
+                return;
+            rsQuery_result.MoveLast();
+            Count_pages();
+            Show_page();
+        }))
+        return;
+    if (!rows_left) {
+        ui::MsgBox(QStringLiteral("There are no more records left for display"), ui::vbInformation,
+                   QStringLiteral("Subscriber Details"));
+        Unload();
+    }
+}
+
+void frmBooks_borrowed_or_requested::txtDue_date_Click(int row)
+{
+    if (vb::Trim(txtDue_date[row]->text()).isEmpty() || !May_edit())
+        return;
+    frmAdjust_due_or_expiry_date& dialog = frmAdjust_due_or_expiry_date::Instance();
+    dialog.setWindowTitle((Loans() ? QStringLiteral("Adjust Due Date") : QStringLiteral("Adjust Requistion Expiry Date")) +
+                          QStringLiteral(" : ") + lblBook[row]->text());
+
+    const std::optional<Loan_or_request_key> key = row_keys_[row];
+    bool found = false;
+    QDateTime end_date;
+    int start_year = 0;
+    if (!ui::Trap([&] {
+            found = key.has_value() && Seek_loan_or_request(*key);
+            if (!found)
+                return;
+            const dao::Recordset& table = Table_of(key->kind);
+            end_date = table[End_date_field(key->kind)].Value().toDateTime();
+            start_year = vb::Year(table[Start_date_field(key->kind)].Value().toDateTime());
+        }))
+        return;
+    if (!found) {
+        ui::MsgBox(Loans() ? QStringLiteral("Unable to locate loan record. Please try again later.")
+                           : QStringLiteral("Unable to locate requisition record. Please try again later."),
+                   ui::vbCritical, SYSTEM_ERROR);
+        return;
+    }
+
+    dialog.Prepare(*key, end_date, start_year);
+    dialog.exec();
+    // Whatever the result the list starts again at page 1: the list's activation as the dialog closes does it
+    // on a desktop that reports it, and a change reloads the list.
+    if (dialog.Tag() != frmAdjust_due_or_expiry_date::RESULT_OK) {
+        Start_at_page_one();
+        return;
+    }
+    Write_due_or_expiry_date(row, dtmAdjusted_date);
+}
+
+// The new date and its Main log row are one step, so they stand or fall together.
+void frmBooks_borrowed_or_requested::Write_due_or_expiry_date(int row, const QDateTime& new_date)
+{
+    const std::optional<Loan_or_request_key> key = row_keys_[row];
+    bool found = false;
+    if (!ui::Trap([&] {
+            found = key.has_value() && Seek_loan_or_request(*key);
+            if (!found)
+                return;
+            dao::Recordset& table = Table_of(key->kind);
+            const QString end_field = End_date_field(key->kind);
+            const qint64 days_moved = vb::DateDiff(QStringLiteral("d"), table[end_field].Value().toDateTime(), new_date);
+            table.Edit();
+            table[end_field].SetValue(new_date);
+            table.Update();
+            Add_main_log_row(Loans() ? LOG_CHANGE_DUE_DATE : LOG_CHANGE_REQUEST_EXPIRY,
+                             table[QStringLiteral("Subscriber ID")].Value().toString(),
+                             table[QStringLiteral("Book number")].Value().toInt(),
+                             vb::Currency::FromWhole(days_moved), table[end_field].Value().toDateTime());
+        }))
+        return;
+    if (!found) {
+        ui::MsgBox(QStringLiteral("Update error"), ui::vbOKOnly, SYSTEM_ERROR);
+        Unload();
+        return;
+    }
+    Reload_list();
+}
+
+}  // namespace sheld
