@@ -1,0 +1,273 @@
+#include "main/desks/common/Desk_window.h"
+
+#include "Help.h"
+#include "main/Validation_routines.h"
+#include "main/circulation/Borrow_Return_Requests_procedures.h"
+#include "main/desks/common/Trap_without_transaction.h"
+#include "main/frmSheldmain.h"
+
+#include "platform/ui/error_trap.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCursor>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace sheld {
+
+namespace {
+
+// Thrown out of the commit step when its re-check refuses, so that the step's transaction is rolled back;
+// not a std::exception, so the error trap lets it through without its error box.
+struct Commit_refused {
+    Desk_refusal refusal;
+};
+
+bool Is_enter(const QKeyEvent* key)
+{
+    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+}
+
+QLineEdit* New_line_edit(const QString& name, QWidget* parent)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    return box;
+}
+
+// Enter in a desk's boxes belongs to the boxes, never to a default button of the dialog.
+QPushButton* New_button(const QString& name, const QString& caption, QWidget* parent)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
+}
+
+}  // namespace
+
+Desk_window::Desk_window(const QString& name, const QString& caption, long help_context, QWidget* parent)
+    : ui::Form(name, parent), help_context_(help_context)
+{
+    setWindowTitle(caption);
+    SetHelpContext(help_context);
+
+    txtSubscriberID = New_line_edit(QStringLiteral("txtSubscriberID"), this);
+    txtSubscriberID->setMaxLength(8);
+    SSCmdDetails = new QToolButton(this);
+    SSCmdDetails->setObjectName(QStringLiteral("SSCmdDetails"));
+    SSCmdDetails->setText(QStringLiteral("..."));
+    SSCmdDetails->setToolTip(QStringLiteral("Details"));
+    txtDetails = new QPlainTextEdit(this);
+    txtDetails->setObjectName(QStringLiteral("txtDetails"));
+    txtDetails->setTabChangesFocus(true);
+    txtBooks = New_line_edit(QStringLiteral("txtBooks"), this);
+    txtTitle = New_line_edit(QStringLiteral("txtTitle"), this);
+    txtAuthor = New_line_edit(QStringLiteral("txtAuthor"), this);
+    cmdNew = New_button(QStringLiteral("cmdNew"), QStringLiteral("New"), this);
+    cmdHelp = New_button(QStringLiteral("cmdHelp"), QStringLiteral("Help"), this);
+    cmdClose = New_button(QStringLiteral("cmdClose"), QStringLiteral("Close"), this);
+
+    boxes_ = new QGridLayout;
+    boxes_->addWidget(new QLabel(QStringLiteral("Subscriber ID"), this), 0, 0);
+    boxes_->addWidget(txtSubscriberID, 0, 1);
+    boxes_->addWidget(new QLabel(QStringLiteral("Details"), this), 1, 0, Qt::AlignTop);
+    boxes_->addWidget(txtDetails, 1, 1);
+    boxes_->addWidget(SSCmdDetails, 1, 2, Qt::AlignTop);
+    Add_box_row(QStringLiteral("Books"), txtBooks);
+    Add_box_row(QStringLiteral("Title"), txtTitle);
+    Add_box_row(QStringLiteral("Author"), txtAuthor);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdNew);
+    buttons->addWidget(cmdHelp);
+    buttons->addWidget(cmdClose);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(boxes_);
+    layout->addLayout(buttons);
+
+    SetCancelButton(cmdClose);
+    SetHelpButton(cmdHelp);
+    txtSubscriberID->installEventFilter(this);
+    txtBooks->installEventFilter(this);
+    connect(SSCmdDetails, &QToolButton::clicked, this, &Desk_window::SSCmdDetails_Click);
+    connect(cmdNew, &QPushButton::clicked, this, &Desk_window::cmdNew_Click);
+    connect(cmdHelp, &QPushButton::clicked, this, &Desk_window::cmdHelp_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &Desk_window::CmdClose_Click);
+    // The pending book was checked for the subscriber shown: another subscriber must not get it unchecked.
+    connect(txtSubscriberID, &QLineEdit::textEdited, this, [this] {
+        if (item_pending_)
+            Drop_pending_item();
+    });
+    auto* taskSwitchKey = new QShortcut(QKeySequence(Qt::Key_F2), this);
+    connect(taskSwitchKey, &QShortcut::activated, this, &Desk_window::Show_task_switch_menu);
+}
+
+void Desk_window::Add_box_row(const QString& label, QWidget* box)
+{
+    const int row = boxes_->rowCount();
+    boxes_->addWidget(new QLabel(label, this), row, 0);
+    boxes_->addWidget(box, row, 1);
+}
+
+bool Desk_window::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut && watched == txtSubscriberID) {
+        Subscriber_id_left(QApplication::focusWidget());
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (watched == txtSubscriberID && Is_enter(key)) {
+        txtSubscriberId_Enter();
+        return true;
+    }
+    if (watched == txtBooks) {
+        if (Is_enter(key)) {
+            txtBooks_Enter();
+            return true;
+        }
+        // Any key that types something drops the pending book; the key itself still reaches the box.
+        if (item_pending_ && !key->text().isEmpty())
+            Drop_pending_item();
+    }
+    return false;
+}
+
+void Desk_window::txtSubscriberId_Enter()
+{
+    SSCmdDetails_Click();
+}
+
+void Desk_window::SSCmdDetails_Click()
+{
+    Trap_without_transaction([this] { Show_subscriber_details(this, windowTitle()); });
+}
+
+// Moving on to another box of this window checks the ID; a button, or another window, does not.
+void Desk_window::Subscriber_id_left(QWidget* new_focus)
+{
+    if (new_focus == nullptr || new_focus->window() != this || qobject_cast<QAbstractButton*>(new_focus) != nullptr)
+        return;
+    Validate_subscriber_id(txtSubscriberID);
+}
+
+void Desk_window::txtBooks_Enter()
+{
+    if (item_pending_) {
+        Commit_pending_item();
+        return;
+    }
+    bool held = false;
+    if (Trap_without_transaction([&] { held = Hold_item(); }))
+        item_pending_ = held;
+}
+
+void Desk_window::Commit_pending_item()
+{
+    Confirmation confirmation = Confirmation::Proceed;
+    if (!Trap_without_transaction([&] { confirmation = Confirm_item(); }))
+        return;
+    if (confirmation == Confirmation::Keep_pending)
+        return;
+    if (confirmation == Confirmation::Drop) {
+        Drop_pending_item();
+        txtBooks->clear();
+        return;
+    }
+
+    bool written = false;
+    try {
+        written = ui::Trap([this] {
+            if (std::optional<Desk_refusal> refusal = Commit_item())
+                throw Commit_refused{*refusal};
+        });
+    } catch (const Commit_refused& refused) {
+        Item_refused(refused.refusal);
+        return;
+    }
+    // Cancel at the error box: the book stays pending, as it stood.
+    if (!written)
+        return;
+    item_pending_ = false;
+    txtTitle->clear();
+    txtAuthor->clear();
+    txtBooks->clear();
+    txtBooks->setFocus();
+    Trap_without_transaction([this] { Item_committed(); });
+}
+
+void Desk_window::Item_refused(const Desk_refusal& refusal)
+{
+    Show_refusal(refusal);
+    txtBooks->setFocus();
+    if (refusal.keep_pending)
+        return;
+    Drop_pending_item();
+    txtBooks->clear();
+}
+
+void Desk_window::Drop_pending_item()
+{
+    item_pending_ = false;
+    Release_item();
+    txtTitle->clear();
+    txtAuthor->clear();
+}
+
+void Desk_window::cmdNew_Click()
+{
+    item_pending_ = false;
+    Clear_desk();
+    txtSubscriberID->clear();
+    txtDetails->clear();
+    txtBooks->clear();
+    txtTitle->clear();
+    txtAuthor->clear();
+    txtSubscriberID->setFocus();
+}
+
+void Desk_window::CmdClose_Click()
+{
+    cmdNew_Click();
+    hide();
+}
+
+void Desk_window::cmdHelp_Click()
+{
+    Show_help(help_context_);
+}
+
+// The close box does what Close does: the desk is emptied and hidden, never unloaded before the program ends.
+void Desk_window::Form_QueryUnload(int& cancel, int unloadMode)
+{
+    if (unloadMode != ui::vbFormControlMenu)
+        return;
+    cancel = 1;
+    CmdClose_Click();
+}
+
+void Desk_window::Show_task_switch_menu()
+{
+    frmSheldmain* main_window = frmSheldmain::Instance();
+    if (main_window == nullptr)
+        return;
+    main_window->mnuSwap_New->setEnabled(true);
+    main_window->mnuTaskSwap->popup(QCursor::pos());
+}
+
+}  // namespace sheld
