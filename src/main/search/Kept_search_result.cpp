@@ -19,6 +19,7 @@ Kept_search_result Kept_search_result::Copy_of(dao::Recordset& result)
             row << result.Fields(column).Value();
         kept.rows_ << std::move(row);
     }
+    result.MoveFirst();
     return kept;
 }
 

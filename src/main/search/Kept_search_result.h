@@ -18,7 +18,7 @@ class Kept_search_result {
 public:
     Kept_search_result() = default;
 
-    // Every row of the result, from its first; the recordset is left past its last row.
+    // Every row of the result, from its first; the recordset is left on its first row.
     static Kept_search_result Copy_of(dao::Recordset& result);
 
     long Count() const { return static_cast<long>(rows_.size()); }
