@@ -129,6 +129,7 @@ void frmAdjust_due_or_expiry_date::Prepare(const Loan_or_request_key& row, const
                                            int start_year)
 {
     row_ = row;
+    SetTag(QString());  // no result until a button gives one
     current_day_ = vb::Day(current_end_date);
     current_month_ = vb::Month(current_end_date);
     current_year_ = vb::Year(current_end_date);
