@@ -316,8 +316,8 @@ void frmBooks_borrowed_or_requested::txtDue_date_Click(int row)
     if (vb::Trim(txtDue_date[row]->text()).isEmpty() || !May_edit())
         return;
     frmAdjust_due_or_expiry_date& dialog = frmAdjust_due_or_expiry_date::Instance();
-    dialog.setWindowTitle((Loans() ? QStringLiteral("Adjust Due Date") : QStringLiteral("Adjust Requistion Expiry Date")) +
-                          QStringLiteral(" : ") + lblBook[row]->text());
+    const QString title = Loans() ? QStringLiteral("Adjust Due Date") : QStringLiteral("Adjust Requistion Expiry Date");
+    dialog.setWindowTitle(title + QStringLiteral(" : ") + lblBook[row]->text());
 
     const std::optional<Loan_or_request_key> key = row_keys_[row];
     bool found = false;
@@ -361,7 +361,8 @@ void frmBooks_borrowed_or_requested::Write_due_or_expiry_date(int row, const QDa
                 return;
             dao::Recordset& table = Table_of(key->kind);
             const QString end_field = End_date_field(key->kind);
-            const qint64 days_moved = vb::DateDiff(QStringLiteral("d"), table[end_field].Value().toDateTime(), new_date);
+            const QDateTime old_date = table[end_field].Value().toDateTime();
+            const qint64 days_moved = vb::DateDiff(QStringLiteral("d"), old_date, new_date);
             table.Edit();
             table[end_field].SetValue(new_date);
             table.Update();

@@ -1,5 +1,5 @@
-// Test helper: acts once on each showing of a modal window of a given name, once it is active, leaving the window to the action (to
-// press its buttons, or to leave it open).
+// Test helper: acts once on each showing of a modal window of a given name, once the window is active; what
+// becomes of the window is the action's (pressing its buttons, or leaving it open).
 #pragma once
 
 #include <QApplication>

@@ -55,7 +55,10 @@ void Drop_on_bin(frmBooks_borrowed_or_requested& list, int row)
     QApplication::sendEvent(list.cmdDelete, &drop);
 }
 
-frmBooks_borrowed_or_requested& As_list(QWidget& window) { return static_cast<frmBooks_borrowed_or_requested&>(window); }
+frmBooks_borrowed_or_requested& As_list(QWidget& window)
+{
+    return static_cast<frmBooks_borrowed_or_requested&>(window);
+}
 
 }  // namespace
 
@@ -414,7 +417,8 @@ void BooksBorrowedOrRequestedTest::emptyRowDroppedIsAFailedDeletion()
     Add_rows(Loans_or_requests::Loans, 1);
     QVERIFY(Open(Loans_or_requests::Loans, [&](frmBooks_borrowed_or_requested& list) { Drop_on_bin(list, 2); }));
     QCOMPARE(fixture_->Boxes().Shown().size(), 1);
-    QCOMPARE(fixture_->Boxes().Last().prompt, QString("Deletion operation failed. Go back to the main screen an retry."));
+    QCOMPARE(fixture_->Boxes().Last().prompt,
+             QString("Deletion operation failed. Go back to the main screen an retry."));
     QCOMPARE(fixture_->Loans().size(), 1);
 }
 
