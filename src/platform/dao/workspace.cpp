@@ -90,6 +90,13 @@ void Workspace::BeginTrans() {
     impl_->SchemaChanged();
 }
 
+void Workspace::BeginWriteTrans() {
+    if (impl_->transactionLevel > 0) return BeginTrans();
+    impl_->Exec("BEGIN IMMEDIATE");
+    ++impl_->transactionLevel;
+    impl_->SchemaChanged();
+}
+
 void Workspace::CommitTrans() {
     if (impl_->transactionLevel == 0)
         throw Error(errNotInTransaction, QStringLiteral("You tried to commit or rollback a transaction without first beginning a transaction."));

@@ -20,6 +20,10 @@ public:
 
     // Nest like savepoints; span every open database atomically.
     void BeginTrans();
+    // The same, taking the write locks of every open database at once (waiting for them as long as the busy
+    // timeout allows), so that programs whose transactions read before they write queue at the start instead of
+    // one of them failing at its first write. Inside a transaction it is BeginTrans.
+    void BeginWriteTrans();
     void CommitTrans();
     void Rollback();
     int TransactionLevel() const;

@@ -16,13 +16,16 @@ int stepDepth = 0;  // trapped steps running now, one inside the other
 // One run of a step as one transaction level: the outermost step's transaction or an inner step's savepoint.
 class TransactionLevel {
 public:
-    TransactionLevel() : transaction_(programTransaction), outermost_(stepDepth == 0)
+    explicit TransactionLevel(bool writing) : transaction_(programTransaction), outermost_(stepDepth == 0)
     {
         ++stepDepth;
         if (transaction_ == nullptr)
             return;
         try {
-            outermost_ ? transaction_->Begin() : transaction_->Savepoint();
+            if (!outermost_)
+                transaction_->Savepoint();
+            else
+                writing ? transaction_->BeginWriting() : transaction_->Begin();
         } catch (...) {
             --stepDepth;
             throw;
@@ -61,11 +64,30 @@ private:
     bool ended_ = false;
 };
 
-void RunAsOneTransaction(const std::function<void()>& step)
+void RunAsOneTransaction(const std::function<void()>& step, bool writing)
 {
-    TransactionLevel level;
+    TransactionLevel level(writing);
     step();
     level.Keep();
+}
+
+bool TrapStep(const std::function<void()>& step, bool writing)
+{
+    for (;;) {
+        QString description;
+        try {
+            RunAsOneTransaction(step, writing);
+            return true;
+        } catch (const testing::ScriptError&) {
+            throw;
+        } catch (const vb::RuntimeError& error) {
+            description = error.Description();
+        } catch (const std::exception& error) {
+            description = QString::fromUtf8(error.what());
+        }
+        if (MsgBox(description, vbExclamation + vbRetryCancel, QStringLiteral("Error")) != vbRetry)
+            return false;
+    }
 }
 
 }  // namespace
@@ -87,21 +109,12 @@ bool StepTransactionOpen()
 
 bool Trap(const std::function<void()>& step)
 {
-    for (;;) {
-        QString description;
-        try {
-            RunAsOneTransaction(step);
-            return true;
-        } catch (const testing::ScriptError&) {
-            throw;
-        } catch (const vb::RuntimeError& error) {
-            description = error.Description();
-        } catch (const std::exception& error) {
-            description = QString::fromUtf8(error.what());
-        }
-        if (MsgBox(description, vbExclamation + vbRetryCancel, QStringLiteral("Error")) != vbRetry)
-            return false;
-    }
+    return TrapStep(step, false);
+}
+
+bool TrapWriting(const std::function<void()>& step)
+{
+    return TrapStep(step, true);
 }
 
 void TrapOrEndProgram(const std::function<void()>& step)

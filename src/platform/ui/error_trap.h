@@ -18,6 +18,11 @@ namespace ui {
 // unchanged.
 bool Trap(const std::function<void()>& step);
 
+// The same for a step that reads what it is about to write on (a check, then the writes it allows): as the
+// outermost step it takes the databases' write locks at its start, so two programs running such steps at once
+// take turns, the second seeing what the first wrote. Inside another step it is Trap.
+bool TrapWriting(const std::function<void()>& step);
+
 // The same for the handlers where Cancel ends the program (os::EndProgram), so that a window whose set-up failed
 // never becomes usable.
 void TrapOrEndProgram(const std::function<void()>& step);

@@ -10,6 +10,8 @@ public:
 
     // The outermost step: a transaction of its own, ended when the step returns.
     virtual void Begin() = 0;
+    // An outermost step that will write: its transaction takes the write locks at once.
+    virtual void BeginWriting() { Begin(); }
     virtual void Commit() = 0;
     virtual void Rollback() = 0;
 

@@ -16,6 +16,7 @@ public:
     explicit WorkspaceStepTransaction(dao::Workspace& workspace) : workspace_(workspace) {}
 
     void Begin() override { Open(); }
+    void BeginWriting() override { Open(true); }
     void Commit() override { Keep(); }
     void Rollback() override { Undo(); }
     void Savepoint() override { Open(); }
@@ -23,9 +24,9 @@ public:
     void RollbackToSavepoint() override { Undo(); }
 
 private:
-    void Open() {
+    void Open(bool writing = false) {
         const int below = workspace_.TransactionLevel();
-        workspace_.BeginTrans();
+        writing ? workspace_.BeginWriteTrans() : workspace_.BeginTrans();
         levelsBelow_.push_back(below);
     }
     // A commit that fails leaves the level open: the trap rolls it back next.

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
+#include <sqlite3.h>
 
 using namespace ui;
 using ui::testing::ScriptedBoxes;
@@ -29,6 +30,15 @@ void Write(dao::Database& db, const QString& entry) {
     rs.AddNew();
     rs[QStringLiteral("Entry")].SetValue(entry);
     rs.Update();
+}
+
+// Whether another connection, waiting for nothing, can take the file's write lock now.
+bool WriteLockFree(const QString& path) {
+    sqlite3* other = nullptr;
+    sqlite3_open_v2(QFile::encodeName(path).constData(), &other, SQLITE_OPEN_READWRITE, nullptr);
+    const bool free = sqlite3_exec(other, "BEGIN IMMEDIATE; ROLLBACK", nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(other);
+    return free;
 }
 
 QStringList Entries(dao::Database& db) {
@@ -134,6 +144,27 @@ private slots:
         }));
         QCOMPARE(Entries(main_), QStringList{QStringLiteral("outer")});
         QCOMPARE(Entries(transactions_), QStringList{QStringLiteral("after")});
+    }
+
+    // A writing step holds every database's write lock before its first statement; a plain step reads first.
+    void writingStepTakesWriteLocksAtItsStart_data() {
+        QTest::addColumn<bool>("writing");
+        QTest::newRow("TrapWriting") << true;
+        QTest::newRow("Trap") << false;
+    }
+    void writingStepTakesWriteLocksAtItsStart() {
+        QFETCH(bool, writing);
+        ScriptedBoxes boxes;
+        const auto step = [&] {
+            QCOMPARE(WriteLockFree(main_.Name()), !writing);
+            QCOMPARE(WriteLockFree(transactions_.Name()), !writing);
+            // Inside, a writing step is a savepoint of this one.
+            QVERIFY(TrapWriting([&] { Write(main_, QStringLiteral("inner")); }));
+        };
+        QVERIFY(writing ? TrapWriting(step) : Trap(step));
+        QVERIFY(WriteLockFree(main_.Name()));
+        QCOMPARE(Entries(main_), QStringList{QStringLiteral("inner")});
+        QCOMPARE(boxes.Shown().size(), 0);
     }
 
     void stepOpensAndCreatesDatabases() {
