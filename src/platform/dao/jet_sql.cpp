@@ -266,8 +266,12 @@ private:
             into->target = TableNameToken().text;
             into->path = ExternalPath();
         }
-        if (AcceptWord("FROM"))
+        if (AcceptWord("FROM")) {
+            const bool outerStar = bareStar_;
+            bareStar_ = columns.contains(QStringLiteral("*"));
             sql += QStringLiteral(" FROM ") + FromList();
+            bareStar_ = outerStar;
+        }
         if (AcceptWord("WHERE"))
             sql += QStringLiteral(" WHERE ") + Expression().sql;
         if (AcceptWord("GROUP")) {
@@ -398,6 +402,7 @@ private:
     QString JoinedSource()
     {
         QString sql = SourcePrimary();
+        bool joined = false;
         while (true) {
             QString join;
             if (AcceptWord("INNER"))
@@ -412,7 +417,16 @@ private:
             ExpectWord("JOIN", err::SyntaxInFromClause);
             const QString right = SourcePrimary();
             ExpectWord("ON", err::SyntaxInFromClause);
-            sql += u' ' + join + u' ' + right + QStringLiteral(" ON ") + Expression().sql;
+            const QString condition = Expression().sql;
+            // SQLite scans the whole left side of a right join, and materialises a joined right side, so no index
+            // serves a WHERE clause on it; the same join turned round is a left join that the indexes serve. A bare
+            // star lists the columns in FROM order, so its joins are left as written.
+            if (join == QLatin1String("RIGHT JOIN") && !bareStar_)
+                sql = right + QStringLiteral(" LEFT JOIN ") + (joined ? u'(' + sql + u')' : sql) + QStringLiteral(" ON ")
+                      + condition;
+            else
+                sql += u' ' + join + u' ' + right + QStringLiteral(" ON ") + condition;
+            joined = true;
         }
         return sql;
     }
@@ -738,6 +752,7 @@ private:
     QList<Parameter> declared_;
     QStringList placeholders_;
     QStringList otherNames_;
+    bool bareStar_ = false;  // the select list being translated has a bare *
 };
 
 }  // namespace

@@ -84,6 +84,16 @@ void TestJetSql::programStatements_data()
     QTest::newRow("book search: requested only (right join)")
         << bookSearch << QVariantMap{{"My Book number", 3}} << "3|Ulysses|Joyce|0||||S001|46050.0|46400.0";
     QTest::newRow("book search: neither") << bookSearch << QVariantMap{{"My Book number", 5}} << "";
+    QTest::newRow("right join after a join")
+        << "Select [Books table].[Book title], [Books requested table].[Subscriber ID] From [Books table] LEFT JOIN "
+           "[Books borrowed table] ON [Books table].[Book number] = [Books borrowed table].[Book number] RIGHT JOIN "
+           "[Books requested table] ON [Books requested table].[Book number] = [Books table].[Book number] Order By "
+           "[Books requested table].[Book number]"
+        << QVariantMap{} << "Emma|S002;Ulysses|S001";
+    QTest::newRow("right join, a bare star keeps the columns in FROM order")
+        << "Select * From [Books requested table] right join [Books table] On [Books requested table].[Book number] "
+           "= [Books table].[Book number] Where [Books table].[Book number] = 3"
+        << QVariantMap{} << "46050.0|46400.0|3|S001|3|Ulysses|Joyce|0";
     QTest::newRow("users' log filter, apostrophe in a name")
         << "Parameters [User] Text; Select * From [User's log] Where [Area] <> 0 And [User name] = [User] And "
            "[Area] <> 4"
