@@ -2,11 +2,9 @@
 
 #include "Help.h"
 #include "New_line.h"
+#include "main/Text_saving_and_printing.h"
 
-#include "platform/os/text_file.h"
 #include "platform/ui/common_dialog.h"
-#include "platform/ui/error_trap.h"
-#include "platform/ui/printer_canvas.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -110,37 +108,12 @@ QString frmReport::Report_text() const
 
 void frmReport::cmdSave_Click()
 {
-    commonDialog_.DialogTitle = QStringLiteral("Save Report");
-    commonDialog_.Filter = QStringLiteral("Text Files (*.TXT)|*.txt");
-    commonDialog_.Flags = ui::cdlOFNOverwritePrompt | ui::cdlOFNPathMustExist;
-    if (!commonDialog_.ShowSave())
-        return;
-    const QString path = commonDialog_.FileName;
-    const QString content = Report_text() + CR_LF;
-    ui::Trap([&] { os::ReplaceTextFile(path, content); });
+    Save_text_as(commonDialog_, QStringLiteral("Save Report"), Report_text());
 }
 
 void frmReport::cmdPrint_Click()
 {
-    // The printer dialog has its own title; the one left by a save would mislead.
-    commonDialog_.DialogTitle.clear();
-    commonDialog_.Flags = ui::cdlPDHidePrintToFile;
-    if (!commonDialog_.ShowPrinter())
-        return;
-    const QString text = Report_text();
-    const QString fontName = txtReport->font().family();
-    ui::Trap([&] {
-        ui::PrinterCanvas& printer = ui::Printer();
-        // A document that failed half way is abandoned, so that Retry prints the report once, from its start.
-        try {
-            printer.SetFontName(fontName);
-            printer.Print(text);
-            printer.EndDoc();
-        } catch (...) {
-            printer.KillDoc();
-            throw;
-        }
-    });
+    Print_text(commonDialog_, ui::cdlPDHidePrintToFile, Report_text(), txtReport->font().family());
 }
 
 void frmReport::CmdClose_Click()

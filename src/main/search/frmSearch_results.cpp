@@ -2,13 +2,12 @@
 
 #include "Help.h"
 #include "New_line.h"
+#include "main/Text_saving_and_printing.h"
 #include "main/frmSheldmain.h"
 #include "main/search/Modeless_showing.h"
 #include "main/search/Search_result_pages.h"
 
-#include "platform/os/text_file.h"
 #include "platform/ui/error_trap.h"
-#include "platform/ui/printer_canvas.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -157,39 +156,16 @@ ui::CommonDialog& frmSearch_results::Common_dialog()
 
 void frmSearch_results::mnuSave_Click()
 {
-    ui::CommonDialog& dialog = Common_dialog();
-    dialog.DialogTitle = QStringLiteral("Save Search Results");
-    dialog.Filter = QStringLiteral("Text Files (*.TXT)|*.txt");
-    dialog.Flags = ui::cdlOFNOverwritePrompt | ui::cdlOFNPathMustExist;
-    if (!dialog.ShowSave())
-        return;
-    const QString path = dialog.FileName;
-    const QString content = Results_text() + CR_LF;
-    ui::Trap([&] { os::ReplaceTextFile(path, content); });
+    Save_text_as(Common_dialog(), QStringLiteral("Save Search Results"), Results_text());
 }
 
+// The page goes out in the printer's own font.
 void frmSearch_results::mnuPrint_Click()
 {
-    ui::CommonDialog& dialog = Common_dialog();
-    // The printer dialog has its own title; the one left by a save would mislead.
-    dialog.DialogTitle.clear();
-    dialog.Flags = ui::cdlPDNoPageNums | ui::cdlPDUseDevModeCopies | ui::cdlPDHidePrintToFile | ui::cdlPDNoSelection
-                   | ui::cdlPDDisablePrintToFile;
-    if (!dialog.ShowPrinter())
-        return;
-    const QString text = Results_text();
-    ui::Trap([&] {
-        ui::PrinterCanvas& printer = ui::Printer();
-        // The page goes out in the printer's own font. A document that failed half way is abandoned, so that
-        // Retry prints the page once, from its start.
-        try {
-            printer.Print(text);
-            printer.EndDoc();
-        } catch (...) {
-            printer.KillDoc();
-            throw;
-        }
-    });
+    Print_text(Common_dialog(),
+               ui::cdlPDNoPageNums | ui::cdlPDUseDevModeCopies | ui::cdlPDHidePrintToFile | ui::cdlPDNoSelection
+                   | ui::cdlPDDisablePrintToFile,
+               Results_text());
 }
 
 void frmSearch_results::mnuHelp_Click()

@@ -96,7 +96,7 @@ void SearchWindowTest::listsTheSevenFields()
     QCOMPARE(window_->CancelButton(), window_->cmdClose);
 }
 
-// The statement each field runs is kept in the main database as the scratch query's text.
+// The statement each field runs is kept in the main database as the scratch query's text, whatever stood there.
 void SearchWindowTest::statementStaysStoredAsWritten_data()
 {
     QTest::addColumn<int>("field");
@@ -137,6 +137,9 @@ void SearchWindowTest::statementStaysStoredAsWritten()
 {
     QFETCH(int, field);
     QFETCH(QString, statement);
+    Search(field, "x");
+    // Another copy of the program stores a statement of its own; the next search stores this one again.
+    dbMain.QueryDefs("Query Obj").SetSQL("Select * From [Books table]");
     Search(field, "x");
     QCOMPARE(strLast_SQL, statement);
     QCOMPARE(dbMain.QueryDefs("Query Obj").SQL(), statement);
