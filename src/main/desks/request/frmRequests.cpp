@@ -1,0 +1,84 @@
+#include "main/desks/request/frmRequests.h"
+
+#include "main/Global_declarations_and_procedures.h"
+#include "main/Validation_routines.h"
+#include "main/circulation/Borrow_Return_Requests_procedures.h"
+#include "main/desks/request/Request_commit.h"
+#include "main/desks/request/Request_limit_check.h"
+#include "main/desks/request/Requested_book_check.h"
+#include "main/frmSheldmain.h"
+
+#include "platform/ui/message_box.h"
+#include "platform/vb/number_conversion.h"
+
+#include <QLineEdit>
+#include <QPointer>
+
+namespace sheld {
+
+frmRequests::frmRequests(QWidget* parent)
+    : Desk_window(QStringLiteral("frmRequests"), QStringLiteral("Requests"), HELP_REQUEST_DESK, parent)
+{
+}
+
+std::int32_t frmRequests::Book_number() const
+{
+    return vb::CLng(vb::Val(txtBooks->text()));
+}
+
+bool frmRequests::Hold_item()
+{
+    if (!Validate_whole_number(txtBooks, 1, 2147483647, QStringLiteral("book number")))
+        return false;
+    if (!Check_requested_book())
+        return false;
+    if (!Check_request_limit(txtSubscriberID->text()))
+        return false;
+    if (!Subscription_is_current(txtSubscriberID->text()))
+        return false;
+    rsBooks.SetIndex(QStringLiteral("book number index"));
+    rsBooks.Seek(QStringLiteral("="), Book_number());
+    txtTitle->setText(rsBooks[QStringLiteral("book title")].Value().toString());
+    txtAuthor->setText(rsBooks[QStringLiteral("book author")].Value().toString());
+    return true;
+}
+
+bool frmRequests::Check_requested_book()
+{
+    const QString refusal = Requested_book_refusal(Book_number(), txtSubscriberID->text());
+    if (refusal.isEmpty())
+        return true;
+    ui::MsgBox(refusal, ui::vbOKOnly, QStringLiteral("Book number"));
+    txtBooks->setFocus();
+    return false;
+}
+
+bool frmRequests::Check_request_limit(const QString& subscriber_id)
+{
+    const QString refusal = Request_limit_refusal(subscriber_id);
+    if (refusal.isEmpty())
+        return true;
+    ui::MsgBox(refusal, ui::vbOKOnly | ui::vbExclamation, QStringLiteral("Requisition Limit"));
+    return false;
+}
+
+// The limit is checked again with its boxes before the write; a limit reached leaves the request pending.
+Desk_window::Confirmation frmRequests::Confirm_item()
+{
+    return Check_request_limit(txtSubscriberID->text()) ? Confirmation::Proceed : Confirmation::Keep_pending;
+}
+
+std::optional<Desk_refusal> frmRequests::Commit_item()
+{
+    return Commit_request(Book_number(), txtSubscriberID->text());
+}
+
+frmRequests& Request_desk()
+{
+    static QPointer<frmRequests> desk;
+    if (desk.isNull())
+        desk = new frmRequests(frmSheldmain::Instance());
+    return *desk;
+}
+
+} // namespace sheld
