@@ -8,9 +8,7 @@
 #include "main/circulation/Borrow_Return_Requests_procedures.h"
 #include "main/circulation/Main_log_rows.h"
 #include "main/circulation/Subscriber_lookup.h"
-#include "main/desks/return/Return_fine.h"
-#include "main/desks/return/Return_writes.h"
-#include "main/desks/return/Returned_book_check.h"
+#include "main/desks/return/Return_commit.h"
 
 #include "platform/vb/date_functions.h"
 #include "platform/vb/number_conversion.h"
@@ -22,10 +20,11 @@ namespace sheld::bench {
 
 namespace {
 
-// One transaction over both databases around the step, as a trapped step of a desk runs.
+// One transaction over both databases around the step, its write locks taken at the start, as a desk's trapped
+// commit step runs.
 bool In_one_transaction(Ending ending, const std::function<bool()>& step)
 {
-    wsDefault->BeginTrans();
+    wsDefault->BeginWriteTrans();
     try {
         const bool done = step();
         if (ending == Ending::Commit)
@@ -73,8 +72,9 @@ QDateTime Due_date(std::int32_t book_number, const QString& subscriber_id)
 {
     const QString subscriber_period =
         Seek_subscriber(subscriber_id) ? rsSubscriber[QStringLiteral("Loan Period")].Value().toString() : QString();
-    const QString book_period =
-        Seek_by_book_number(rsBooks, book_number) ? rsBooks[QStringLiteral("Loan period")].Value().toString() : QString();
+    const QString book_period = Seek_by_book_number(rsBooks, book_number)
+                                    ? rsBooks[QStringLiteral("Loan period")].Value().toString()
+                                    : QString();
     const double rule = vb::Val(Read_setup_value(QStringLiteral("loan duration as to"), true));
     const QString period = rule == 1   ? Read_setup_value(QStringLiteral("fixed loan duration"), true)
                            : rule == 2 ? subscriber_period
@@ -121,13 +121,10 @@ bool Borrow_through_the_layer(std::int32_t book_number, const QString& subscribe
     });
 }
 
-bool Return_through_the_layer(std::int32_t book_number, const QString& subscriber_id, Ending ending)
+bool Return_through_the_layer(std::int32_t book_number, const QString& subscriber_id, std::int32_t fine,
+                              Ending ending)
 {
-    return In_one_transaction(ending, [&] {
-        if (!Returned_book_refusal(book_number, subscriber_id).isEmpty())
-            return false;
-        return Write_return(book_number, Calculate_fine(book_number));
-    });
+    return In_one_transaction(ending, [&] { return !Commit_return(book_number, subscriber_id, fine); });
 }
 
 }  // namespace sheld::bench

@@ -16,9 +16,10 @@ enum class Ending { Commit, Roll_back };
 bool Borrow_through_the_layer(std::int32_t book_number, const QString& subscriber_id, std::int32_t fee,
                               Ending ending = Ending::Commit);
 
-// The second Enter of a return: the book checked again, the fine worked out, the LOG_RETURN row written and the
-// loan row deleted. False, writing nothing, when the check refuses.
-bool Return_through_the_layer(std::int32_t book_number, const QString& subscriber_id,
+// The second Enter of a return, as the return desk commits it: the book checked again, the LOG_RETURN row written
+// with the fine held since the first Enter and the loan row deleted. False, writing nothing, when the check
+// refuses.
+bool Return_through_the_layer(std::int32_t book_number, const QString& subscriber_id, std::int32_t fine,
                               Ending ending = Ending::Commit);
 
 }  // namespace sheld::bench

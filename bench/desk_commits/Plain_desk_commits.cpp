@@ -128,7 +128,7 @@ void Plain_desk_commits::Add_main_log_row(int type, const QString& subscriber_id
 bool Plain_desk_commits::Borrow(std::int32_t book_number, const QString& subscriber_id, std::int32_t fee,
                                 Ending ending)
 {
-    Run("BEGIN");
+    Run("BEGIN IMMEDIATE");
     // The borrowing limit: the subscriber, the loans and requests held, the rule.
     sqlite3_stmt* subscriber =
         Statement(R"(SELECT "Borrowing limit" FROM "Subscriber table" WHERE "Subscriber ID" = ?1)");
@@ -163,7 +163,8 @@ bool Plain_desk_commits::Borrow(std::int32_t book_number, const QString& subscri
         R"(SELECT rowid, "Subscriber ID", "expiry date" FROM "Books requested table" WHERE "Book number" = ?1)");
     sqlite3_bind_int(request, 1, book_number);
     const bool requested = Step(db_, request);
-    allowed = allowed && (!requested || Column_text(request, 1).trimmed().toUpper() == subscriber_id.trimmed().toUpper());
+    allowed = allowed
+              && (!requested || Column_text(request, 1).trimmed().toUpper() == subscriber_id.trimmed().toUpper());
     Due_date(book_number, subscriber_id);
     if (!allowed) {
         Run("ROLLBACK");
@@ -196,9 +197,10 @@ bool Plain_desk_commits::Borrow(std::int32_t book_number, const QString& subscri
     return true;
 }
 
-bool Plain_desk_commits::Return(std::int32_t book_number, const QString& subscriber_id, Ending ending)
+bool Plain_desk_commits::Return(std::int32_t book_number, const QString& subscriber_id, std::int32_t fine,
+                                Ending ending)
 {
-    Run("BEGIN");
+    Run("BEGIN IMMEDIATE");
     sqlite3_stmt* book = Statement(R"(SELECT 1 FROM "Books Table" WHERE "Book Number" = ?1)");
     sqlite3_bind_int(book, 1, book_number);
     const bool registered = Step(db_, book);
@@ -213,8 +215,6 @@ bool Plain_desk_commits::Return(std::int32_t book_number, const QString& subscri
     const sqlite3_int64 loan_row = sqlite3_column_int64(loan, 0);
     const QString borrower = Column_text(loan, 1);
     const double due = sqlite3_column_double(loan, 2);
-    const double days_late = std::max(0.0, Today_serial() - double(qint64(due)));
-    const int fine = int(days_late * Setting(QStringLiteral("fine per day")).toDouble());
     Add_main_log_row(LOG_RETURN, borrower, book_number, fine / 100.0, &due);
     sqlite3_stmt* remove = Statement(R"(DELETE FROM "Books borrowed table" WHERE rowid = ?1)");
     sqlite3_bind_int64(remove, 1, loan_row);

@@ -25,7 +25,8 @@ public:
 
     bool Borrow(std::int32_t book_number, const QString& subscriber_id, std::int32_t fee,
                 Ending ending = Ending::Commit);
-    bool Return(std::int32_t book_number, const QString& subscriber_id, Ending ending = Ending::Commit);
+    bool Return(std::int32_t book_number, const QString& subscriber_id, std::int32_t fine,
+                Ending ending = Ending::Commit);
 
 private:
     sqlite3_stmt* Statement(const char* sql);

@@ -32,6 +32,8 @@ constexpr int ROUNDS = 101;
 // Books 1 to 30 000 are on loan in the generated installation; the rounds lend books after them.
 constexpr int FIRST_FREE_BOOK = 40001;
 constexpr int BOOK_FEE_CENTS = 50;
+// The fine held since a return's first Enter: the books come back the day they are lent.
+constexpr int NO_FINE = 0;
 
 double Median(std::vector<double> times)
 {
@@ -115,30 +117,30 @@ int main(int argc, char* argv[])
 
     // Each side warms up on a round of its own first.
     bench::Borrow_through_the_layer(FIRST_FREE_BOOK - 1, borrower, BOOK_FEE_CENTS);
-    bench::Return_through_the_layer(FIRST_FREE_BOOK - 1, borrower);
+    bench::Return_through_the_layer(FIRST_FREE_BOOK - 1, borrower, NO_FINE);
     const auto [layer_borrow, layer_return] = Borrow_and_return_medians(
         FIRST_FREE_BOOK,
         [&](int book) { return bench::Borrow_through_the_layer(book, borrower, BOOK_FEE_CENTS); },
-        [&](int book) { return bench::Return_through_the_layer(book, borrower); });
+        [&](int book) { return bench::Return_through_the_layer(book, borrower, NO_FINE); });
     // The same work rolled back: what the layers add, without the disk writes that dominate a commit. The
     // borrower's own loan of book 2 is the one returned.
     const double layer_borrow_work = Median_milliseconds([&] {
         return bench::Borrow_through_the_layer(FIRST_FREE_BOOK, borrower, BOOK_FEE_CENTS, bench::Ending::Roll_back);
     });
-    const double layer_return_work =
-        Median_milliseconds([&] { return bench::Return_through_the_layer(2, borrower, bench::Ending::Roll_back); });
+    const double layer_return_work = Median_milliseconds(
+        [&] { return bench::Return_through_the_layer(2, borrower, NO_FINE, bench::Ending::Roll_back); });
 
     bench::Plain_desk_commits plain(installation);
     plain.Borrow(FIRST_FREE_BOOK - 2, borrower, BOOK_FEE_CENTS);
-    plain.Return(FIRST_FREE_BOOK - 2, borrower);
+    plain.Return(FIRST_FREE_BOOK - 2, borrower, NO_FINE);
     const auto [plain_borrow, plain_return] = Borrow_and_return_medians(
         FIRST_FREE_BOOK + ROUNDS,
         [&](int book) { return plain.Borrow(book, borrower, BOOK_FEE_CENTS); },
-        [&](int book) { return plain.Return(book, borrower); });
+        [&](int book) { return plain.Return(book, borrower, NO_FINE); });
     const double plain_borrow_work = Median_milliseconds(
         [&] { return plain.Borrow(FIRST_FREE_BOOK, borrower, BOOK_FEE_CENTS, bench::Ending::Roll_back); });
     const double plain_return_work =
-        Median_milliseconds([&] { return plain.Return(2, borrower, bench::Ending::Roll_back); });
+        Median_milliseconds([&] { return plain.Return(2, borrower, NO_FINE, bench::Ending::Roll_back); });
 
     const char* const target = "(target at most 2.0)";
     Print_ratio("borrow commit", layer_borrow, plain_borrow, target);
