@@ -4,7 +4,7 @@
 
 #include "Circulation_fixture.h"
 #include "Log_types.h"
-#include "Refused_write.h"
+#include "Desk_keys.h"
 
 #include "platform/ui/message_box.h"
 
@@ -54,14 +54,14 @@ private slots:
     void requestIsWrittenOnTheSecondEnter()
     {
         desk_->txtSubscriberID->setText(QStringLiteral("12345abc"));
-        Type_book(QStringLiteral("001"));
+        Enter_book(*desk_, QStringLiteral("001"));
         QVERIFY(desk_->Item_pending());
         QCOMPARE(desk_->txtBooks->text(), QStringLiteral("1"));
         QCOMPARE(desk_->txtTitle->text(), QStringLiteral("Tides"));
         QCOMPARE(desk_->txtAuthor->text(), QStringLiteral("Phiri"));
         QCOMPARE(fixture_->Requests().size(), 0);
 
-        Enter();
+        Press_enter(*desk_);
 
         QVERIFY(!desk_->Item_pending());
         const Loan_or_request_row request{QStringLiteral("12345abc"), 1, Days_from_today(0), Days_from_today(17)};
@@ -109,7 +109,7 @@ private slots:
         }
         desk_->txtSubscriberID->setText(subscriber);
 
-        Type_book(book);
+        Enter_book(*desk_, book);
 
         QVERIFY(!desk_->Item_pending());
         QVERIFY(desk_->txtTitle->text().isEmpty());
@@ -126,10 +126,10 @@ private slots:
     void bookRequestedElsewhereMeanwhileIsRefused()
     {
         fixture_->Set_setting(QStringLiteral("fixed requisition limit"), QStringLiteral("5"));
-        Type_book(QStringLiteral("1"));
+        Enter_book(*desk_, QStringLiteral("1"));
         fixture_->Add_request(1, QStringLiteral("33333CCC"), Days_from_today(0), Days_from_today(17));
 
-        Enter();
+        Press_enter(*desk_);
 
         const QList<ui::testing::ShownBox>& shown = fixture_->Boxes().Shown();
         QCOMPARE(shown.size(), 1);
@@ -145,10 +145,10 @@ private slots:
     // A limit reached between the two Enters leaves the request pending, for Enter again, another key or New.
     void limitReachedMeanwhileKeepsTheRequestPending()
     {
-        Type_book(QStringLiteral("1"));
+        Enter_book(*desk_, QStringLiteral("1"));
         fixture_->Add_request(2, REQUESTER, Days_from_today(0), Days_from_today(17));
 
-        Enter();
+        Press_enter(*desk_);
 
         QCOMPARE(fixture_->Boxes().Shown().size(), 1);
         QCOMPARE(fixture_->Boxes().Last().title, QStringLiteral("Requisition Limit"));
@@ -159,7 +159,7 @@ private slots:
 
     void typingDropsThePendingRequest()
     {
-        Type_book(QStringLiteral("1"));
+        Enter_book(*desk_, QStringLiteral("1"));
         QTest::keyClick(desk_->txtBooks, Qt::Key_2);
         QVERIFY(!desk_->Item_pending());
         QVERIFY(desk_->txtTitle->text().isEmpty());
@@ -171,20 +171,16 @@ private slots:
     // they were and the request pending; the next Enter writes it once.
     void commitFailingHalfWayLeavesNothing()
     {
-        Type_book(QStringLiteral("1"));
-        {
-            Refused_write refused(fixture_->Files().transactions_database, QStringLiteral("Main log"),
-                                  Refused_write::Insert);
-            fixture_->Boxes().Answer(ui::vbCancel);
-            Enter();
-        }
+        Enter_book(*desk_, QStringLiteral("1"));
+        Enter_with_refused_write(*desk_, fixture_->Boxes(), fixture_->Files().transactions_database,
+                                 QStringLiteral("Main log"), Refused_write::Insert);
         QCOMPARE(fixture_->Boxes().Shown().size(), 1);
         QCOMPARE(fixture_->Boxes().Last().title, QStringLiteral("Error"));
         QCOMPARE(fixture_->Requests().size(), 0);
         QCOMPARE(fixture_->Main_log_rows().size(), 0);
         QVERIFY(desk_->Item_pending());
 
-        Enter();
+        Press_enter(*desk_);
         QCOMPARE(fixture_->Requests().size(), 1);
         QCOMPARE(fixture_->Main_log_rows().size(), 1);
     }
@@ -198,14 +194,6 @@ private slots:
     }
 
 private:
-    void Enter() { QTest::keyClick(desk_->txtBooks, Qt::Key_Return); }
-
-    void Type_book(const QString& book)
-    {
-        desk_->txtBooks->setText(book);
-        Enter();
-    }
-
     std::optional<Circulation_fixture> fixture_;
     std::unique_ptr<frmRequests> desk_;
 };

@@ -4,7 +4,7 @@
 
 #include "Circulation_fixture.h"
 #include "Log_types.h"
-#include "Refused_write.h"
+#include "Desk_keys.h"
 #include "main/Global_declarations_and_procedures.h"
 
 #include "platform/ui/message_box.h"
@@ -62,7 +62,7 @@ private slots:
         fixture_->Add_request(1, QStringLiteral("22222BBB"), Days_from_today(-5), Days_from_today(-1));
         fixture_->Add_request(2, QStringLiteral("22222BBB"), Days_from_today(-5), Days_from_today(20));
 
-        Type_book(QStringLiteral(" 01"));
+        Enter_book(*desk_, QStringLiteral(" 01"));
         QVERIFY(desk_->Item_pending());
         QCOMPARE(desk_->txtBooks->text(), QStringLiteral("1"));
         QCOMPARE(desk_->txtTitle->text(), QStringLiteral("Tides"));
@@ -71,7 +71,7 @@ private slots:
         QCOMPARE(desk_->txtTotal_fine->text(), QStringLiteral("$ 1.50"));
         QCOMPARE(fixture_->Main_log_rows().size(), 0);
 
-        Enter();
+        Press_enter(*desk_);
         QVERIFY(!desk_->Item_pending());
         QCOMPARE(fixture_->Loans().size(), 2);
         QList<Main_log_row> rows = fixture_->Main_log_rows();
@@ -87,9 +87,9 @@ private slots:
         QCOMPARE(desk_->txtTotal_fine->text(), QStringLiteral("$ 1.50"));
 
         // Due today: no fine, the total stands.
-        Type_book(QStringLiteral("2"));
+        Enter_book(*desk_, QStringLiteral("2"));
         QCOMPARE(desk_->Total_fine(), 150);
-        Enter();
+        Press_enter(*desk_);
         rows = fixture_->Main_log_rows();
         QCOMPARE(rows.size(), 2);
         QCOMPARE(rows[1].amount, vb::Currency());
@@ -134,7 +134,7 @@ private slots:
         QFETCH(int, icon);
         desk_->txtSubscriberID->setText(subscriber);
 
-        Type_book(book);
+        Enter_book(*desk_, book);
 
         QVERIFY(!desk_->Item_pending());
         QCOMPARE(desk_->Total_fine(), 0);
@@ -144,7 +144,7 @@ private slots:
 
     void typingDropsThePendingFine()
     {
-        Type_book(QStringLiteral("1"));
+        Enter_book(*desk_, QStringLiteral("1"));
         QTest::keyClick(desk_->txtBooks, Qt::Key_4);
         QVERIFY(!desk_->Item_pending());
         QCOMPARE(desk_->Total_fine(), 0);
@@ -157,11 +157,11 @@ private slots:
     // The book was checked for the subscriber shown: another ID drops it and its fine.
     void changingTheSubscriberDropsThePendingFine()
     {
-        Type_book(QStringLiteral("1"));
+        Enter_book(*desk_, QStringLiteral("1"));
         QTest::keyClick(desk_->txtSubscriberID, Qt::Key_Backspace);
         QVERIFY(!desk_->Item_pending());
         QCOMPARE(desk_->Total_fine(), 0);
-        Enter();
+        Press_enter(*desk_);
         QCOMPARE(fixture_->Main_log_rows().size(), 0);
     }
 
@@ -169,12 +169,12 @@ private slots:
     // off, the number stays in the book box, nothing is written and no box waits inside a transaction.
     void refusedSecondEnterDropsTheBook()
     {
-        Type_book(QStringLiteral("1"));
+        Enter_book(*desk_, QStringLiteral("1"));
         rsBooks_borrowed.SetIndex(QStringLiteral("Book number index"));
         rsBooks_borrowed.Seek(QStringLiteral("="), 1);
         rsBooks_borrowed.Delete();
 
-        Enter();
+        Press_enter(*desk_);
 
         Verify_boxes({{QStringLiteral("This book has not been loaned out."), QStringLiteral("Book number : 1"),
                        ui::vbExclamation},
@@ -189,13 +189,9 @@ private slots:
     // they were and the book pending; the next Enter writes the return once.
     void commitFailingHalfWayLeavesNothing()
     {
-        Type_book(QStringLiteral("1"));
-        {
-            Refused_write refused(fixture_->Files().main_database, QStringLiteral("Books borrowed table"),
-                                  Refused_write::Delete);
-            fixture_->Boxes().Answer(ui::vbCancel);
-            Enter();
-        }
+        Enter_book(*desk_, QStringLiteral("1"));
+        Enter_with_refused_write(*desk_, fixture_->Boxes(), fixture_->Files().main_database,
+                                 QStringLiteral("Books borrowed table"), Refused_write::Delete);
         QCOMPARE(fixture_->Boxes().Shown().size(), 1);
         QCOMPARE(fixture_->Boxes().Last().title, QStringLiteral("Error"));
         QCOMPARE(fixture_->Main_log_rows().size(), 0);
@@ -203,7 +199,7 @@ private slots:
         QVERIFY(desk_->Item_pending());
         QCOMPARE(desk_->Total_fine(), 150);
 
-        Enter();
+        Press_enter(*desk_);
         QCOMPARE(fixture_->Main_log_rows().size(), 1);
         QCOMPARE(fixture_->Loans().size(), 2);
     }
@@ -211,7 +207,7 @@ private slots:
     void closeWithAPendingBookWritesNothing()
     {
         desk_->show();
-        Type_book(QStringLiteral("1"));
+        Enter_book(*desk_, QStringLiteral("1"));
         desk_->cmdClose->click();
         QVERIFY(!desk_->isVisible());
         QVERIFY(desk_->IsLoaded());
@@ -232,14 +228,6 @@ private slots:
     }
 
 private:
-    void Enter() { QTest::keyClick(desk_->txtBooks, Qt::Key_Return); }
-
-    void Type_book(const QString& book)
-    {
-        desk_->txtBooks->setText(book);
-        Enter();
-    }
-
     void Verify_boxes(const QList<Shown>& expected)
     {
         const QList<ui::testing::ShownBox>& shown = fixture_->Boxes().Shown();
