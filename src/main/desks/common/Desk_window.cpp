@@ -192,7 +192,7 @@ void Desk_window::Commit_pending_item()
 
     bool written = false;
     try {
-        written = ui::Trap([this] {
+        written = ui::TrapWriting([this] {
             if (std::optional<Desk_refusal> refusal = Commit_item())
                 throw Commit_refused{*refusal};
         });

@@ -1,0 +1,39 @@
+#include "main/desks/borrow/Borrowed_book_check.h"
+
+#include "main/Global_declarations_and_procedures.h"
+#include "main/Validation_routines.h"
+#include "main/circulation/Borrow_Return_Requests_procedures.h"
+#include "main/circulation/Subscriber_lookup.h"
+#include "main/desks/common/Book_number_seek.h"
+
+namespace sheld {
+
+QString Borrowed_book_refusal(std::int32_t book_number, const QString& book_text, const QString& subscriber_id)
+{
+    if (!Seek_book_number(rsBooks, book_number)) {
+        if (Seek_book_number(rsDeregistered_books, book_number))
+            return QStringLiteral("This book was deregistered.");
+        return QStringLiteral("There is no book with book number ") + book_text + QStringLiteral(".");
+    }
+    if (!rsBooks[QStringLiteral("Loanable")].Value().toBool())
+        return QStringLiteral("This book is classified as not loanable.");
+    if (Seek_book_number(rsBooks_borrowed, book_number))
+        return QStringLiteral("This book has already been loaned out.");
+    if (Seek_book_number(rsBooks_requested, book_number) &&
+        !Texts_match(rsBooks_requested[QStringLiteral("Subscriber ID")].Value().toString(), subscriber_id))
+        return QStringLiteral("This book has been requested by someone else.");
+    return {};
+}
+
+QString Borrowing_limit_refusal(const QString& subscriber_id)
+{
+    if (!Seek_subscriber(subscriber_id))
+        return QStringLiteral("Unable to determine whether the borrowing limit has been reached or not.");
+    const std::int16_t loans = Count_books_borrowed(subscriber_id);
+    const std::int16_t requests = Count_books_requested(subscriber_id);
+    if (loans < Get_borrowing_limit(subscriber_id, requests))
+        return {};
+    return QStringLiteral("The subscriber has reached his/her borrowing limit.");
+}
+
+}  // namespace sheld
