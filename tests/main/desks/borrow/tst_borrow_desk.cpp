@@ -10,6 +10,7 @@
 #include "platform/vb/currency.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -92,6 +93,24 @@ private slots:
         QVERIFY(desk_->txtBooks->text().isEmpty());
         QCOMPARE(desk_->txtSubscriberID->text(), ID);
         QCOMPARE(desk_->txtDetails->toPlainText(), details);   // not refreshed after a loan
+    }
+
+    // Leaving the ID box for another box checks the ID; for a button (or another window) it does not.
+    void leaving_the_id_box_data()
+    {
+        QTest::addColumn<bool>("to_button");
+        QTest::newRow("to the book box") << false;
+        QTest::newRow("to New") << true;
+    }
+    void leaving_the_id_box()
+    {
+        QFETCH(bool, to_button);
+        desk_->txtSubscriberID->setFocus();
+        desk_->txtSubscriberID->setText(QStringLiteral("12"));
+        QWidget* next = to_button ? static_cast<QWidget*>(desk_->cmdNew) : desk_->txtBooks;
+        next->setFocus();
+        QCOMPARE(fixture_->Boxes().Shown().size(), to_button ? 0 : 1);
+        QCOMPARE(desk_->txtSubscriberID->hasFocus(), !to_button);
     }
 
     void checks_refuse_in_order_data()
@@ -371,6 +390,31 @@ private slots:
         QCOMPARE(fixture_->Loans().size(), 1);
         QVERIFY(fixture_->Requests().isEmpty());
         QCOMPARE(fixture_->Main_log_rows().size(), 2);
+    }
+
+    // Two stations confirm the same book at the same moment: their write steps take turns, so the second one's
+    // re-check sees the first one's loan.
+    void two_stations_lend_the_same_book_once()
+    {
+        QProcess stations[2];
+        const QStringList ids{ID, OTHER_ID};
+        for (int i = 0; i < 2; ++i) {
+            stations[i].start(QStringLiteral(CONCURRENT_LOAN_HELPER), {ids[i], QStringLiteral("7")});
+            QVERIFY(stations[i].waitForReadyRead(10000));
+            QCOMPARE(stations[i].readLine().trimmed(), QByteArray("ready"));
+        }
+        for (QProcess& station : stations)
+            station.write("go\n");
+        QStringList outcomes;
+        for (QProcess& station : stations) {
+            QVERIFY(station.waitForFinished(20000));
+            outcomes << QString::fromLocal8Bit(station.readAllStandardOutput()).trimmed();
+        }
+        outcomes.sort();
+        QCOMPARE(outcomes, (QStringList{QStringLiteral("lent"), QStringLiteral("refused: This book has already been loaned out.")}));
+        QCOMPARE(fixture_->Loans().size(), 1);
+        QCOMPARE(fixture_->Main_log_rows().size(), 1);
+        QCOMPARE(fixture_->Main_log_rows().value(0).subscriber_id, fixture_->Loans().value(0).subscriber_id);
     }
 
 private:
