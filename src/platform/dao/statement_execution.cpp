@@ -5,6 +5,7 @@
 #include "platform/dao/sqlite_errors.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <optional>
 
 namespace dao {
@@ -145,8 +146,12 @@ Statement PrepareStatement(WorkspaceImpl* workspace, const QString& sql, const S
 }
 
 SqlText Translate(const DatabaseImpl& database, const QString& statement, QString* missingTable) {
+    // A statement names its tables again and again; the database's table names are read once for all of them.
+    std::optional<QStringList> tables;
     return TranslateSql(statement, [&](const QString& table) {
-        const QString exact = database.FindTableName(table);
+        if (!tables) tables = database.TableNames();
+        const auto found = std::find_if(tables->cbegin(), tables->cend(), [&](const QString& name) { return SameName(name, table); });
+        const QString exact = found == tables->cend() ? QString() : *found;
         if (exact.isEmpty() && missingTable != nullptr && missingTable->isEmpty()) *missingTable = table;
         return QString::fromUtf8(database.Qualify(exact.isEmpty() ? table : exact));
     });
