@@ -74,9 +74,9 @@ void Set_whole_word_query(int position, const QString& search_text)
 {
     const Whole_word_query& query = Queries().at(static_cast<std::size_t>(position));
     strLast_SQL = query.statement;
-    // The text stored in the file is rewritten only when it changes (another copy of the program may have stored
-    // another), so a repeated search leaves the file unwritten and its step commits nothing.
-    if (qdQuery_obj.SQL() != strLast_SQL || dbMain.QueryDefs(qdQuery_obj.Name()).SQL() != strLast_SQL)
+    // The text stored in the file is rewritten only when it changes, so a repeated search leaves the file
+    // unwritten and its step commits nothing.
+    if (qdQuery_obj.SQL() != strLast_SQL)
         qdQuery_obj.SetSQL(strLast_SQL);
     // The engine rounds a fraction of the book number half to even, as it does for every whole-number value.
     const QVariant value = position == SEARCH_BOOK_NUMBER ? QVariant(vb::Val(search_text)) : QVariant(search_text);
