@@ -155,8 +155,8 @@ void frmSheldmain::Build_menus()
     mnuTaskSwap->addSeparator();
     mnuSwap_Search = Add_item(mnuTaskSwap, QStringLiteral("mnuSwap_Search"), QStringLiteral("&Search"), RIGHT_SEARCH);
 
-    // The desks, record forms and Options dialog that the other items open are not in this program yet: their
-    // items stand in their menus with their rights and do nothing.
+    // The items that open the desks, the search and Options are joined by the program (Main_window_items.h);
+    // the record forms' items stand in their menus with their rights and do nothing yet.
     connect(mnuExit, &QAction::triggered, this, &frmSheldmain::mnuExit_Click);
     connect(mnuQuickStats, &QAction::triggered, this, &frmSheldmain::mnuQuickStats_Click);
     connect(mnuCalender, &QAction::triggered, this, &frmSheldmain::mnuCalender_Click);
