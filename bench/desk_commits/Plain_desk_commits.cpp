@@ -149,23 +149,26 @@ bool Plain_desk_commits::Borrow(std::int32_t book_number, const QString& subscri
                       : rule == 4 ? own_limit - requests_held : 0;
     allowed = allowed && loans_held < limit;
 
-    // The book: registered and loanable, not deregistered, not on loan, requested by nobody else.
+    // The book: registered (else looked for among the deregistered) and loanable, not on loan, requested by
+    // nobody else.
     sqlite3_stmt* book = Statement(R"(SELECT "Loanable" FROM "Books Table" WHERE "Book Number" = ?1)");
     sqlite3_bind_int(book, 1, book_number);
-    allowed = allowed && Step(db_, book) && sqlite3_column_int(book, 0) != 0;
-    sqlite3_stmt* deregistered = Statement(R"(SELECT 1 FROM "Deregistered Books" WHERE "Book Number" = ?1)");
-    sqlite3_bind_int(deregistered, 1, book_number);
-    Step(db_, deregistered);
+    if (allowed && !Step(db_, book)) {
+        sqlite3_stmt* deregistered = Statement(R"(SELECT 1 FROM "Deregistered Books" WHERE "Book Number" = ?1)");
+        sqlite3_bind_int(deregistered, 1, book_number);
+        Step(db_, deregistered);
+        allowed = false;
+    }
+    allowed = allowed && sqlite3_column_int(book, 0) != 0;
     sqlite3_stmt* on_loan = Statement(R"(SELECT 1 FROM "Books borrowed table" WHERE "Book number" = ?1)");
     sqlite3_bind_int(on_loan, 1, book_number);
     allowed = allowed && !Step(db_, on_loan);
     sqlite3_stmt* request = Statement(
         R"(SELECT rowid, "Subscriber ID", "expiry date" FROM "Books requested table" WHERE "Book number" = ?1)");
     sqlite3_bind_int(request, 1, book_number);
-    const bool requested = Step(db_, request);
+    const bool requested = allowed && Step(db_, request);
     allowed = allowed
               && (!requested || Column_text(request, 1).trimmed().toUpper() == subscriber_id.trimmed().toUpper());
-    Due_date(book_number, subscriber_id);
     if (!allowed) {
         Run("ROLLBACK");
         return false;
