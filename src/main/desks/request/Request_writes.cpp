@@ -2,6 +2,7 @@
 
 #include "main/Global_declarations_and_procedures.h"
 #include "main/circulation/Main_log_rows.h"
+#include "main/desks/common/Book_number_seek.h"
 #include "main/desks/request/Request_expiry.h"
 
 #include "Log_types.h"
@@ -12,9 +13,7 @@ namespace sheld {
 
 bool Write_request(std::int32_t book_number, const QString& subscriber_id)
 {
-    rsBooks_borrowed.SetIndex(QStringLiteral("book number index"));
-    rsBooks_borrowed.Seek(QStringLiteral("="), book_number);
-    if (rsBooks_borrowed.NoMatch())
+    if (!Seek_book_number(rsBooks_borrowed, book_number))
         return false;
     const QDateTime expiry = Request_expiry_date(rsBooks_borrowed[QStringLiteral("Date due")].Value().toDateTime());
     rsBooks_requested.AddNew();

@@ -3,6 +3,7 @@
 #include "main/Global_declarations_and_procedures.h"
 #include "main/Validation_routines.h"
 #include "main/circulation/Borrow_Return_Requests_procedures.h"
+#include "main/desks/common/Book_number_seek.h"
 #include "main/desks/request/Request_commit.h"
 #include "main/desks/request/Request_limit_check.h"
 #include "main/desks/request/Requested_book_check.h"
@@ -36,8 +37,7 @@ bool frmRequests::Hold_item()
         return false;
     if (!Subscription_is_current(txtSubscriberID->text()))
         return false;
-    rsBooks.SetIndex(QStringLiteral("book number index"));
-    rsBooks.Seek(QStringLiteral("="), Book_number());
+    Seek_book_number(rsBooks, Book_number());
     txtTitle->setText(rsBooks[QStringLiteral("book title")].Value().toString());
     txtAuthor->setText(rsBooks[QStringLiteral("book author")].Value().toString());
     return true;

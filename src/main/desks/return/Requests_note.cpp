@@ -1,6 +1,7 @@
 #include "main/desks/return/Requests_note.h"
 
 #include "main/Global_declarations_and_procedures.h"
+#include "main/desks/common/Book_number_seek.h"
 
 #include "platform/vb/string_functions.h"
 
@@ -8,9 +9,7 @@ namespace sheld {
 
 bool Book_has_request(std::int32_t book_number)
 {
-    rsBooks_requested.SetIndex(QStringLiteral("book number index"));
-    rsBooks_requested.Seek(QStringLiteral("="), book_number);
-    return !rsBooks_requested.NoMatch();
+    return Seek_book_number(rsBooks_requested, book_number);
 }
 
 QString Requests_with_book(const QString& requests, const QString& book)

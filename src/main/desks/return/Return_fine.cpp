@@ -1,6 +1,7 @@
 #include "main/desks/return/Return_fine.h"
 
 #include "main/Global_declarations_and_procedures.h"
+#include "main/desks/common/Book_number_seek.h"
 
 #include "Settings_store.h"
 
@@ -13,9 +14,7 @@ namespace sheld {
 
 std::int32_t Calculate_fine(std::int32_t book_number)
 {
-    rsBooks_borrowed.SetIndex(QStringLiteral("book number index"));
-    rsBooks_borrowed.Seek(QStringLiteral("="), book_number);
-    if (rsBooks_borrowed.NoMatch())
+    if (!Seek_book_number(rsBooks_borrowed, book_number))
         return 0;
     // Only the day of the due date counts, whatever time of day the row may carry.
     const QDateTime date_due = rsBooks_borrowed[QStringLiteral("date due")].Value().toDateTime();

@@ -3,6 +3,7 @@
 #include "main/Global_declarations_and_procedures.h"
 #include "main/circulation/Borrow_Return_Requests_procedures.h"
 #include "main/circulation/Main_log_rows.h"
+#include "main/desks/common/Book_number_seek.h"
 
 #include "Log_types.h"
 
@@ -10,9 +11,7 @@ namespace sheld {
 
 bool Write_return(std::int32_t book_number, std::int32_t fine)
 {
-    rsBooks_borrowed.SetIndex(QStringLiteral("book number index"));
-    rsBooks_borrowed.Seek(QStringLiteral("="), book_number);
-    if (rsBooks_borrowed.NoMatch())
+    if (!Seek_book_number(rsBooks_borrowed, book_number))
         return false;
     Add_main_log_row(LOG_RETURN, rsBooks_borrowed[QStringLiteral("Subscriber Id")].Value().toString(),
                      rsBooks_borrowed[QStringLiteral("Book number")].Value().toInt(), Cents_to_currency(fine),

@@ -3,6 +3,8 @@
 #include "main/Global_declarations_and_procedures.h"
 #include "main/Validation_routines.h"
 #include "main/browsing/Record_listing_helpers.h"
+#include "main/desks/common/Book_number_seek.h"
+#include "main/desks/common/Book_registration_check.h"
 
 #include "New_line.h"
 
@@ -21,19 +23,10 @@ QString Borrower_name(const QString& subscriber_id)
 
 QString Returned_book_refusal(std::int32_t book_number, const QString& subscriber_id)
 {
-    rsBooks.SetIndex(QStringLiteral("book number index"));
-    rsBooks.Seek(QStringLiteral("="), book_number);
-    rsBooks_borrowed.SetIndex(QStringLiteral("book number index"));
-    rsBooks_borrowed.Seek(QStringLiteral("="), book_number);
-    if (rsBooks.NoMatch()) {
-        rsDeregistered_books.SetIndex(QStringLiteral("book number index"));
-        rsDeregistered_books.Seek(QStringLiteral("="), book_number);
-        if (!rsDeregistered_books.NoMatch())
-            return QStringLiteral("This book was deregistered.");
-        return QStringLiteral("There is no book with book number ") + QString::number(book_number) +
-               QLatin1Char('.');
-    }
-    if (rsBooks_borrowed.NoMatch())
+    const QString unregistered = Unregistered_book_refusal(book_number, QString::number(book_number));
+    if (!unregistered.isEmpty())
+        return unregistered;
+    if (!Seek_book_number(rsBooks_borrowed, book_number))
         return QStringLiteral("This book has not been loaned out.");
     const QString borrower = rsBooks_borrowed[QStringLiteral("Subscriber ID")].Value().toString();
     if (!Texts_match(borrower, subscriber_id))

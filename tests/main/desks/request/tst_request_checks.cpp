@@ -1,5 +1,6 @@
 // The request desk's rules without its window: the expiry of a request, which books a subscriber may request,
 // the request limit, and what a request writes.
+#include "main/desks/common/Period_dates.h"
 #include "main/desks/request/Request_expiry.h"
 #include "main/desks/request/Request_limit_check.h"
 #include "main/desks/request/Request_writes.h"
