@@ -5,16 +5,14 @@
 #include "main/circulation/Borrow_Return_Requests_procedures.h"
 #include "main/circulation/Subscriber_lookup.h"
 #include "main/desks/common/Book_number_seek.h"
+#include "main/desks/common/Book_registration_check.h"
 
 namespace sheld {
 
 QString Borrowed_book_refusal(std::int32_t book_number, const QString& book_text, const QString& subscriber_id)
 {
-    if (!Seek_book_number(rsBooks, book_number)) {
-        if (Seek_book_number(rsDeregistered_books, book_number))
-            return QStringLiteral("This book was deregistered.");
-        return QStringLiteral("There is no book with book number ") + book_text + QStringLiteral(".");
-    }
+    if (QString refusal = Unregistered_book_refusal(book_number, book_text); !refusal.isEmpty())
+        return refusal;
     if (!rsBooks[QStringLiteral("Loanable")].Value().toBool())
         return QStringLiteral("This book is classified as not loanable.");
     if (Seek_book_number(rsBooks_borrowed, book_number))

@@ -4,19 +4,12 @@
 #include "main/Global_declarations_and_procedures.h"
 #include "main/circulation/Subscriber_lookup.h"
 #include "main/desks/common/Book_number_seek.h"
+#include "main/desks/common/Period_dates.h"
 
 #include "platform/vb/date_functions.h"
 #include "platform/vb/number_conversion.h"
-#include "platform/vb/string_functions.h"
 
 namespace sheld {
-
-QDateTime Due_date_after_period(const QDateTime& start, const QString& period)
-{
-    const int months = int(vb::Val(vb::Left(period, 2)));
-    const int days = int(vb::Val(vb::Right(period, 2)));
-    return vb::DateSerial(vb::Year(start), vb::Month(start) + months, vb::Day(start) + days);
-}
 
 Loan_due_date Calculate_due_date(const QString& subscriber_id, std::int32_t book_number)
 {
@@ -40,7 +33,7 @@ Loan_due_date Calculate_due_date(const QString& subscriber_id, std::int32_t book
         period = subscriber_period;
     else if (rule == 3)
         period = book_period;
-    due.date = Due_date_after_period(vb::Date(), period);
+    due.date = Date_after_period(vb::Date(), period);
     return due;
 }
 

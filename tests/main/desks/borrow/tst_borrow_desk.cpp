@@ -3,7 +3,7 @@
 #include "Circulation_fixture.h"
 #include "Log_types.h"
 #include "Shared_databases.h"
-#include "main/desks/borrow/Loan_due_date.h"
+#include "main/desks/common/Period_dates.h"
 #include "main/desks/borrow/frmBorrow.h"
 
 #include "platform/ui/message_box.h"
@@ -181,7 +181,7 @@ private slots:
         QVERIFY(fixture_->Main_log_rows().isEmpty());
     }
 
-    void due_date_after_period_data()
+    void date_after_period_data()
     {
         QTest::addColumn<QDate>("start");
         QTest::addColumn<QString>("period");
@@ -193,12 +193,12 @@ private slots:
         QTest::newRow("no period") << QDate(2024, 6, 15) << "0000" << QDate(2024, 6, 15);
         QTest::newRow("empty period") << QDate(2024, 6, 15) << "" << QDate(2024, 6, 15);
     }
-    void due_date_after_period()
+    void date_after_period()
     {
         QFETCH(QDate, start);
         QFETCH(QString, period);
         QFETCH(QDate, due);
-        QCOMPARE(Due_date_after_period(QDateTime(start, QTime(0, 0)), period), QDateTime(due, QTime(0, 0)));
+        QCOMPARE(Date_after_period(QDateTime(start, QTime(0, 0)), period), QDateTime(due, QTime(0, 0)));
     }
 
     void due_date_by_rule_data()
