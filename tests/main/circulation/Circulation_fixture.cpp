@@ -11,25 +11,10 @@
 #include "platform/os/program_end.h"
 #include "platform/ui/step_transaction.h"
 #include "platform/ui_dao/workspace_step_transaction.h"
-#include "platform/vb/date_functions.h"
-
-#include <QVariantMap>
 
 namespace sheld::testing {
 
 namespace {
-
-const QString NONE = QStringLiteral("(none)");
-
-void Add_row(dao::Database& database, const QString& table, const QVariantMap& fields)
-{
-    dao::Recordset rows = database.OpenRecordset(table);
-    rows.AddNew();
-    for (auto field = fields.begin(); field != fields.end(); ++field)
-        rows[field.key()].SetValue(field.value());
-    rows.Update();
-    rows.Close();
-}
 
 QList<Loan_or_request_row> Read_rows(const QString& table, const QString& date_field, const QString& until_field)
 {
@@ -46,8 +31,6 @@ QList<Loan_or_request_row> Read_rows(const QString& table, const QString& date_f
 }
 
 }  // namespace
-
-QDateTime Days_from_today(int days) { return vb::Date().addDays(days); }
 
 Circulation_fixture::Circulation_fixture() : installation_(Create_installation(folder_.path()))
 {
@@ -79,48 +62,31 @@ void Circulation_fixture::Set_setting(const QString& key, const QString& value) 
 void Circulation_fixture::Add_book(std::int32_t number, const QString& title, const QString& author, std::int16_t fee,
                                    bool loanable, const QString& loan_period)
 {
-    Add_row(dbMain, QStringLiteral("Books Table"),
-            {{"Book Number", number}, {"Date registered", Days_from_today(0)}, {"Book Title", title},
-             {"Book author", author}, {"Borrowing fee", fee}, {"Loan period", loan_period}, {"Loanable", loanable},
-             {"Class", NONE}, {"Dewey", NONE}, {"ISBN", NONE}, {"Publisher", NONE}, {"Supplier", NONE},
-             {"Remark", NONE}});
+    testing::Add_book(dbMain, number, title, author, fee, loanable, loan_period);
 }
 
 void Circulation_fixture::Add_deregistered_book(std::int32_t number, const QString& title, const QString& author)
 {
-    Add_row(dbMain, QStringLiteral("Deregistered Books"),
-            {{"Book Number", number}, {"Date registered", Days_from_today(-100)}, {"Deregistered", Days_from_today(0)},
-             {"Reason", QStringLiteral("Lost")}, {"Book Title", title}, {"Book author", author}, {"Borrowing fee", 0},
-             {"Loan period", QStringLiteral("0000")}, {"Loanable", true}, {"Class", NONE}, {"Dewey", NONE},
-             {"ISBN", NONE}, {"Publisher", NONE}, {"Supplier", NONE}, {"Remark", NONE},
-             {"cancellation remark", NONE}});
+    testing::Add_deregistered_book(dbMain, number, title, author);
 }
 
 void Circulation_fixture::Add_subscriber(const QString& id, const QString& title, const QString& initials,
                                          const QString& surname, const QDateTime& expiry,
                                          std::int16_t borrowing_limit, std::int16_t fee, const QString& loan_period)
 {
-    Add_row(dbMain, QStringLiteral("Subscriber table"),
-            {{"Subscriber ID", id}, {"National ID", NONE}, {"Registered on", Days_from_today(0)},
-             {"Surname", surname}, {"Initials", initials}, {"Home address", NONE}, {"Home Phone Number", NONE},
-             {"Contact Address", NONE}, {"Contact Phone Number", NONE}, {"Expiry date", expiry},
-             {"Borrowing limit", borrowing_limit}, {"Subscriber title", title}, {"Borrowing Fee", fee},
-             {"Loan Period", loan_period}, {"Remark", NONE}});
+    testing::Add_subscriber(dbMain, id, title, initials, surname, expiry, borrowing_limit, fee, loan_period);
 }
 
 void Circulation_fixture::Add_loan(std::int32_t book, const QString& id, const QDateTime& date_borrowed,
                                    const QDateTime& date_due)
 {
-    Add_row(dbMain, QStringLiteral("Books borrowed table"),
-            {{"Subscriber ID", id}, {"Book number", book}, {"Date borrowed", date_borrowed}, {"Date due", date_due}});
+    testing::Add_loan(dbMain, book, id, date_borrowed, date_due);
 }
 
 void Circulation_fixture::Add_request(std::int32_t book, const QString& id, const QDateTime& date_requested,
                                       const QDateTime& expiry_date)
 {
-    Add_row(dbMain, QStringLiteral("Books requested table"),
-            {{"Subscriber ID", id}, {"Book number", book}, {"Date requested", date_requested},
-             {"expiry date", expiry_date}});
+    testing::Add_request(dbMain, book, id, date_requested, expiry_date);
 }
 
 QList<Loan_or_request_row> Circulation_fixture::Loans() const

@@ -5,6 +5,7 @@
 // the loans, requests and Main log back.
 #pragma once
 
+#include "Sample_rows.h"
 #include "Test_installation.h"
 
 #include "platform/ui/message_box.h"
@@ -38,9 +39,6 @@ struct Loan_or_request_row {
 
     friend bool operator==(const Loan_or_request_row&, const Loan_or_request_row&) = default;
 };
-
-// Today at midnight, moved by a number of days.
-QDateTime Days_from_today(int days);
 
 class Circulation_fixture {
 public:
