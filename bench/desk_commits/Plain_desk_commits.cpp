@@ -1,39 +1,22 @@
 #include "Plain_desk_commits.h"
 
 #include "Log_types.h"
+#include "Plain_sqlite.h"
 #include "Scrambler.h"
 
-#include "platform/dao/text_collation.h"
 #include "platform/vb/date_functions.h"
 
 #include <QDate>
 #include <sqlite3.h>
 
-#include <cstdio>
-#include <cstdlib>
-
 namespace sheld::bench {
 
 namespace {
-
-[[noreturn]] void Fail(sqlite3* db, const char* what)
-{
-    std::fprintf(stderr, "%s: %s\n", what, sqlite3_errmsg(db));
-    std::exit(1);
-}
-
-double Today_serial() { return QDate(1899, 12, 30).daysTo(vb::Date().date()); }
 
 double Now_serial()
 {
     const QDateTime now = vb::Now();
     return QDate(1899, 12, 30).daysTo(now.date()) + now.time().msecsSinceStartOfDay() / 86400000.0;
-}
-
-void Bind_text(sqlite3_stmt* statement, int index, const QString& text)
-{
-    const QByteArray utf8 = text.toUtf8();
-    sqlite3_bind_text(statement, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
 }
 
 QString Column_text(sqlite3_stmt* statement, int column)
@@ -54,10 +37,7 @@ bool Step(sqlite3* db, sqlite3_stmt* statement)
 
 Plain_desk_commits::Plain_desk_commits(const testing::Installation& installation)
 {
-    if (sqlite3_open_v2(installation.main_database.toUtf8().constData(), &db_, SQLITE_OPEN_READWRITE, nullptr)
-        != SQLITE_OK)
-        Fail(db_, "open");
-    dao::RegisterTextCollation(db_);
+    db_ = Open_plain_database(installation.main_database, SQLITE_OPEN_READWRITE);
     sqlite3_busy_timeout(db_, 5000);
     sqlite3_stmt* attach = Statement("ATTACH DATABASE ?1 AS logs");
     Bind_text(attach, 1, installation.transactions_database);

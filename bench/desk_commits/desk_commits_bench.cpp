@@ -4,9 +4,10 @@
 // program's layers against the same reads and writes as plain prepared SQLite statements. Prints the median time
 // of each and their ratios; the target is a ratio of at most 2.0 for the commits. The same work rolled back is
 // timed too, since the disk writes of a commit take most of its time and hide the layers' own cost.
-#include "Installation_generator.h"
+#include "Bench_timing.h"
 #include "Layer_desk_commits.h"
 #include "Plain_desk_commits.h"
+#include "Temporary_installation.h"
 
 #include "Display_formats.h"
 #include "New_line.h"
@@ -16,11 +17,9 @@
 #include "main/Start_up_sequence.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QTemporaryDir>
 
-#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <vector>
 
@@ -35,18 +34,10 @@ constexpr int BOOK_FEE_CENTS = 50;
 // The fine held since a return's first Enter: the books come back the day they are lent.
 constexpr int NO_FINE = 0;
 
-double Median(std::vector<double> times)
-{
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
 double Milliseconds(const std::function<bool()>& commit)
 {
-    QElapsedTimer timer;
-    timer.start();
-    const bool done = commit();
-    const double elapsed = timer.nsecsElapsed() / 1e6;
+    bool done = false;
+    const double elapsed = bench::Elapsed_milliseconds([&] { done = commit(); });
     if (!done) {
         std::fprintf(stderr, "a commit was refused\n");
         std::exit(1);
@@ -59,7 +50,7 @@ double Median_milliseconds(const std::function<bool()>& commit)
     std::vector<double> times;
     for (int round = 0; round < ROUNDS; ++round)
         times.push_back(Milliseconds(commit));
-    return Median(times);
+    return bench::Median(times);
 }
 
 void Print_ratio(const char* what, double layer, double plain, const char* note)
@@ -78,7 +69,7 @@ std::pair<double, double> Borrow_and_return_medians(
         borrows.push_back(Milliseconds([&] { return borrow(book); }));
         returns.push_back(Milliseconds([&] { return give_back(book); }));
     }
-    return {Median(borrows), Median(returns)};
+    return {bench::Median(borrows), bench::Median(returns)};
 }
 
 }  // namespace
@@ -88,20 +79,14 @@ int main(int argc, char* argv[])
     // A refused check would show its box; no display is needed to run.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QTemporaryDir folder;
-    // The installation's settings file goes to a folder of its own, never the user's.
-    qputenv("SHELDARA_SYSTEM_DIR", folder.filePath("system").toUtf8());
-
-    QElapsedTimer generation;
-    generation.start();
-    const testing::Installation installation = bench::Generate_installation(folder.path());
+    const bench::Temporary_installation installation;
     // Limits by the subscriber's own (5), fees and loan periods by the book (50 hundredths, 14 days).
     testing::Set_setting(QStringLiteral("borrowing limit as to"), QStringLiteral("2"));
     testing::Set_setting(QStringLiteral("books charged as to"), QStringLiteral("3"));
     testing::Set_setting(QStringLiteral("loan duration as to"), QStringLiteral("3"));
     testing::Close_installation();
     std::printf("installation of 100 000 books, 20 000 subscribers, 30 000 loans made in %.1f s\n",
-                generation.elapsed() / 1000.0);
+                installation.Seconds_to_make());
 
     // The shared state as the program's start-up opens it.
     strNew_line = CR_LF;
@@ -130,7 +115,7 @@ int main(int argc, char* argv[])
     const double layer_return_work = Median_milliseconds(
         [&] { return bench::Return_through_the_layer(2, borrower, NO_FINE, bench::Ending::Roll_back); });
 
-    bench::Plain_desk_commits plain(installation);
+    bench::Plain_desk_commits plain(installation.Files());
     plain.Borrow(FIRST_FREE_BOOK - 2, borrower, BOOK_FEE_CENTS);
     plain.Return(FIRST_FREE_BOOK - 2, borrower, NO_FINE);
     const auto [plain_borrow, plain_return] = Borrow_and_return_medians(

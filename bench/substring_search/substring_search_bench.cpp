@@ -3,29 +3,26 @@
 // copied, the bar moving, the matches handed to the results window), against one SQL scan of the books table with
 // instr through SQLite on the same file. Prints the median time of each and their ratio; the target is a ratio of
 // at most 3.
+#include "Bench_timing.h"
 #include "Display_formats.h"
-#include "Installation_generator.h"
 #include "New_line.h"
+#include "Plain_sqlite.h"
 #include "Shared_databases.h"
+#include "Temporary_installation.h"
 #include "main/Global_declarations_and_procedures.h"
 #include "main/Start_up_sequence.h"
 #include "main/search/frmSearch_results.h"
 #include "main/substring_search/frmEmbedded_search.h"
 
-#include "platform/dao/text_collation.h"
 #include "platform/ui_dao/workspace_step_transaction.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QProgressBar>
-#include <QTemporaryDir>
 
 #include <sqlite3.h>
 
-#include <algorithm>
 #include <cstdio>
-#include <functional>
-#include <vector>
+#include <cstdlib>
 
 using namespace sheld;
 
@@ -34,20 +31,6 @@ namespace {
 constexpr int ROUNDS = 21;
 constexpr int BOOK_TITLE = 6;
 const QString SEARCH_TEXT = QStringLiteral("title 99");
-
-// Median time of one run, in milliseconds.
-double Median_milliseconds(const std::function<void()>& run)
-{
-    std::vector<double> times;
-    for (int round = 0; round < ROUNDS; ++round) {
-        QElapsedTimer timer;
-        timer.start();
-        run();
-        times.push_back(timer.nsecsElapsed() / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
 
 // One pass of the window, from its start to its closing itself; the number of matches the results window shows.
 long Search_through_the_window(frmEmbedded_search& window)
@@ -67,12 +50,9 @@ long Search_in_plain_sql(sqlite3* db)
 {
     sqlite3_stmt* statement = nullptr;
     const char* sql = R"(SELECT * FROM "Books Table" WHERE instr(upper("Book Title"), upper(?1)) > 0)";
-    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) {
-        std::fprintf(stderr, "%s: %s\n", sql, sqlite3_errmsg(db));
-        std::exit(1);
-    }
-    const QByteArray text = SEARCH_TEXT.toUtf8();
-    sqlite3_bind_text(statement, 1, text.constData(), int(text.size()), SQLITE_STATIC);
+    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK)
+        bench::Fail(db, sql);
+    bench::Bind_text(statement, 1, SEARCH_TEXT);
     long rows = 0;
     while (sqlite3_step(statement) == SQLITE_ROW)
         ++rows;
@@ -86,27 +66,15 @@ int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QTemporaryDir folder;
-    // The installation's settings file goes to a folder of its own, never the user's.
-    qputenv("SHELDARA_SYSTEM_DIR", folder.filePath("system").toUtf8());
-
-    QElapsedTimer generation;
-    generation.start();
-    const testing::Installation installation = bench::Generate_installation(folder.path());
-    std::printf("installation of 100 000 books made in %.1f s\n", generation.elapsed() / 1000.0);
+    const bench::Temporary_installation installation;
+    std::printf("installation of 100 000 books made in %.1f s\n", installation.Seconds_to_make());
     strNew_line = CR_LF;
     Load_display_formats();
     Initialise_recordsets();
     // As the program runs: each trapped step (the results window's copy of the rows among them) one transaction.
     ui::InstallWorkspaceStepTransaction(*wsDefault);
 
-    sqlite3* plain = nullptr;
-    if (sqlite3_open_v2(installation.main_database.toUtf8().constData(), &plain, SQLITE_OPEN_READONLY, nullptr)
-        != SQLITE_OK) {
-        std::fprintf(stderr, "cannot open %s\n", qPrintable(installation.main_database));
-        return 1;
-    }
-    dao::RegisterTextCollation(plain);
+    sqlite3* plain = bench::Open_plain_database(installation.Files().main_database, SQLITE_OPEN_READONLY);
 
     frmEmbedded_search window;
     const long window_matches = Search_through_the_window(window);
@@ -118,11 +86,11 @@ int main(int argc, char* argv[])
     }
     std::printf("\"%s\" in the book titles: %ld matches\n", qPrintable(SEARCH_TEXT), window_matches);
 
-    const double pass = Median_milliseconds([&window] { Search_through_the_window(window); });
-    const double direct = Median_milliseconds([plain] { Search_in_plain_sql(plain); });
+    const double pass = bench::Median_milliseconds(ROUNDS, [&window] { Search_through_the_window(window); });
+    const double direct = bench::Median_milliseconds(ROUNDS, [plain] { Search_in_plain_sql(plain); });
     std::printf("substring search through the window's pass: %.3f ms\n", pass);
     std::printf("one SQL scan with instr:                     %.3f ms\n", direct);
-    std::printf("ratio: %.2f (target at most 3)\n", pass / direct);
+    bench::Print_ratio(pass, direct, "3");
 
     sqlite3_close(plain);
     Search_results_window().Unload();

@@ -3,24 +3,20 @@
 // 100 000 books, against the same lookup as one plain prepared SQLite statement on the same file. Prints the
 // query plan of the statement as the database layer translates it, the median time of each and their ratio; the
 // target is a ratio of at most 2.
-#include "Installation_generator.h"
+#include "Bench_timing.h"
+#include "Plain_sqlite.h"
 #include "Shared_databases.h"
+#include "Temporary_installation.h"
 #include "main/Global_declarations_and_procedures.h"
 #include "main/search/Whole_word_search.h"
 
 #include "platform/dao/sql_translation.h"
-#include "platform/dao/text_collation.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
-#include <QTemporaryDir>
 
 #include <sqlite3.h>
 
-#include <algorithm>
 #include <cstdio>
-#include <functional>
-#include <vector>
 
 using namespace sheld;
 
@@ -30,25 +26,6 @@ constexpr int ROUNDS = 1001;
 // Book 17 is on loan and requested in the generated installation; the search text differs from the stored title
 // in letter case only.
 const QString SEARCH_TEXT = QStringLiteral("TITLE 17");
-
-double Median_microseconds(const std::function<void()>& run)
-{
-    std::vector<double> times;
-    for (int round = 0; round < ROUNDS; ++round) {
-        QElapsedTimer timer;
-        timer.start();
-        run();
-        times.push_back(timer.nsecsElapsed() / 1e3);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
-
-[[noreturn]] void Fail(sqlite3* db, const char* what)
-{
-    std::fprintf(stderr, "%s: %s\n", what, sqlite3_errmsg(db));
-    std::exit(1);
-}
 
 // The rows found, as the search window runs the search: one step transaction over the workspace.
 long Search_through_the_layer()
@@ -71,9 +48,8 @@ long Search_in_plain_sql(sqlite3* db)
         R"( LEFT JOIN "Books requested table" r ON r."Book number" = b."Book Number" WHERE b."Book Title" = ?1)";
     sqlite3_stmt* statement = nullptr;
     if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK)
-        Fail(db, sql);
-    const QByteArray text = SEARCH_TEXT.toUtf8();
-    sqlite3_bind_text(statement, 1, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+        bench::Fail(db, sql);
+    bench::Bind_text(statement, 1, SEARCH_TEXT);
     long rows = 0;
     while (sqlite3_step(statement) == SQLITE_ROW) {
         for (int column = 0; column < sqlite3_column_count(statement); ++column)
@@ -91,9 +67,8 @@ QString Table_in_file(sqlite3* db, const QString& table)
     if (sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name = ?1 COLLATE NOCASE", -1,
                            &statement, nullptr)
         != SQLITE_OK)
-        Fail(db, "table names");
-    const QByteArray name = table.toUtf8();
-    sqlite3_bind_text(statement, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+        bench::Fail(db, "table names");
+    bench::Bind_text(statement, 1, table);
     QString exact;
     if (sqlite3_step(statement) == SQLITE_ROW)
         exact = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
@@ -110,7 +85,7 @@ void Print_query_plan(sqlite3* db)
     const QByteArray explain = "EXPLAIN QUERY PLAN " + translated.sql.toUtf8();
     sqlite3_stmt* statement = nullptr;
     if (sqlite3_prepare_v2(db, explain.constData(), -1, &statement, nullptr) != SQLITE_OK)
-        Fail(db, explain.constData());
+        bench::Fail(db, explain.constData());
     while (sqlite3_step(statement) == SQLITE_ROW)
         std::printf("  %s\n", reinterpret_cast<const char*>(sqlite3_column_text(statement, 3)));
     sqlite3_finalize(statement);
@@ -122,25 +97,12 @@ void Print_query_plan(sqlite3* db)
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    QTemporaryDir folder;
-    // The installation's settings file goes to a folder of its own, never the user's.
-    qputenv("SHELDARA_SYSTEM_DIR", folder.filePath("system").toUtf8());
-
-    QElapsedTimer generation;
-    generation.start();
-    const testing::Installation installation = bench::Generate_installation(folder.path());
+    const bench::Temporary_installation installation;
     std::printf("installation of 100 000 books, 20 000 subscribers, 30 000 loans made in %.1f s\n\n",
-                generation.elapsed() / 1000.0);
+                installation.Seconds_to_make());
     qdQuery_obj = dbMain.QueryDefs(QStringLiteral("query obj"));
 
-    sqlite3* plain = nullptr;
-    if (sqlite3_open_v2(installation.main_database.toUtf8().constData(), &plain, SQLITE_OPEN_READONLY, nullptr)
-        != SQLITE_OK) {
-        std::fprintf(stderr, "cannot open %s\n", qPrintable(installation.main_database));
-        return 1;
-    }
-    // The files' text columns are declared with the system's collation, which any reader must know.
-    dao::RegisterTextCollation(plain);
+    sqlite3* plain = bench::Open_plain_database(installation.Files().main_database, SQLITE_OPEN_READONLY);
     dao::RegisterSqlFunctions(plain);
     Print_query_plan(plain);
 
@@ -150,11 +112,11 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "expected one row: %ld through the layer, %ld in plain SQL\n", layer_rows, plain_rows);
         return 1;
     }
-    const double layer = Median_microseconds([] { Search_through_the_layer(); });
-    const double direct = Median_microseconds([plain] { Search_in_plain_sql(plain); });
+    const double layer = bench::Median_microseconds(ROUNDS, [] { Search_through_the_layer(); });
+    const double direct = bench::Median_microseconds(ROUNDS, [plain] { Search_in_plain_sql(plain); });
     std::printf("title search through the scratch query: %8.1f us\n", layer);
     std::printf("the same lookup in plain SQL:           %8.1f us\n", direct);
-    std::printf("ratio: %.2f (target at most 2)\n", layer / direct);
+    bench::Print_ratio(layer, direct, "2");
 
     sqlite3_close(plain);
     rsSearch_results.Close();

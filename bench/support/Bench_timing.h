@@ -1,0 +1,23 @@
+// Timing for the benchmarks: the median of many runs, which a stray slow run (a disk flush, another program)
+// does not move, and the ratio line each benchmark ends with.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+namespace sheld::bench {
+
+// The time one run of run takes, in milliseconds.
+double Elapsed_milliseconds(const std::function<void()>& run);
+
+// The middle one of times.
+double Median(std::vector<double> times);
+
+// The median time of rounds runs of run.
+double Median_milliseconds(int rounds, const std::function<void()>& run);
+double Median_microseconds(int rounds, const std::function<void()>& run);
+
+// Prints "ratio: <layer / plain> (target at most <target>)".
+void Print_ratio(double layer, double plain, const char* target);
+
+} // namespace sheld::bench
