@@ -259,6 +259,15 @@ TableInfo DatabaseImpl::Table(const QString& name) const {
     return info;
 }
 
+qint64 DatabaseImpl::SchemaVersion() const {
+    CheckOpen();
+    Statement query = workspace->Prepare("PRAGMA \"" + alias + "\".schema_version");
+    query.Step();
+    return sqlite3_column_int64(query.get(), 0);
+}
+
+bool DatabaseImpl::InWriteTransaction() const { return sqlite3_txn_state(workspace->db, alias.constData()) == SQLITE_TXN_WRITE; }
+
 void DatabaseImpl::Close() {
     if (!open) return;
     if (workspace->InTransaction()) throw Error(errEngine, QStringLiteral("A database cannot be closed inside a transaction."));

@@ -3,6 +3,7 @@
 // transactions, and the stamp that tells cursors whether rows they prefetched are still current.
 #include "platform/dao/database.h"
 #include "platform/dao/file_lock.h"
+#include "platform/dao/translation_cache.h"
 
 #include <QHash>
 #include <QVariantList>
@@ -110,12 +111,16 @@ struct DatabaseImpl : std::enable_shared_from_this<DatabaseImpl> {
     bool exclusive = false;
     bool open = false;
     FileLock lock;
+    mutable TranslationCache translations;
 
     void CheckOpen() const;
     QByteArray Qualify(const QString& exactName) const;
     QStringList TableNames() const;          // user tables, in creation order
     QString FindTableName(const QString& name) const;   // exact spelling; empty when missing
     TableInfo Table(const QString& name) const;         // 3078 when missing
+    // The file's schema cookie: every change of its tables, by any program, moves it on.
+    qint64 SchemaVersion() const;
+    bool InWriteTransaction() const;   // this workspace holds the file's write lock
     void Close();
 };
 

@@ -11,26 +11,9 @@ struct QueryDefData {
     QString name;   // empty: a temporary query, not stored
     QString sql;
     ParameterValues parameters;
-    // The last translation of `sql`, with the workspace's epoch when it was made.
-    std::optional<SqlText> translation;
-    QString translatedSql;
-    quint64 translatedEpoch = 0;
 };
 
 namespace {
-
-// Setting parameters and opening the result each need the translation; inside one transaction no table can come or
-// go under it (the program's own schema changes move the epoch on), so it is made once there.
-const SqlText& Translation(QueryDefData& data) {
-    const WorkspaceImpl& workspace = *data.database->workspace;
-    if (!data.translation || data.translatedSql != data.sql || data.translatedEpoch != workspace.epoch ||
-        !workspace.InTransaction()) {
-        data.translation = Translate(*data.database, data.sql);
-        data.translatedSql = data.sql;
-        data.translatedEpoch = workspace.epoch;
-    }
-    return *data.translation;
-}
 
 bool HasCatalogue(const DatabaseImpl& database) {
     Statement query = database.workspace->Prepare("SELECT 1 FROM \"" + database.alias + "\".sqlite_schema WHERE name = '" +
@@ -67,7 +50,7 @@ void QueryDef::SetSQL(const QString& sql) {
 }
 
 Parameter QueryDef::Parameters(const QString& name) {
-    const SqlText& text = Translation(*data_);
+    const SqlText text = Translate(*data_->database, data_->sql);
     const QStringList known = text.declaredNames + text.placeholderNames;
     if (!known.isEmpty() && std::none_of(known.begin(), known.end(), [&](const QString& k) { return SameName(k, name); }))
         ThrowItemNotFound();
@@ -75,13 +58,13 @@ Parameter QueryDef::Parameters(const QString& name) {
 }
 
 Recordset QueryDef::OpenRecordset(RecordsetType) {
-    const SqlText& text = Translation(*data_);
+    const SqlText text = Translate(*data_->database, data_->sql);
     if (text.kind != SqlText::Kind::Select) throw Error(3219, QStringLiteral("Invalid operation."));
     auto dynaset = std::make_shared<Dynaset>(data_->database, data_->name, text, data_->parameters);
     return Recordset(dynaset);
 }
 
-void QueryDef::Execute() { ExecuteTranslated(*data_->database, Translation(*data_), data_->parameters); }
+void QueryDef::Execute() { ExecuteTranslated(*data_->database, Translate(*data_->database, data_->sql), data_->parameters); }
 
 QueryDef Database::CreateQueryDef(const QString& name, const QString& sql) {
     DatabaseImpl& database = *impl_;

@@ -146,15 +146,27 @@ Statement PrepareStatement(WorkspaceImpl* workspace, const QString& sql, const S
 }
 
 SqlText Translate(const DatabaseImpl& database, const QString& statement, QString* missingTable) {
-    // A statement names its tables again and again; the database's table names are read once for all of them.
-    std::optional<QStringList> tables;
-    return TranslateSql(statement, [&](const QString& table) {
-        if (!tables) tables = database.TableNames();
-        const auto found = std::find_if(tables->cbegin(), tables->cend(), [&](const QString& name) { return SameName(name, table); });
-        const QString exact = found == tables->cend() ? QString() : *found;
-        if (exact.isEmpty() && missingTable != nullptr && missingTable->isEmpty()) *missingTable = table;
-        return QString::fromUtf8(database.Qualify(exact.isEmpty() ? table : exact));
-    });
+    // A translation depends on the statement and on the database's table names, which the schema cookie follows.
+    // A cookie read inside this workspace's own write transaction may count changes that a rollback takes back,
+    // after which another program could reach the same cookie with other tables.
+    const quint64 ownWriteEpoch = database.InWriteTransaction() ? database.workspace->epoch : 0;
+    const CachedTranslation translation =
+        database.translations.Get(statement, database.SchemaVersion(), ownWriteEpoch, [&] {
+            CachedTranslation made;
+            // A statement names its tables again and again; the database's table names are read once for all of them.
+            std::optional<QStringList> tables;
+            made.text = TranslateSql(statement, [&](const QString& table) {
+                if (!tables) tables = database.TableNames();
+                const auto found =
+                    std::find_if(tables->cbegin(), tables->cend(), [&](const QString& name) { return SameName(name, table); });
+                const QString exact = found == tables->cend() ? QString() : *found;
+                if (exact.isEmpty() && made.missingTable.isEmpty()) made.missingTable = table;
+                return QString::fromUtf8(database.Qualify(exact.isEmpty() ? table : exact));
+            });
+            return made;
+        });
+    if (missingTable != nullptr && missingTable->isEmpty()) *missingTable = translation.missingTable;
+    return translation.text;
 }
 
 void ExecuteTranslated(DatabaseImpl& database, const SqlText& text, const ParameterValues& values) {

@@ -44,6 +44,21 @@ void FillBooks(Database& db) {
     rs.Close();
 }
 
+// A table of one field, made in one schema change.
+void AddTable(Database& db, const QString& name) {
+    TableDef td = db.CreateTableDef(name);
+    td.Fields().Append(td.CreateField(QStringLiteral("Shelf number"), dbLong));
+    db.TableDefs().Append(td);
+}
+
+// What another program does to the file: opens it, adds a table, closes it.
+void AddTableElsewhere(const QString& path, const QString& name) {
+    Workspace other;
+    Database theirs = other.OpenDatabase(path);
+    AddTable(theirs, name);
+    theirs.Close();
+}
+
 // The rows from the current one to the end, as "a|b;c|d".
 QString Rows(Recordset rs) {
     QStringList rows;
@@ -185,6 +200,38 @@ private slots:
         QCOMPARE(ErrorOf([&] { db_.Execute(QStringLiteral("DELETE FROM [Books borrowed table]")); }), 3078);
         QCOMPARE(Rows(transactions.OpenRecordset(jet, dbOpenDynaset)), QStringLiteral("7"));
         transactions.Close();
+    }
+
+    // A statement run again sees the tables as they are now: a translation of the same text is never used after
+    // the file's tables changed, whoever changed them.
+    void sameStatementFollowsTheTables() {
+        const QString path = dir_.filePath(QStringLiteral("Shelves.mdb"));
+        Database own = workspace_.CreateDatabase(path);
+        const QString jet = QStringLiteral("SELECT * FROM [Shelf]");
+        QCOMPARE(ErrorOf([&] { own.OpenUserStatement(jet); }), 3078);
+
+        // Another file of the workspace with that table changes nothing for this one.
+        Database beside = workspace_.CreateDatabase(dir_.filePath(QStringLiteral("Beside.mdb")));
+        AddTable(beside, QStringLiteral("Shelf"));
+        QCOMPARE(ErrorOf([&] { own.OpenUserStatement(jet); }), 3078);
+        QCOMPARE(ErrorOf([&] { beside.OpenUserStatement(jet); }), 0);
+        beside.Close();
+
+        AddTableElsewhere(path, QStringLiteral("Shelf"));
+        QCOMPARE(ErrorOf([&] { own.OpenUserStatement(jet); }), 0);
+
+        // Dropped and taken back in this workspace's write transaction; then another program's one change brings
+        // the file to the same count of schema changes, with the table there.
+        workspace_.BeginWriteTrans();
+        own.TableDefs().Delete(QStringLiteral("Shelf"));
+        QCOMPARE(ErrorOf([&] { own.OpenUserStatement(jet); }), 3078);
+        workspace_.Rollback();
+        AddTableElsewhere(path, QStringLiteral("Cupboard"));
+        QCOMPARE(ErrorOf([&] { own.OpenUserStatement(jet); }), 0);
+
+        own.TableDefs().Delete(QStringLiteral("Shelf"));
+        QCOMPARE(ErrorOf([&] { own.OpenUserStatement(jet); }), 3078);
+        own.Close();
     }
 
 private:
