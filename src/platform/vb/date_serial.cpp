@@ -1,6 +1,9 @@
 #include "platform/vb/date_serial.h"
 
+#include <array>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 
 namespace vb {
 
@@ -11,14 +14,62 @@ constexpr qint64 kMsecsPerDay = 86400000;
 constexpr double kFirstSerial = -657434.0;
 constexpr double kLastSerial = 2958466.0;
 
-}  // namespace
-
-QDateTime MakeDateTime(const QDate& date, const QTime& time)
+QDateTime BuildDateTime(const QDate& date, const QTime& time)
 {
     QDateTime local(date, time, Qt::LocalTime);
     if (!local.isValid() && date.isValid() && time.isValid())
         return QDateTime(date, time, Qt::UTC);
     return local;
+}
+
+// Building a local date-time asks the C library for the zone's offset, and while TZ is unset it looks at
+// /etc/localtime again at every call (microseconds each). Reading rows meets the same dates again and again, so
+// each thread keeps the last ones built, all dropped when TZ changes.
+class RecentDateTimes {
+public:
+    QDateTime Get(const QDate& date, const QTime& time)
+    {
+        DropAllIfZoneChanged();
+        const qint64 day = date.toJulianDay();
+        const int msecs = time.msecsSinceStartOfDay();
+        Slot& slot = slots_[static_cast<std::size_t>((day * 31 + msecs / 1000) & (kSlots - 1))];
+        if (!slot.filled || slot.day != day || slot.msecs != msecs)
+            slot = Slot{true, day, msecs, BuildDateTime(date, time)};
+        return slot.value;
+    }
+
+private:
+    static constexpr qint64 kSlots = 512;
+    struct Slot {
+        bool filled = false;
+        qint64 day = 0;
+        int msecs = 0;
+        QDateTime value;
+    };
+
+    void DropAllIfZoneChanged()
+    {
+        const char* zone = std::getenv("TZ");
+        if (zone == nullptr ? !zoneSet_ : zoneSet_ && zone_ == zone)
+            return;
+        zoneSet_ = zone != nullptr;
+        zone_ = zone == nullptr ? std::string() : std::string(zone);
+        slots_.fill(Slot{});
+    }
+
+    bool zoneSet_ = false;
+    std::string zone_;
+    std::array<Slot, kSlots> slots_;
+};
+
+}  // namespace
+
+QDateTime MakeDateTime(const QDate& date, const QTime& time)
+{
+    if (!date.isValid() || !time.isValid())
+        return BuildDateTime(date, time);
+    thread_local RecentDateTimes recent;
+    return recent.Get(date, time);
 }
 
 double ToSerial(const QDate& date)

@@ -23,6 +23,7 @@ private slots:
     void dateValue();
     void outOfRangeAndUnknownIntervals();
     void weekday();
+    void zoneChangeIsSeen();
 };
 
 void TestVbDates::initTestCase()
@@ -219,6 +220,20 @@ void TestVbDates::weekday()
     QCOMPARE(vb::Weekday(At(2001, 3, 4)), 1);
     QCOMPARE(vb::Weekday(At(2001, 3, 10), 2), 6);
     QCOMPARE(vb::Year(monday) * 10000 + vb::Month(monday) * 100 + vb::Day(monday), 20010305);
+}
+
+// A date-time built again after the zone changed follows the new zone: the hour skipped in Berlin is an ordinary
+// local time in UTC.
+void TestVbDates::zoneChangeIsSeen()
+{
+    const auto inZone = [](const char* zone) {
+        qputenv("TZ", zone);
+        tzset();
+        return At(2001, 3, 25, 2, 30).timeSpec();
+    };
+    QCOMPARE(inZone("Europe/Berlin"), Qt::UTC);
+    QCOMPARE(inZone("UTC"), Qt::LocalTime);
+    QCOMPARE(inZone("Europe/Berlin"), Qt::UTC);
 }
 
 QTEST_GUILESS_MAIN(TestVbDates)
