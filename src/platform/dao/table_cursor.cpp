@@ -31,11 +31,14 @@ QByteArray TableCursor::ComponentTerm(int component) const {
 
 void TableCursor::SetIndex(const QString& indexName) {
     CheckOpen();
-    index_ = -1;
+    int index = -1;
     if (!indexName.isEmpty()) {
-        index_ = table_.IndexOf(indexName);
-        if (index_ < 0) throw Error(errItemNotFound, QStringLiteral("Item not found in this collection."));
+        index = table_.IndexOf(indexName);
+        if (index < 0) throw Error(errItemNotFound, QStringLiteral("Item not found in this collection."));
     }
+    // The order in use already: the current row keeps its place and its key.
+    if (index == index_ && !selectList_.isEmpty()) return;
+    index_ = index;
     keyColumns_.clear();
     if (index_ >= 0)
         for (const QString& column : table_.indexes[index_].columns) keyColumns_ << table_.ColumnOf(column);

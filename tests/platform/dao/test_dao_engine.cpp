@@ -226,6 +226,13 @@ private slots:
         QCOMPARE(rs[QStringLiteral("Book Number")].Value().toInt(), 7);
         rs.Move(-2);
         QCOMPARE(rs[QStringLiteral("Book Number")].Value().toInt(), 3);
+        // The order in use set again keeps the row and its place; an unknown index leaves the order as it was.
+        rs.SetIndex(QStringLiteral("author INDEX"));
+        QCOMPARE(rs[QStringLiteral("Book Number")].Value().toInt(), 3);
+        QCOMPARE(ErrorOf([&] { rs.SetIndex(QStringLiteral("No such index")); }), 3265);
+        QCOMPARE(rs.Index(), QStringLiteral("Author index"));
+        rs.MoveNext();
+        QCOMPARE(rs[QStringLiteral("Book Number")].Value().toInt(), 9);
         rs.MoveLast();
         QCOMPARE(rs[QStringLiteral("Book Number")].Value().toInt(), 5);
         QCOMPARE(rs.RecordCount(), 5L);
