@@ -1,39 +1,21 @@
 #include "main/search/frmSearch_results.h"
 
 #include "Help.h"
-#include "New_line.h"
 #include "main/Text_saving_and_printing.h"
+#include "main/Text_window_layout.h"
 #include "main/frmSheldmain.h"
 #include "main/search/Modeless_showing.h"
 #include "main/search/Search_result_pages.h"
 
 #include "platform/ui/error_trap.h"
 
-#include <QFrame>
-#include <QHBoxLayout>
-#include <QMenuBar>
+#include <QAction>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace sheld {
 
 namespace {
-
-QPushButton* Make_button(const QString& name, const QString& caption, QWidget* parent)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    return button;
-}
-
-QAction* Make_item(QMenu* menu, const QString& name, const QString& caption)
-{
-    QAction* item = menu->addAction(caption);
-    item->setObjectName(name);
-    return item;
-}
 
 const QString BOOK_PAGE = QStringLiteral("Book");
 
@@ -45,44 +27,20 @@ frmSearch_results::frmSearch_results(QWidget* parent) : ui::Form(QStringLiteral(
     SetHelpContext(HELP_SEARCH);
     resize(560, 480);
 
-    auto* menuBar = new QMenuBar(this);
-    mnuFile = menuBar->addMenu(QStringLiteral("&File"));
-    mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuSave = Make_item(mnuFile, QStringLiteral("mnuSave"), QStringLiteral("&Save"));
-    mnuPrint = Make_item(mnuFile, QStringLiteral("mnuPrint"), QStringLiteral("&Print"));
-    mnuFile->addSeparator();
-    mnuHelp = Make_item(mnuFile, QStringLiteral("mnuHelp"), QStringLiteral("&Help"));
-    mnuFile->addSeparator();
-    mnuClose = Make_item(mnuFile, QStringLiteral("mnuClose"), QStringLiteral("&Close"));
-
     // The page is not locked: what the user types into it is saved and printed.
-    txtResults = new QPlainTextEdit(this);
-    txtResults->setObjectName(QStringLiteral("txtResults"));
-    txtResults->setLineWrapMode(QPlainTextEdit::NoWrap);
-    txtResults->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    txtResults->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-
-    SSPanel1 = new QFrame(this);
-    SSPanel1->setObjectName(QStringLiteral("SSPanel1"));
-    SSPanel1->setFrameShape(QFrame::Panel);
-    SSPanel1->setFrameShadow(QFrame::Raised);
-    cmdPrevious = Make_button(QStringLiteral("cmdPrevious"), QStringLiteral("<< Previous"), SSPanel1);
-    cmdNext = Make_button(QStringLiteral("cmdNext"), QStringLiteral("Next >>"), SSPanel1);
-    CmdClose = Make_button(QStringLiteral("CmdClose"), QStringLiteral("Close"), SSPanel1);
-    auto* buttons = new QHBoxLayout(SSPanel1);
-    buttons->addStretch();
-    buttons->addWidget(cmdPrevious);
-    buttons->addWidget(cmdNext);
-    buttons->addWidget(CmdClose);
-    buttons->addStretch();
-
-    // The page takes the whole window above the button panel, however the window is sized.
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->setMenuBar(menuBar);
-    layout->addWidget(txtResults, 1);
-    layout->addWidget(SSPanel1);
+    const Text_window_controls controls = Build_text_window(
+        this, QStringLiteral("txtResults"), {QStringLiteral("cmdPrevious"), QStringLiteral("<< Previous")},
+        {QStringLiteral("cmdNext"), QStringLiteral("Next >>")});
+    txtResults = controls.text_box;
+    SSPanel1 = controls.SSPanel1;
+    cmdPrevious = controls.first_button;
+    cmdNext = controls.second_button;
+    CmdClose = controls.CmdClose;
+    mnuFile = controls.mnuFile;
+    mnuSave = controls.mnuSave;
+    mnuPrint = controls.mnuPrint;
+    mnuHelp = controls.mnuHelp;
+    mnuClose = controls.mnuClose;
 
     connect(cmdPrevious, &QPushButton::clicked, this, &frmSearch_results::cmdPrevious_Click);
     connect(cmdNext, &QPushButton::clicked, this, &frmSearch_results::cmdNext_Click);
@@ -90,7 +48,6 @@ frmSearch_results::frmSearch_results(QWidget* parent) : ui::Form(QStringLiteral(
     connect(mnuSave, &QAction::triggered, this, &frmSearch_results::mnuSave_Click);
     connect(mnuPrint, &QAction::triggered, this, &frmSearch_results::mnuPrint_Click);
     connect(mnuHelp, &QAction::triggered, this, &frmSearch_results::mnuHelp_Click);
-    connect(mnuClose, &QAction::triggered, CmdClose, &QPushButton::click);
 }
 
 void frmSearch_results::Show_result(dao::Recordset& result, const QString& kind)
@@ -106,8 +63,7 @@ void frmSearch_results::Show_result(dao::Recordset& result, const QString& kind)
 
 QString frmSearch_results::Results_text() const
 {
-    // The text box keeps its lines apart as paragraphs and gives them back joined by line feeds.
-    return txtResults->toPlainText().replace(QLatin1Char('\n'), CR_LF);
+    return Text_with_CR_LF(txtResults);
 }
 
 void frmSearch_results::Form_Activate()
