@@ -3,8 +3,9 @@
 #include "main/desks/request/frmRequests.h"
 
 #include "Circulation_fixture.h"
-#include "Log_types.h"
+#include "Desk_boxes.h"
 #include "Desk_keys.h"
+#include "Log_types.h"
 
 #include "platform/ui/message_box.h"
 
@@ -113,12 +114,7 @@ private slots:
 
         QVERIFY(!desk_->Item_pending());
         QVERIFY(desk_->txtTitle->text().isEmpty());
-        const QList<ui::testing::ShownBox>& shown = fixture_->Boxes().Shown();
-        QCOMPARE(shown.size(), 1);
-        QCOMPARE(shown[0].prompt, prompt);
-        QCOMPARE(shown[0].title, title);
-        QCOMPARE(shown[0].icon, icon);
-        QCOMPARE(shown[0].buttons, ui::vbOKOnly);
+        Verify_boxes(fixture_->Boxes(), {{prompt, title, icon}});
     }
 
     // Another station took the book between the two Enters: the re-check inside the write refuses it, its box
@@ -131,11 +127,8 @@ private slots:
 
         Press_enter(*desk_);
 
-        const QList<ui::testing::ShownBox>& shown = fixture_->Boxes().Shown();
-        QCOMPARE(shown.size(), 1);
-        QCOMPARE(shown[0].prompt, QStringLiteral("This book has already been requested by someone else."));
-        QCOMPARE(shown[0].title, QStringLiteral("Book number"));
-        QVERIFY(!shown[0].inTransaction);
+        Verify_boxes(fixture_->Boxes(), {{QStringLiteral("This book has already been requested by someone else."),
+                                          QStringLiteral("Book number"), 0}});
         QVERIFY(!desk_->Item_pending());
         QVERIFY(desk_->txtBooks->text().isEmpty());
         QCOMPARE(fixture_->Requests().size(), 1);

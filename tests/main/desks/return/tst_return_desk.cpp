@@ -3,8 +3,9 @@
 #include "main/desks/return/frmReturn.h"
 
 #include "Circulation_fixture.h"
-#include "Log_types.h"
+#include "Desk_boxes.h"
 #include "Desk_keys.h"
+#include "Log_types.h"
 #include "main/Global_declarations_and_procedures.h"
 
 #include "platform/ui/message_box.h"
@@ -22,12 +23,6 @@ using namespace sheld::testing;
 namespace {
 
 const QString BORROWER = QStringLiteral("12345ABC");
-
-struct Shown {
-    QString prompt;
-    QString title;
-    int icon;
-};
 
 }  // namespace
 
@@ -139,7 +134,7 @@ private slots:
         QVERIFY(!desk_->Item_pending());
         QCOMPARE(desk_->Total_fine(), 0);
         QVERIFY(desk_->txtTitle->text().isEmpty());
-        Verify_boxes({{prompt, title, icon}});
+        Verify_boxes(fixture_->Boxes(), {{prompt, title, icon}});
     }
 
     void typingDropsThePendingFine()
@@ -176,7 +171,8 @@ private slots:
 
         Press_enter(*desk_);
 
-        Verify_boxes({{QStringLiteral("This book has not been loaned out."), QStringLiteral("Book number : 1"),
+        Verify_boxes(fixture_->Boxes(),
+                     {{QStringLiteral("This book has not been loaned out."), QStringLiteral("Book number : 1"),
                        ui::vbExclamation},
                       {QStringLiteral("Unable to process transaction. Retry"), QStringLiteral("Error"), 0}});
         QVERIFY(!desk_->Item_pending());
@@ -228,19 +224,6 @@ private slots:
     }
 
 private:
-    void Verify_boxes(const QList<Shown>& expected)
-    {
-        const QList<ui::testing::ShownBox>& shown = fixture_->Boxes().Shown();
-        QCOMPARE(shown.size(), expected.size());
-        for (int i = 0; i < shown.size(); ++i) {
-            QCOMPARE(shown[i].prompt, expected[i].prompt);
-            QCOMPARE(shown[i].title, expected[i].title);
-            QCOMPARE(shown[i].icon, expected[i].icon);
-            QCOMPARE(shown[i].buttons, ui::vbOKOnly);
-            QVERIFY(!shown[i].inTransaction);
-        }
-    }
-
     std::optional<Circulation_fixture> fixture_;
     std::unique_ptr<frmReturn> desk_;
 };
