@@ -2,7 +2,6 @@
 
 #include "Help.h"
 #include "main/Text_saving_and_printing.h"
-#include "main/Text_window_layout.h"
 
 #include "platform/ui/common_dialog.h"
 
@@ -19,7 +18,13 @@ const QColor LIGHT_GREY(0xC0, 0xC0, 0xC0);
 }  // namespace
 
 frmReport::frmReport(ui::CommonDialog& commonDialog, QWidget* parent)
-    : ui::Form(QStringLiteral("frmReport"), parent), commonDialog_(commonDialog)
+    : Text_window(QStringLiteral("frmReport"), QStringLiteral("txtReport"),
+                  {QStringLiteral("cmdSave"), QStringLiteral("Save")},
+                  {QStringLiteral("cmdPrint"), QStringLiteral("Print")}, parent),
+      txtReport(text_box_),
+      cmdSave(first_button_),
+      cmdPrint(second_button_),
+      commonDialog_(commonDialog)
 {
     setWindowTitle(QStringLiteral("Report"));
     SetHelpContext(HELP_REPORT_WINDOW);
@@ -29,19 +34,6 @@ frmReport::frmReport(ui::CommonDialog& commonDialog, QWidget* parent)
     setAutoFillBackground(true);
     resize(640, 480);
 
-    const Text_window_controls controls =
-        Build_text_window(this, QStringLiteral("txtReport"), {QStringLiteral("cmdSave"), QStringLiteral("Save")},
-                          {QStringLiteral("cmdPrint"), QStringLiteral("Print")});
-    txtReport = controls.text_box;
-    SSPanel1 = controls.SSPanel1;
-    cmdSave = controls.first_button;
-    cmdPrint = controls.second_button;
-    CmdClose = controls.CmdClose;
-    mnuFile = controls.mnuFile;
-    mnuSave = controls.mnuSave;
-    mnuPrint = controls.mnuPrint;
-    mnuHelp = controls.mnuHelp;
-    mnuClose = controls.mnuClose;
     SetCancelButton(CmdClose);
 
     // Tab typed in the report stays in it (the columns are tab-aligned), so the buttons are reached by mouse
@@ -60,7 +52,7 @@ frmReport::frmReport(ui::CommonDialog& commonDialog, QWidget* parent)
 
 QString frmReport::Report_text() const
 {
-    return Text_with_CR_LF(txtReport);
+    return Text_with_CR_LF();
 }
 
 void frmReport::cmdSave_Click()

@@ -1,13 +1,7 @@
 // The window in which a finished text report is read, edited, saved as a text file and printed.
 #pragma once
 
-#include "platform/ui/form.h"
-
-class QAction;
-class QFrame;
-class QMenu;
-class QPlainTextEdit;
-class QPushButton;
+#include "main/Text_window.h"
 
 namespace ui {
 class CommonDialog;
@@ -20,7 +14,7 @@ inline constexpr long HELP_REPORT_WINDOW = 22200;
 // The caller puts the whole report (lines separated by strNew_line, columns by tabs) into txtReport and exec()s
 // the window; each report gets a window of its own. Save and Print go through the program's one common dialog,
 // so the file name chosen last is offered again.
-class frmReport : public ui::Form {
+class frmReport : public Text_window {
     Q_OBJECT
 
 public:
@@ -29,16 +23,9 @@ public:
     // The text as it stands in the window, lines separated by carriage return and line feed.
     QString Report_text() const;
 
-    QPlainTextEdit* txtReport;
-    QFrame* SSPanel1;
-    QPushButton* cmdSave;
-    QPushButton* cmdPrint;
-    QPushButton* CmdClose;
-    QMenu* mnuFile;
-    QAction* mnuSave;
-    QAction* mnuPrint;
-    QAction* mnuHelp;
-    QAction* mnuClose;
+    QPlainTextEdit* const txtReport;
+    QPushButton* const cmdSave;
+    QPushButton* const cmdPrint;
 
 private:
     void cmdSave_Click();

@@ -2,7 +2,6 @@
 
 #include "Help.h"
 #include "main/Text_saving_and_printing.h"
-#include "main/Text_window_layout.h"
 #include "main/frmSheldmain.h"
 #include "main/search/Modeless_showing.h"
 #include "main/search/Search_result_pages.h"
@@ -21,26 +20,18 @@ const QString BOOK_PAGE = QStringLiteral("Book");
 
 }  // namespace
 
-frmSearch_results::frmSearch_results(QWidget* parent) : ui::Form(QStringLiteral("frmSearch_results"), parent)
+// The page is not locked: what the user types into it is saved and printed.
+frmSearch_results::frmSearch_results(QWidget* parent)
+    : Text_window(QStringLiteral("frmSearch_results"), QStringLiteral("txtResults"),
+                  {QStringLiteral("cmdPrevious"), QStringLiteral("<< Previous")},
+                  {QStringLiteral("cmdNext"), QStringLiteral("Next >>")}, parent),
+      txtResults(text_box_),
+      cmdPrevious(first_button_),
+      cmdNext(second_button_)
 {
     setWindowTitle(QStringLiteral("Search Results"));
     SetHelpContext(HELP_SEARCH);
     resize(560, 480);
-
-    // The page is not locked: what the user types into it is saved and printed.
-    const Text_window_controls controls = Build_text_window(
-        this, QStringLiteral("txtResults"), {QStringLiteral("cmdPrevious"), QStringLiteral("<< Previous")},
-        {QStringLiteral("cmdNext"), QStringLiteral("Next >>")});
-    txtResults = controls.text_box;
-    SSPanel1 = controls.SSPanel1;
-    cmdPrevious = controls.first_button;
-    cmdNext = controls.second_button;
-    CmdClose = controls.CmdClose;
-    mnuFile = controls.mnuFile;
-    mnuSave = controls.mnuSave;
-    mnuPrint = controls.mnuPrint;
-    mnuHelp = controls.mnuHelp;
-    mnuClose = controls.mnuClose;
 
     connect(cmdPrevious, &QPushButton::clicked, this, &frmSearch_results::cmdPrevious_Click);
     connect(cmdNext, &QPushButton::clicked, this, &frmSearch_results::cmdNext_Click);
@@ -63,7 +54,7 @@ void frmSearch_results::Show_result(dao::Recordset& result, const QString& kind)
 
 QString frmSearch_results::Results_text() const
 {
-    return Text_with_CR_LF(txtResults);
+    return Text_with_CR_LF();
 }
 
 void frmSearch_results::Form_Activate()

@@ -4,14 +4,9 @@
 
 #include "main/search/Kept_search_result.h"
 
-#include "platform/ui/common_dialog.h"
-#include "platform/ui/form.h"
+#include "main/Text_window.h"
 
-class QAction;
-class QFrame;
-class QMenu;
-class QPlainTextEdit;
-class QPushButton;
+#include "platform/ui/common_dialog.h"
 
 namespace dao {
 class Recordset;
@@ -21,7 +16,7 @@ namespace sheld {
 
 inline constexpr long HELP_SEARCH = 41100;
 
-class frmSearch_results : public ui::Form {
+class frmSearch_results : public Text_window {
     Q_OBJECT
 
 public:
@@ -36,16 +31,9 @@ public:
     QString Results_text() const;
     long Match_number() const { return lngMatch_number; }
 
-    QPlainTextEdit* txtResults;
-    QFrame* SSPanel1;
-    QPushButton* cmdPrevious;
-    QPushButton* cmdNext;
-    QPushButton* CmdClose;
-    QMenu* mnuFile;
-    QAction* mnuSave;
-    QAction* mnuPrint;
-    QAction* mnuHelp;
-    QAction* mnuClose;
+    QPlainTextEdit* const txtResults;
+    QPushButton* const cmdPrevious;
+    QPushButton* const cmdNext;
 
 protected:
     void Form_Activate() override;
