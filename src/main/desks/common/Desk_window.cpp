@@ -21,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -73,6 +74,10 @@ Desk_window::Desk_window(const QString& name, const QString& caption, long help_
     txtDetails = new QPlainTextEdit(this);
     txtDetails->setObjectName(QStringLiteral("txtDetails"));
     txtDetails->setTabChangesFocus(true);
+    // The summary puts its values after two tab stops: room for a long date there, so that no line wraps.
+    const int long_date = txtDetails->fontMetrics().horizontalAdvance(QStringLiteral("Wednesday 30 September 2027"));
+    txtDetails->setMinimumWidth(int(2 * txtDetails->tabStopDistance()) + long_date + 4 * txtDetails->frameWidth() +
+                                2 * int(txtDetails->document()->documentMargin()));
     txtBooks = New_line_edit(QStringLiteral("txtBooks"), this);
     txtTitle = New_line_edit(QStringLiteral("txtTitle"), this);
     txtAuthor = New_line_edit(QStringLiteral("txtAuthor"), this);
