@@ -15,21 +15,31 @@ QDateTime Days_from_today(int days) { return vb::Date().addDays(days); }
 void Add_row(dao::Database& database, const QString& table, const QVariantMap& fields)
 {
     dao::Recordset rows = database.OpenRecordset(table);
-    rows.AddNew();
-    for (auto field = fields.begin(); field != fields.end(); ++field)
-        rows[field.key()].SetValue(field.value());
-    rows.Update();
+    Add_row(rows, fields);
     rows.Close();
+}
+
+void Add_row(dao::Recordset& table, const QVariantMap& fields)
+{
+    table.AddNew();
+    for (auto field = fields.begin(); field != fields.end(); ++field)
+        table[field.key()].SetValue(field.value());
+    table.Update();
+}
+
+QVariantMap Book_fields(std::int32_t number, const QString& title, const QString& author, std::int16_t fee,
+                        bool loanable, const QString& loan_period)
+{
+    return {{"Book Number", number}, {"Date registered", Days_from_today(0)}, {"Book Title", title},
+            {"Book author", author}, {"Borrowing fee", fee}, {"Loan period", loan_period}, {"Loanable", loanable},
+            {"Class", NONE}, {"Dewey", NONE}, {"ISBN", NONE}, {"Publisher", NONE}, {"Supplier", NONE},
+            {"Remark", NONE}};
 }
 
 void Add_book(dao::Database& database, std::int32_t number, const QString& title, const QString& author,
               std::int16_t fee, bool loanable, const QString& loan_period)
 {
-    Add_row(database, QStringLiteral("Books Table"),
-            {{"Book Number", number}, {"Date registered", Days_from_today(0)}, {"Book Title", title},
-             {"Book author", author}, {"Borrowing fee", fee}, {"Loan period", loan_period}, {"Loanable", loanable},
-             {"Class", NONE}, {"Dewey", NONE}, {"ISBN", NONE}, {"Publisher", NONE}, {"Supplier", NONE},
-             {"Remark", NONE}});
+    Add_row(database, BOOKS_TABLE, Book_fields(number, title, author, fee, loanable, loan_period));
 }
 
 void Add_deregistered_book(dao::Database& database, std::int32_t number, const QString& title,

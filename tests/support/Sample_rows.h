@@ -16,9 +16,15 @@ QDateTime Days_from_today(int days);
 
 // Adds one row with the given fields; the other fields stay empty.
 void Add_row(dao::Database& database, const QString& table, const QVariantMap& fields);
+// The same through a recordset open on the table, for many rows.
+void Add_row(dao::Recordset& table, const QVariantMap& fields);
+
+inline const QString BOOKS_TABLE = QStringLiteral("Books Table");
 
 // A registered book, registered today; its optional texts are "(none)". The loan period is "MMDD" and the fee
 // whole hundredths.
+QVariantMap Book_fields(std::int32_t number, const QString& title, const QString& author, std::int16_t fee,
+                        bool loanable, const QString& loan_period);
 void Add_book(dao::Database& database, std::int32_t number, const QString& title, const QString& author,
               std::int16_t fee, bool loanable, const QString& loan_period);
 // A deregistered book, lost, deregistered today.

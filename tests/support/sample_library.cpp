@@ -45,7 +45,7 @@ void Add_books(dao::Database& database)
         std::int16_t fee;
     };
     const std::array<Book, 6> books = {{
-        {1001, "Tides of the Eastern Shore", "Amara Phiri", 50},
+        {1001, "Tides of the Eastern Sea", "Amara Phiri", 50},
         {1002, "A Garden in the Rain", "Lucia Banda", 75},
         {1003, "The Salt Road", "Tomas Okello", 60},
         {1004, "Letters from the Valley", "Grace Mwale", 50},
@@ -83,17 +83,19 @@ void Add_generated_books(dao::Database& database, int count)
                                "Market", "Bridge", "Orchard"};
     const QStringList surnames = {"Banda", "Phiri", "Okello", "Mwale", "Chirwa", "Tembo", "Kamanga", "Nkhoma"};
     constexpr int ROWS_PER_TRANSACTION = 5000;
+    dao::Recordset books = database.OpenRecordset(BOOKS_TABLE);
     for (int first = 0; first < count; first += ROWS_PER_TRANSACTION) {
         dao::DefaultWorkspace().BeginTrans();
         for (int i = first; i < std::min(count, first + ROWS_PER_TRANSACTION); ++i) {
-            const QString title = QStringLiteral("The %1 %2 %3")
+            const QString title = QStringLiteral("%1 %2 %3")
                                       .arg(adjectives[i % adjectives.size()], nouns[(i / 8) % nouns.size()])
                                       .arg(i / 88 + 1);
             const QString author = QStringLiteral("%1 %2").arg(QChar(u'A' + i % 26)).arg(surnames[i % surnames.size()]);
-            Add_book(database, 2001 + i, title, author, 50, true, TWO_WEEKS);
+            Add_row(books, Book_fields(2001 + i, title, author, 50, true, TWO_WEEKS));
         }
         dao::DefaultWorkspace().CommitTrans();
     }
+    books.Close();
 }
 
 }  // namespace
