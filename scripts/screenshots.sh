@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Takes screenshots of Sheldara's windows on a virtual X display, as a new installation sees them: sets the
-# maintenance access code in a temporary settings folder, goes through the set-up wizard Primewell, logs in to
-# Sheld (main window with the statistics report) and opens the calendar.
+# maintenance access code in a temporary settings folder, goes through the set-up wizard Primewell, fills the
+# new main database with a small sample library, logs in to Sheld (main window with the statistics report),
+# works its borrow and return desks and its searches by keyboard, and opens the calendar.
 # Usage: scripts/screenshots.sh [folder for the PNG files, default screenshots/ in the repository]
 # SHELDARA_BUILD_DIR names another build folder than build/.
 set -euo pipefail
@@ -29,7 +30,7 @@ if [ "$build" = build ]; then
   ./scripts/build.sh
 else
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  cmake --build "$build" --target Primewell Sheld Calender
+  cmake --build "$build" --target Primewell Sheld Calender sample_library
 fi
 bin="$root/$build/bin"
 
@@ -40,8 +41,11 @@ mkdir -p "$SHELDARA_SYSTEM_DIR" "$work/databases" "$out"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 pids=()
 cleanup() {
-  # The programs first, the display last.
-  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
+  # The programs first, the display last; a program paused for a screenshot is woken so that it can end.
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+    kill -CONT "${pids[i]}" 2>/dev/null || true
+    kill "${pids[i]}" 2>/dev/null || true
+  done
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -125,9 +129,14 @@ if [ ! -f "$SHELDARA_SYSTEM_DIR/Sheldcfg.ini" ]; then
   exit 1
 fi
 
+# A few books and subscribers, an overdue loan of "The Salt Road" that another subscriber has requested, and
+# enough further books for the substring search's progress bar to be seen on its way.
+"$root/$build/tests/sample_library" "$work/databases/main.mdb" 150000
+
 # Sheld: log-in, the date question (answered Yes), then the statistics report over the main window.
 "$bin/Sheld" &
-pids+=($!)
+sheld=$!
+pids+=("$sheld")
 wait_window "Enter your User Password" >/dev/null
 sleep 0.5
 type_text "$password"
@@ -135,9 +144,91 @@ press Return
 wait_window "Confirm date and time" >/dev/null
 sleep 0.5
 press Return
-wait_window "^Report$" >/dev/null
+report="$(wait_window "^Report$")"
 sleep 1
 shoot main-window-statistics
+xdotool windowfocus "$report"
+press Escape
+
+# The Task menu's items, by their access keys; with no window manager the main window is given the focus.
+main_window="$(wait_window "^Sheldara$")"
+task() {
+  xdotool windowfocus "$main_window"
+  sleep 0.3
+  press alt+t
+  press "$1"
+}
+# A subscriber ID and Enter show the borrower; the focus moves on to the book box.
+serve() {
+  type_text "$1"
+  press Return
+  sleep 0.5
+}
+
+# Borrow: one book lent (Enter twice), a second one pending with its fee in the running total.
+task b
+borrow="$(wait_window "^Borrow$")"
+sleep 0.5
+serve 10001ABC
+type_text 1001; press Return; press Return
+type_text 1005; press Return
+shoot borrow-desk "$borrow"
+press Escape
+
+# Return: the overdue book pending, with its fine.
+task r
+return_desk="$(wait_window "^Return$")"
+sleep 0.5
+serve 10002DEF
+type_text 1003; press Return
+shoot return-desk "$return_desk"
+press Escape
+
+# Search: a whole-word search on the title (the last field of the list) of the book on loan and requested.
+task s
+search="$(wait_window "^Search$")"
+sleep 0.5
+press shift+Tab End Tab
+type_text "The Salt Road"
+press Return
+results="$(wait_window "^Search Results$")"
+sleep 0.5
+shoot search-results "$results"
+
+# An embedded-string search over the whole catalogue: its progress window, caught while the pass runs. The pass
+# takes a few hundredths of a second, too short to be taken as it runs: Sheld is paused before the search starts,
+# then let run a couple of milliseconds at a time until its window shows with the bar's fill past a third of
+# the window's width. A paused Sheld cannot close the window while it is being taken.
+xdotool windowfocus "$search"
+sleep 0.3
+press ctrl+a
+type_text "Rain"
+# True when the column a third of the way across the window holds the bar's blue fill.
+bar_filled() {
+  convert "$1" -crop "1x$HEIGHT+$((WIDTH / 3))+0" -depth 8 txt:- |
+    awk -F'[(,)]' 'NR > 1 && $5 > $3 + 64 { found = 1 } END { exit !found }'
+}
+kill -STOP "$sheld"
+xdotool key Tab Down Return
+progress="" caught=""
+for _ in $(seq 1000); do
+  kill -CONT "$sheld"; sleep 0.002; kill -STOP "$sheld"
+  if [ -z "$progress" ]; then
+    progress="$(xdotool search --onlyvisible --name "^Embedded Search$" 2>/dev/null | tail -1)" || true
+    [ -n "$progress" ] && eval "$(xdotool getwindowgeometry --shell "$progress")"
+    continue
+  fi
+  xdotool search --onlyvisible --name "^Embedded Search$" 2>/dev/null | grep -qx "$progress" || break
+  import -window "$progress" "$work/progress.png"
+  if bar_filled "$work/progress.png"; then caught=1; break; fi
+done
+kill -CONT "$sheld"
+if [ -n "$caught" ]; then
+  mv "$work/progress.png" "$out/substring-search-progress.png"
+  echo "wrote $out/substring-search-progress.png"
+else
+  echo "The substring search ended before its progress window could be taken; no substring-search-progress.png." >&2
+fi
 
 "$bin/Calender" &
 pids+=($!)
