@@ -4,6 +4,7 @@
 #include "main/Validation_routines.h"
 
 #include "platform/ui/error_trap.h"
+#include "platform/ui/trap_without_transaction.h"
 #include "platform/vb/date_serial.h"
 #include "platform/vb/number_conversion.h"
 
@@ -58,7 +59,7 @@ void frmLocate::Form_QueryUnload(int& cancel, int unloadMode)
 
 void frmLocate::cmdOK_Click()
 {
-    ui::Trap([this] {
+    ui::TrapWithoutTransaction([this] {
         if (Is_date_index(strCurrent_index)) {
             if (!Validate_date(txtLocate, QStringLiteral(" date ")))
                 return;

@@ -8,6 +8,7 @@
 
 #include "platform/ui/help_window.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/step_transaction.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -31,6 +32,20 @@ Leave Leave_by(const QString& way)
         return [](ui::Form& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); };
     return [](ui::Form& dialog) { dialog.close(); };
 }
+
+// A program's step transaction that does nothing, installed while it lives: enough for the trap to tell whether
+// a box waits in a step.
+class Idle_step_transaction : public ui::StepTransaction {
+public:
+    Idle_step_transaction() { ui::SetStepTransaction(this); }
+    ~Idle_step_transaction() override { ui::SetStepTransaction(nullptr); }
+    void Begin() override {}
+    void Commit() override {}
+    void Rollback() override {}
+    void Savepoint() override {}
+    void ReleaseSavepoint() override {}
+    void RollbackToSavepoint() override {}
+};
 
 void Add_ways_to_leave()
 {
@@ -153,6 +168,7 @@ void SortAndLocateDialogsTest::locateHandsBackTheKey()
 void SortAndLocateDialogsTest::emptyDateKeyAsksAgain()
 {
     strCurrent_index = QStringLiteral("Expires on index");
+    Idle_step_transaction transaction;
     Modal_watcher watcher(QStringLiteral("frmLocate"), [&](QWidget& window) {
         auto& dialog = static_cast<frmLocate&>(window);
         dialog.cmdOK->click();
@@ -160,6 +176,8 @@ void SortAndLocateDialogsTest::emptyDateKeyAsksAgain()
         QCOMPARE(boxes_->Shown().size(), 1);
         QCOMPARE(boxes_->Last().title, QStringLiteral("Date Error"));
         QCOMPARE(boxes_->Last().prompt, QStringLiteral("Enter  date "));
+        // The box waits for the user with no transaction open.
+        QVERIFY(!boxes_->Last().inTransaction);
 
         dialog.txtLocate->setText(QStringLiteral("04/10/2000"));
         dialog.cmdOK->click();

@@ -3,10 +3,10 @@
 #include "Help.h"
 #include "main/Validation_routines.h"
 #include "main/circulation/Borrow_Return_Requests_procedures.h"
-#include "main/desks/common/Trap_without_transaction.h"
 #include "main/frmSheldmain.h"
 
 #include "platform/ui/error_trap.h"
+#include "platform/ui/trap_without_transaction.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -160,7 +160,7 @@ void Desk_window::txtSubscriberId_Enter()
 
 void Desk_window::SSCmdDetails_Click()
 {
-    Trap_without_transaction([this] { Show_subscriber_details(this, windowTitle()); });
+    ui::TrapWithoutTransaction([this] { Show_subscriber_details(this, windowTitle()); });
 }
 
 // Moving on to another box of this window checks the ID; a button, or another window, does not.
@@ -178,14 +178,14 @@ void Desk_window::txtBooks_Enter()
         return;
     }
     bool held = false;
-    if (Trap_without_transaction([&] { held = Hold_item(); }))
+    if (ui::TrapWithoutTransaction([&] { held = Hold_item(); }))
         item_pending_ = held;
 }
 
 void Desk_window::Commit_pending_item()
 {
     Confirmation confirmation = Confirmation::Proceed;
-    if (!Trap_without_transaction([&] { confirmation = Confirm_item(); }))
+    if (!ui::TrapWithoutTransaction([&] { confirmation = Confirm_item(); }))
         return;
     if (confirmation == Confirmation::Keep_pending)
         return;
@@ -213,7 +213,7 @@ void Desk_window::Commit_pending_item()
     txtAuthor->clear();
     txtBooks->clear();
     txtBooks->setFocus();
-    Trap_without_transaction([this] { Item_committed(); });
+    ui::TrapWithoutTransaction([this] { Item_committed(); });
 }
 
 void Desk_window::Item_refused(const Desk_refusal& refusal)
