@@ -1,8 +1,12 @@
 # sheldara_add_test(<name> SOURCES <files...> LIBS <targets...>)
+# A test program is named after its source file: tst_<what>.cpp builds and runs as tst_<what>.
 # A QtTest executable run by CTest with windows offscreen, its own system settings folder and its own
 # runtime folder, so that single-instance locks of tests never meet each other or a running program.
 function(sheldara_add_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  if(NOT name MATCHES "^tst_" OR NOT "${name}.cpp" IN_LIST T_SOURCES)
+    message(FATAL_ERROR "Test ${name}: a test program is named tst_<what> after its source file tst_<what>.cpp")
+  endif()
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)

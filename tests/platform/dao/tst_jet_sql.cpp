@@ -299,4 +299,4 @@ void TestJetSql::refusedStatements()
 }
 
 QTEST_GUILESS_MAIN(TestJetSql)
-#include "test_jet_sql.moc"
+#include "tst_jet_sql.moc"

@@ -239,4 +239,4 @@ private:
 };
 
 QTEST_GUILESS_MAIN(TestDaoUserStatements)
-#include "test_dao_user_statements.moc"
+#include "tst_dao_user_statements.moc"

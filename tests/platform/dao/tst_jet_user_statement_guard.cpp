@@ -101,4 +101,4 @@ void TestJetUserStatementGuard::connectionStaysUsableAfterwards()
 }
 
 QTEST_GUILESS_MAIN(TestJetUserStatementGuard)
-#include "test_jet_user_statement_guard.moc"
+#include "tst_jet_user_statement_guard.moc"

@@ -228,4 +228,4 @@ void FormTest::f1ShowsTheFormsTopic()
 }
 
 QTEST_MAIN(FormTest)
-#include "form_test.moc"
+#include "tst_form.moc"

@@ -261,4 +261,4 @@ void ErrorTrapTest::boxesTellWhetherATransactionWasOpen()
 }
 
 QTEST_MAIN(ErrorTrapTest)
-#include "error_trap_test.moc"
+#include "tst_error_trap.moc"

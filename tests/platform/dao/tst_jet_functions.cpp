@@ -172,4 +172,4 @@ void TestJetFunctions::runtimeErrors()
 }
 
 QTEST_GUILESS_MAIN(TestJetFunctions)
-#include "test_jet_functions.moc"
+#include "tst_jet_functions.moc"

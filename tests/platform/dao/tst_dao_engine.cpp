@@ -664,4 +664,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestDaoEngine)
-#include "test_dao_engine.moc"
+#include "tst_dao_engine.moc"

@@ -54,4 +54,4 @@ void BeepAndCursorTest::hourglassComesBackEvenAfterAnError()
 }
 
 QTEST_MAIN(BeepAndCursorTest)
-#include "beep_and_cursor_test.moc"
+#include "tst_beep_and_cursor.moc"

@@ -203,4 +203,4 @@ void PrinterCanvasTest::abandonedPdfIsNoDocument()
 }
 
 QTEST_MAIN(PrinterCanvasTest)
-#include "printer_canvas_test.moc"
+#include "tst_printer_canvas.moc"

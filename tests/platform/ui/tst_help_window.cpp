@@ -136,4 +136,4 @@ void HelpWindowTest::noHelpFolderSaysSo()
 }
 
 QTEST_MAIN(HelpWindowTest)
-#include "help_window_test.moc"
+#include "tst_help_window.moc"

@@ -284,4 +284,4 @@ void FlexGridTest::topRowScrolls()
 }
 
 QTEST_MAIN(FlexGridTest)
-#include "flex_grid_test.moc"
+#include "tst_flex_grid.moc"

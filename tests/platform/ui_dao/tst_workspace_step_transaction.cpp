@@ -182,4 +182,4 @@ private slots:
 };
 
 QTEST_MAIN(WorkspaceStepTransactionTest)
-#include "workspace_step_transaction_test.moc"
+#include "tst_workspace_step_transaction.moc"

@@ -232,4 +232,4 @@ private slots:
 };
 
 QTEST_GUILESS_MAIN(TestDaoCopies)
-#include "test_dao_copies.moc"
+#include "tst_dao_copies.moc"

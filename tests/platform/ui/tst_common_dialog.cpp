@@ -274,4 +274,4 @@ void CommonDialogTest::realPrinterDialogOptions()
 }
 
 QTEST_MAIN(CommonDialogTest)
-#include "common_dialog_test.moc"
+#include "tst_common_dialog.moc"

@@ -172,4 +172,4 @@ void MessageBoxTest::realBoxShowsPlainTextLines()
 }
 
 QTEST_MAIN(MessageBoxTest)
-#include "message_box_test.moc"
+#include "tst_message_box.moc"
