@@ -193,20 +193,53 @@ void frmAdjust_due_or_expiry_date::cmdOK_Click()
     const Adjustment kind = chosen == optAdd        ? Adjustment::Add
                             : chosen == optSubtract ? Adjustment::Subtract
                                                     : Adjustment::Specify;
+    Apply_adjustment(kind);
+}
+
+void frmAdjust_due_or_expiry_date::Apply_adjustment(Adjustment kind)
+{
+    if (row_.kind == Loans_or_requests::Loans)
+        Compute_new_due_date(kind);
+    else
+        Compute_new_expiry_date(kind);
+}
+
+void frmAdjust_due_or_expiry_date::Compute_new_due_date(Adjustment kind)
+{
+    Compute_new_end_date(kind, {QStringLiteral("Unable to determine loan record."),
+                                {QStringLiteral("You cannot set the due date to a date before "),
+                                 QStringLiteral("the day on which the book was borrowed."),
+                                 QStringLiteral("The book was borrowed on ")},
+                                QStringLiteral("Adjust Due date")});
+}
+
+void frmAdjust_due_or_expiry_date::Compute_new_expiry_date(Adjustment kind)
+{
+    Compute_new_end_date(kind, {QStringLiteral("Unable to determine requisition record."),
+                                {QStringLiteral("You cannot set the requsition exipry date to a "),
+                                 QStringLiteral("date before the day on which the book was "),
+                                 QStringLiteral("requested. The book was requested on ")},
+                                QStringLiteral("Adjust Expiry date")});
+}
+
+// Accepted: the date is kept in dtmAdjusted_date and the dialog ends with Ok. Refused: the dialog stays open with
+// its choices.
+void frmAdjust_due_or_expiry_date::Compute_new_end_date(Adjustment kind, const Adjustment_texts& texts)
+{
     Outcome outcome;
-    if (!ui::Trap([&] { outcome = Apply_adjustment(kind); }))
+    if (!ui::Trap([&] { outcome = Work_out_new_date(kind); }))
         return;
-    const bool loan = row_.kind == Loans_or_requests::Loans;
     switch (outcome.verdict) {
     case Outcome::Row_gone:
-        ui::MsgBox(loan ? QStringLiteral("Unable to determine loan record.")
-                        : QStringLiteral("Unable to determine requisition record."),
-                   ui::vbCritical, QStringLiteral("System Error"));
+        ui::MsgBox(texts.row_gone, ui::vbCritical, QStringLiteral("System Error"));
         Finish(RESULT_CANCEL);
         break;
-    case Outcome::Before_start:
-        Show_refusal(outcome.date);
+    case Outcome::Before_start: {
+        QStringList lines = texts.refusal_lines;
+        lines << vb::Format(outcome.date, strDate_format);
+        ui::MsgBox(lines.join(strNew_line), ui::vbExclamation, texts.refusal_title);
         break;
+    }
     case Outcome::Accepted:
         dtmAdjusted_date = outcome.date;
         Finish(RESULT_OK);
@@ -215,7 +248,7 @@ void frmAdjust_due_or_expiry_date::cmdOK_Click()
 }
 
 // Reads the row again, so the base is the date as it stands now.
-frmAdjust_due_or_expiry_date::Outcome frmAdjust_due_or_expiry_date::Apply_adjustment(Adjustment kind) const
+frmAdjust_due_or_expiry_date::Outcome frmAdjust_due_or_expiry_date::Work_out_new_date(Adjustment kind) const
 {
     if (!Seek_loan_or_request(row_))
         return {};
@@ -242,24 +275,6 @@ QDateTime frmAdjust_due_or_expiry_date::New_date(Adjustment kind, const QDateTim
         break;
     }
     return vb::DateSerial(Selected_number(cboYear), cboMonth->currentIndex() + 1, Selected_number(cboDay));
-}
-
-void frmAdjust_due_or_expiry_date::Show_refusal(const QDateTime& start_date) const
-{
-    const QString start = vb::Format(start_date, strDate_format);
-    if (row_.kind == Loans_or_requests::Loans) {
-        ui::MsgBox(QStringList{QStringLiteral("You cannot set the due date to a date before "),
-                               QStringLiteral("the day on which the book was borrowed."),
-                               QStringLiteral("The book was borrowed on "), start}
-                       .join(strNew_line),
-                   ui::vbExclamation, QStringLiteral("Adjust Due date"));
-    } else {
-        ui::MsgBox(QStringList{QStringLiteral("You cannot set the requsition exipry date to a "),
-                               QStringLiteral("date before the day on which the book was "),
-                               QStringLiteral("requested. The book was requested on "), start}
-                       .join(strNew_line),
-                   ui::vbExclamation, QStringLiteral("Adjust Expiry date"));
-    }
 }
 
 void frmAdjust_due_or_expiry_date::cmdCancel_Click()

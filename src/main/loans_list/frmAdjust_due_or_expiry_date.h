@@ -8,6 +8,7 @@
 #include "platform/ui/form.h"
 
 #include <QDateTime>
+#include <QStringList>
 #include <array>
 
 class QButtonGroup;
@@ -62,14 +63,23 @@ private:
         enum { Row_gone, Before_start, Accepted } verdict = Row_gone;
         QDateTime date;  // the new date when accepted, the start date when refused
     };
+    // The messages of a loan's or a request's adjustment.
+    struct Adjustment_texts {
+        QString row_gone;
+        QStringList refusal_lines;  // the start date follows them
+        QString refusal_title;
+    };
 
     void Fill_lists();
     void cmdOK_Click();
     void cmdCancel_Click();
     void cmdHelp_Click();
-    Outcome Apply_adjustment(Adjustment kind) const;
+    void Apply_adjustment(Adjustment kind);
+    void Compute_new_due_date(Adjustment kind);
+    void Compute_new_expiry_date(Adjustment kind);
+    void Compute_new_end_date(Adjustment kind, const Adjustment_texts& texts);
+    Outcome Work_out_new_date(Adjustment kind) const;
     QDateTime New_date(Adjustment kind, const QDateTime& current_end_date) const;
-    void Show_refusal(const QDateTime& start_date) const;
     void Finish(const QString& result);
 
     QButtonGroup* options_;

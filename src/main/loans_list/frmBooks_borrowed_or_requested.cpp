@@ -347,11 +347,25 @@ void frmBooks_borrowed_or_requested::txtDue_date_Click(int row)
         Start_at_page_one();
         return;
     }
-    Write_due_or_expiry_date(row, dtmAdjusted_date);
+    if (Loans())
+        Write_due_date(row, dtmAdjusted_date);
+    else
+        Write_expiry_date(row, dtmAdjusted_date);
 }
 
-// The new date and its Main log row are one step, so they stand or fall together.
-void frmBooks_borrowed_or_requested::Write_due_or_expiry_date(int row, const QDateTime& new_date)
+void frmBooks_borrowed_or_requested::Write_due_date(int row, const QDateTime& new_date)
+{
+    Write_end_date(row, new_date, LOG_CHANGE_DUE_DATE);
+}
+
+void frmBooks_borrowed_or_requested::Write_expiry_date(int row, const QDateTime& new_date)
+{
+    Write_end_date(row, new_date, LOG_CHANGE_REQUEST_EXPIRY);
+}
+
+// The row's due or expiry date (its own kind says which), and the Main log row of `log_type` with the days moved.
+// The new date and its log row are one step, so they stand or fall together.
+void frmBooks_borrowed_or_requested::Write_end_date(int row, const QDateTime& new_date, std::int16_t log_type)
 {
     const std::optional<Loan_or_request_key> key = row_keys_[row];
     bool found = false;
@@ -366,8 +380,7 @@ void frmBooks_borrowed_or_requested::Write_due_or_expiry_date(int row, const QDa
             table.Edit();
             table[end_field].SetValue(new_date);
             table.Update();
-            Add_main_log_row(Loans() ? LOG_CHANGE_DUE_DATE : LOG_CHANGE_REQUEST_EXPIRY,
-                             table[QStringLiteral("Subscriber ID")].Value().toString(),
+            Add_main_log_row(log_type, table[QStringLiteral("Subscriber ID")].Value().toString(),
                              table[QStringLiteral("Book number")].Value().toInt(),
                              vb::Currency::FromWhole(days_moved), table[end_field].Value().toDateTime());
         }))

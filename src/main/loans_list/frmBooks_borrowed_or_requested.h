@@ -69,7 +69,9 @@ private:
     void Clear_rows();
     void Enable_page_buttons();
     void Reload_list();
-    void Write_due_or_expiry_date(int row, const QDateTime& new_date);
+    void Write_due_date(int row, const QDateTime& new_date);
+    void Write_expiry_date(int row, const QDateTime& new_date);
+    void Write_end_date(int row, const QDateTime& new_date, std::int16_t log_type);
 
     Loans_or_requests Kind() const { return Kind_of_mode(Tag()); }
     bool Loans() const { return Kind() == Loans_or_requests::Loans; }

@@ -10,50 +10,80 @@ namespace sheld {
 
 namespace {
 
-struct Whole_word_query {
-    QString statement;
-    QString parameter;
-};
+// A book row carries its loan and its request, if any, beside the catalogue fields.
+const QString BOOK_WITH_LOAN_AND_REQUEST = QStringLiteral(
+    "Select [Books table].*, [Books borrowed table].[subscriber id] as [Out to], [Books borrowed table].[Date "
+    "borrowed], [Books borrowed table].[Date due], [Books requested table].[subscriber id] as [Requested by], "
+    "[Books requested table].[Date requested], [Books requested table].[Expiry Date] FROM [Books requested "
+    "table] right join ([Books table] LEFT JOIN [Books borrowed table] ON [Books table].[Book number] = [Books "
+    "borrowed table].[Book number])");
 
-const std::array<Whole_word_query, 7>& Queries()
+// Makes `statement` the SQL text of qdQuery_obj (copied into strLast_SQL) and sets its one parameter.
+void Set_query(const QString& statement, const QString& parameter, const QVariant& value)
 {
-    // A book row carries its loan and its request, if any, beside the catalogue fields.
-    const QString book_with_loan_and_request = QStringLiteral(
-        "Select [Books table].*, [Books borrowed table].[subscriber id] as [Out to], [Books borrowed table].[Date "
-        "borrowed], [Books borrowed table].[Date due], [Books requested table].[subscriber id] as [Requested by], "
-        "[Books requested table].[Date requested], [Books requested table].[Expiry Date] FROM [Books requested "
-        "table] right join ([Books table] LEFT JOIN [Books borrowed table] ON [Books table].[Book number] = [Books "
-        "borrowed table].[Book number])");
-    static const std::array<Whole_word_query, 7> queries = {{
-        {QStringLiteral("Parameters [My Subscriber ID] Text; Select *FROM [Subscriber table] WHERE [Subscriber "
-                        "table].[Subscriber ID] = [My Subscriber ID]"),
-         QStringLiteral("My Subscriber ID")},
-        {QStringLiteral("Parameters [My Surname] Text; Select *FROM [Subscriber table] WHERE [Subscriber "
-                        "table].[Surname] = [My Surname]"),
-         QStringLiteral("My Surname")},
-        {QStringLiteral("Parameters [My Initials] Text; Select *FROM [Subscriber table] WHERE [Subscriber "
-                        "table].[Initials] = [My Initials]"),
-         QStringLiteral("My Initials")},
-        {QStringLiteral("Parameters [My Title] Text; Select * FROM [Subscriber table] WHERE [Subscriber "
-                        "table].[subscriber title] = [My Title]"),
-         QStringLiteral("My Title")},
-        {QStringLiteral("Parameters [My Book number] Long; ") + book_with_loan_and_request
-             + QStringLiteral(" ON [books requested table].[book number] = [Books table].[book number] WHERE [Books "
-                              "table].[Book number] = [My Book Number]"),
-         QStringLiteral("My Book Number")},
-        {QStringLiteral("Parameters [My Book Author] Text; ") + book_with_loan_and_request
-             + QStringLiteral("  ON [books requested table].[book number] = [Books table].[book number] WHERE [Books "
-                              "table].[Book author] = [My Book Author]"),
-         QStringLiteral("My Book Author")},
-        {QStringLiteral("Parameters [My Book title] Text; ") + book_with_loan_and_request
-             + QStringLiteral("  ON [books requested table].[book number] = [Books table].[book number] WHERE [Books "
-                              "table].[Book title] = [My Book Title]"),
-         QStringLiteral("My Book Title")},
-    }};
-    return queries;
+    strLast_SQL = statement;
+    // The text stored in the file is rewritten only when it changes, so a repeated search leaves the file
+    // unwritten and its step commits nothing.
+    if (qdQuery_obj.SQL() != strLast_SQL)
+        qdQuery_obj.SetSQL(strLast_SQL);
+    qdQuery_obj.Parameters(parameter).SetValue(value);
 }
 
 }  // namespace
+
+void Set_subscriber_id_query(const QString& search_text)
+{
+    Set_query(QStringLiteral("Parameters [My Subscriber ID] Text; Select *FROM [Subscriber table] WHERE [Subscriber "
+                             "table].[Subscriber ID] = [My Subscriber ID]"),
+              QStringLiteral("My Subscriber ID"), search_text);
+}
+
+void Set_surname_query(const QString& search_text)
+{
+    Set_query(QStringLiteral("Parameters [My Surname] Text; Select *FROM [Subscriber table] WHERE [Subscriber "
+                             "table].[Surname] = [My Surname]"),
+              QStringLiteral("My Surname"), search_text);
+}
+
+void Set_initials_query(const QString& search_text)
+{
+    Set_query(QStringLiteral("Parameters [My Initials] Text; Select *FROM [Subscriber table] WHERE [Subscriber "
+                             "table].[Initials] = [My Initials]"),
+              QStringLiteral("My Initials"), search_text);
+}
+
+void Set_subscriber_title_query(const QString& search_text)
+{
+    Set_query(QStringLiteral("Parameters [My Title] Text; Select * FROM [Subscriber table] WHERE [Subscriber "
+                             "table].[subscriber title] = [My Title]"),
+              QStringLiteral("My Title"), search_text);
+}
+
+// The parameter is the text's leading number; the engine rounds a fraction half to even, as it does for every
+// whole-number value.
+void Set_book_number_query(const QString& search_text)
+{
+    Set_query(QStringLiteral("Parameters [My Book number] Long; ") + BOOK_WITH_LOAN_AND_REQUEST
+                  + QStringLiteral(" ON [books requested table].[book number] = [Books table].[book number] WHERE "
+                                   "[Books table].[Book number] = [My Book Number]"),
+              QStringLiteral("My Book Number"), vb::Val(search_text));
+}
+
+void Set_book_author_query(const QString& search_text)
+{
+    Set_query(QStringLiteral("Parameters [My Book Author] Text; ") + BOOK_WITH_LOAN_AND_REQUEST
+                  + QStringLiteral("  ON [books requested table].[book number] = [Books table].[book number] WHERE "
+                                   "[Books table].[Book author] = [My Book Author]"),
+              QStringLiteral("My Book Author"), search_text);
+}
+
+void Set_book_title_query(const QString& search_text)
+{
+    Set_query(QStringLiteral("Parameters [My Book title] Text; ") + BOOK_WITH_LOAN_AND_REQUEST
+                  + QStringLiteral("  ON [books requested table].[book number] = [Books table].[book number] WHERE "
+                                   "[Books table].[Book title] = [My Book Title]"),
+              QStringLiteral("My Book Title"), search_text);
+}
 
 const QStringList& Search_field_entries()
 {
@@ -72,15 +102,12 @@ bool Is_book_field(int position)
 
 void Set_whole_word_query(int position, const QString& search_text)
 {
-    const Whole_word_query& query = Queries().at(static_cast<std::size_t>(position));
-    strLast_SQL = query.statement;
-    // The text stored in the file is rewritten only when it changes, so a repeated search leaves the file
-    // unwritten and its step commits nothing.
-    if (qdQuery_obj.SQL() != strLast_SQL)
-        qdQuery_obj.SetSQL(strLast_SQL);
-    // The engine rounds a fraction of the book number half to even, as it does for every whole-number value.
-    const QVariant value = position == SEARCH_BOOK_NUMBER ? QVariant(vb::Val(search_text)) : QVariant(search_text);
-    qdQuery_obj.Parameters(query.parameter).SetValue(value);
+    using Query_procedure = void (*)(const QString&);
+    static constexpr std::array<Query_procedure, 7> procedures = {
+        Set_subscriber_id_query, Set_surname_query,     Set_initials_query,  Set_subscriber_title_query,
+        Set_book_number_query,   Set_book_author_query, Set_book_title_query,
+    };
+    procedures.at(static_cast<std::size_t>(position))(search_text);
 }
 
 bool Run_whole_word_search(int position, const QString& search_text)

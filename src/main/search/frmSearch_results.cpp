@@ -67,10 +67,22 @@ void frmSearch_results::Show_match(long number)
     if (number < 1 || number > result_.Count())
         return;
     const long index = number - 1;
-    txtResults->setPlainText(Tag() == BOOK_PAGE ? Book_match_page(result_, index)
-                                                : Subscriber_match_page(result_, index));
+    if (Tag() == BOOK_PAGE)
+        Show_book_match(index);
+    else
+        Show_subscriber_match(index);
     lngMatch_number = number;
     Enable_match_buttons();
+}
+
+void frmSearch_results::Show_book_match(long index)
+{
+    txtResults->setPlainText(Book_match_page(result_, index));
+}
+
+void frmSearch_results::Show_subscriber_match(long index)
+{
+    txtResults->setPlainText(Subscriber_match_page(result_, index));
 }
 
 void frmSearch_results::Enable_match_buttons()

@@ -48,6 +48,8 @@ private:
 
     // Builds and shows the page of match `number` (from 1); the match number changes only once the page is built.
     void Show_match(long number);
+    void Show_book_match(long index);
+    void Show_subscriber_match(long index);
     void Enable_match_buttons();
     // The main window's dialog while there is one, so that its choices carry over between windows.
     ui::CommonDialog& Common_dialog();

@@ -123,8 +123,6 @@ frmEmbedded_search::Pass_end frmEmbedded_search::Run_trapped_pass()
     }
 }
 
-// The rows are tested as the copy reads them, in one statement: the bar moves as they go, and a Cancel pressed
-// meanwhile is seen once the copy is made, before anything is shown.
 frmEmbedded_search::Pass_end frmEmbedded_search::Run_substring_search()
 {
     lngRow_total = 0;
@@ -133,6 +131,21 @@ frmEmbedded_search::Pass_end frmEmbedded_search::Run_substring_search()
     repaint();
 
     Create_working_database(Working_database_path());
+    const bool found = Build_recordset();
+    if (cancelled_)
+        return Pass_end::Cancelled;
+    if (found)
+        Search_results_window().Show_result(rsSearch_results, strResult_kind);
+    else
+        Show_match_not_found();
+    return Pass_end::Done;
+}
+
+// The rows are tested as the copy reads them, in one statement: the bar moves as they go, and a Cancel pressed
+// meanwhile is seen once the copy is made, before the result is opened. True when rows matched and Search is
+// open as rsSearch_results; false, with rsSearch_results left as it was, when none matched or on Cancel.
+bool frmEmbedded_search::Build_recordset()
+{
     Substring_search_pass pass(search_text_, field_position_);
     const long matches = pass.Copy_matching_rows([&] {
         lngRow_total = static_cast<std::int32_t>(pass.Row_total());
@@ -142,13 +155,7 @@ frmEmbedded_search::Pass_end frmEmbedded_search::Run_substring_search()
     lngRow_total = static_cast<std::int32_t>(pass.Row_total());
 
     QCoreApplication::processEvents();
-    if (cancelled_)
-        return Pass_end::Cancelled;
-    if (matches > 0 && pass.Open_result())
-        Search_results_window().Show_result(rsSearch_results, strResult_kind);
-    else
-        Show_match_not_found();
-    return Pass_end::Done;
+    return !cancelled_ && matches > 0 && pass.Open_result();
 }
 
 void frmEmbedded_search::Advance_progress()

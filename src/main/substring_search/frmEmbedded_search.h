@@ -46,6 +46,7 @@ private:
     // The pass under the error box: Retry runs it again from its first step, Cancel leaves the window open.
     Pass_end Run_trapped_pass();
     Pass_end Run_substring_search();
+    bool Build_recordset();
     void Advance_progress();
 
     QString search_text_;

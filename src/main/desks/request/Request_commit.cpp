@@ -12,7 +12,7 @@ std::optional<Desk_refusal> Commit_request(std::int32_t book_number, const QStri
     const QString refusal = Requested_book_refusal(book_number, subscriber_id);
     if (!refusal.isEmpty())
         return Desk_refusal{refusal, ui::vbOKOnly, QStringLiteral("Book number")};
-    if (!Write_request(book_number, subscriber_id))
+    if (!Record_request(book_number, subscriber_id))
         return Desk_refusal{QStringLiteral("This book is not on loan. Requisition process aborted."),
                             ui::vbOKOnly | ui::vbCritical, QStringLiteral("Error")};
     return std::nullopt;

@@ -9,7 +9,7 @@
 
 namespace sheld {
 
-// Checks the book again for the subscriber, then writes the request (Write_request). Shows nothing and asks
+// Checks the book again for the subscriber, then writes the request (Record_request). Shows nothing and asks
 // nothing: a refusal is handed back, to be shown once the transaction has ended. Run inside one transaction over
 // both databases, the re-check holds until the write, so two stations never both request one book.
 std::optional<Desk_refusal> Commit_request(std::int32_t book_number, const QString& subscriber_id);

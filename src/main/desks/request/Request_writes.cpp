@@ -11,7 +11,7 @@
 
 namespace sheld {
 
-bool Write_request(std::int32_t book_number, const QString& subscriber_id)
+bool Record_request(std::int32_t book_number, const QString& subscriber_id)
 {
     if (!Seek_book_number(rsBooks_borrowed, book_number))
         return false;

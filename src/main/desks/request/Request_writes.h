@@ -10,6 +10,6 @@ namespace sheld {
 // as typed), then the Main log's LOG_REQUEST row copied from the saved row. The caller runs it in the same
 // trapped step as its re-check, so that the two stand or fall together. False, writing nothing, when the book
 // is no longer on loan.
-bool Write_request(std::int32_t book_number, const QString& subscriber_id);
+bool Record_request(std::int32_t book_number, const QString& subscriber_id);
 
 } // namespace sheld

@@ -14,7 +14,7 @@ std::optional<Desk_refusal> Commit_return(std::int32_t book_number, const QStrin
     if (!refusal.isEmpty())
         return Desk_refusal{refusal, ui::vbOKOnly | ui::vbExclamation,
                             Returned_book_refusal_title(QString::number(book_number))};
-    if (!Write_return(book_number, fine))
+    if (!Record_return(book_number, fine))
         return Desk_refusal{RETURN_LOAN_GONE, ui::vbOKOnly, QStringLiteral("Error")};
     return std::nullopt;
 }

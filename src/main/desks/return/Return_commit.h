@@ -14,7 +14,7 @@ namespace sheld {
 inline const QString RETURN_LOAN_GONE = QStringLiteral("Unable to process transaction. Try again");
 
 // Checks the book again for the subscriber, then writes the return with the fine held since the first Enter
-// (Write_return). Shows nothing and asks nothing: a refusal is handed back, to be shown once the transaction has
+// (Record_return). Shows nothing and asks nothing: a refusal is handed back, to be shown once the transaction has
 // ended. Run it inside one transaction over both databases, so that a refusal or an error leaves nothing
 // written and the re-check holds until the write.
 std::optional<Desk_refusal> Commit_return(std::int32_t book_number, const QString& subscriber_id,

@@ -9,7 +9,7 @@
 
 namespace sheld {
 
-bool Write_return(std::int32_t book_number, std::int32_t fine)
+bool Record_return(std::int32_t book_number, std::int32_t fine)
 {
     if (!Seek_book_number(rsBooks_borrowed, book_number))
         return false;

@@ -90,6 +90,12 @@ void frmReturn::Note_requested_book()
 
 void frmReturn::Release_item()
 {
+    Cancel_pending_return();
+}
+
+// The pending book's fine comes off the visit's total; the desks' protocol empties its title and author.
+void frmReturn::Cancel_pending_return()
+{
     lngTotal_fine -= lngFine;
     Show_total_fine();
 }

@@ -39,6 +39,7 @@ protected:
 private:
     bool Check_returned_book();
     void Note_requested_book();
+    void Cancel_pending_return();
     void Show_total_fine();
     std::int32_t Book_number() const;
 

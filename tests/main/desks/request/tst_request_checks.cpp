@@ -135,7 +135,7 @@ private slots:
         fixture.Add_book(1);
         fixture.Add_loan(1, QStringLiteral("22222BBB"), Days_from_today(-7), Days_from_today(7));
 
-        QVERIFY(Write_request(1, QStringLiteral("12345abc")));
+        QVERIFY(Record_request(1, QStringLiteral("12345abc")));
 
         const Loan_or_request_row request{QStringLiteral("12345abc"), 1, Days_from_today(0), Days_from_today(17)};
         QCOMPARE(fixture.Requests(), QList<Loan_or_request_row>{request});
@@ -152,7 +152,7 @@ private slots:
     {
         Circulation_fixture fixture;
         fixture.Add_book(1);
-        QVERIFY(!Write_request(1, QStringLiteral("12345ABC")));
+        QVERIFY(!Record_request(1, QStringLiteral("12345ABC")));
         QCOMPARE(fixture.Requests().size(), 0);
         QCOMPARE(fixture.Main_log_rows().size(), 0);
     }

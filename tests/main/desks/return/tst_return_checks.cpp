@@ -126,7 +126,7 @@ private slots:
         fixture.Add_loan(1, QStringLiteral("12345abc"), Days_from_today(-17), due);
         fixture.Add_loan(2, QStringLiteral("12345ABC"), Days_from_today(-17), due);
 
-        QVERIFY(Write_return(1, 150));
+        QVERIFY(Record_return(1, 150));
 
         QCOMPARE(fixture.Loans().size(), 1);
         QCOMPARE(fixture.Loans().first().book_number, 2);
@@ -143,7 +143,7 @@ private slots:
     {
         Circulation_fixture fixture;
         fixture.Add_book(1);
-        QVERIFY(!Write_return(1, 0));
+        QVERIFY(!Record_return(1, 0));
         QCOMPARE(fixture.Main_log_rows().size(), 0);
     }
 };
