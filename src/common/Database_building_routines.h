@@ -1,4 +1,4 @@
-// Builders of the main and transactions databases, used by the set-up wizard and by the restore program.
+// Builders of the main and transactions databases, used by the set-up program and by the restore program.
 // Each creates a new, empty database at the path (replacing a file that stands there and is not in use),
 // leaves it open in dbMain or dbTransactions and sets wsDefault. Failures reach the caller as dao::Error.
 #pragma once
