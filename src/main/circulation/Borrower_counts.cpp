@@ -1,5 +1,6 @@
 #include "main/circulation/Borrow_Return_Requests_procedures.h"
 
+#include "Schema_names.h"
 #include "main/Global_declarations_and_procedures.h"
 
 #include "platform/vb/date_functions.h"
@@ -16,9 +17,9 @@ std::int16_t Count_for_subscriber(const QString& statement, const QString& field
 {
     strLast_SQL = statement;
     qdQuery_obj.SetSQL(strLast_SQL);
-    qdQuery_obj.Parameters(QStringLiteral("Subscriber IDnum")).SetValue(subscriber_id);
+    qdQuery_obj.Parameters(schema::parameters::SUBSCRIBER_IDNUM).SetValue(subscriber_id);
     if (with_today)
-        qdQuery_obj.Parameters(QStringLiteral("myDate")).SetValue(vb::Date());
+        qdQuery_obj.Parameters(schema::parameters::MY_DATE).SetValue(vb::Date());
     rsQuery_result = qdQuery_obj.OpenRecordset();
     return vb::CInt(rsQuery_result.Fields(field).Value());
 }

@@ -1,5 +1,6 @@
 #include "main/circulation/Borrow_Return_Requests_procedures.h"
 
+#include "Schema_names.h"
 #include "Settings_store.h"
 #include "main/circulation/Subscriber_lookup.h"
 #include "main/Global_declarations_and_procedures.h"
@@ -41,11 +42,11 @@ std::int16_t Get_borrowing_limit(const QString& subscriber_id, std::int16_t requ
     if (rule == 1)
         limit = vb::CInt(Setting_number(QStringLiteral("fixed borrowing limit")));
     else if (rule == 2)
-        limit = vb::CInt(rsSubscriber[QStringLiteral("Borrowing limit")].Value());
+        limit = vb::CInt(rsSubscriber[schema::subscribers::BORROWING_LIMIT].Value());
     else if (rule == 3)
         limit = vb::CInt(Setting_number(QStringLiteral("fixed borrowing limit"))) - requests_held;
     else if (rule == 4)
-        limit = vb::CInt(rsSubscriber[QStringLiteral("Borrowing limit")].Value()) - requests_held;
+        limit = vb::CInt(rsSubscriber[schema::subscribers::BORROWING_LIMIT].Value()) - requests_held;
     if (limit < 0) {
         Report_limit_exceeded(QStringLiteral("borrowing"), -limit);
         return 0;
@@ -73,7 +74,7 @@ bool Subscription_is_current(const QString& subscriber_id)
         refusal = QStringLiteral("Unable to determine whether the subscription has expired or not.");
     } else {
         // A subscription without an expiry date never compares as expired.
-        const QVariant expiry = rsSubscriber[QStringLiteral("Expiry date")].Value();
+        const QVariant expiry = rsSubscriber[schema::subscribers::EXPIRY_DATE].Value();
         if (!expiry.isNull() && expiry.toDateTime() < vb::Date())
             refusal = QStringLiteral("This subscription has expired");
     }

@@ -1,5 +1,6 @@
 #include "main/circulation/Main_log_rows.h"
 
+#include "Schema_names.h"
 #include "main/Global_declarations_and_procedures.h"
 
 #include "platform/vb/date_functions.h"
@@ -10,12 +11,12 @@ void Add_main_log_row(std::int16_t type, const QString& subscriber_id, std::int3
                       vb::Currency amount, const std::optional<QDateTime>& extra_date)
 {
     rsMain_log.AddNew();
-    rsMain_log[QStringLiteral("Date")].SetValue(vb::Now());
-    rsMain_log[QStringLiteral("Subscriber Id")].SetValue(subscriber_id);
-    rsMain_log[QStringLiteral("Type")].SetValue(int(type));
-    rsMain_log[QStringLiteral("Book number")].SetValue(book_number);
-    rsMain_log[QStringLiteral("Amount")].SetValue(QVariant::fromValue(amount));
-    rsMain_log[QStringLiteral("Extra date")].SetValue(extra_date ? QVariant(*extra_date) : QVariant());
+    rsMain_log[schema::main_log::DATE].SetValue(vb::Now());
+    rsMain_log[schema::main_log::SUBSCRIBER_ID].SetValue(subscriber_id);
+    rsMain_log[schema::main_log::TYPE].SetValue(int(type));
+    rsMain_log[schema::main_log::BOOK_NUMBER].SetValue(book_number);
+    rsMain_log[schema::main_log::AMOUNT].SetValue(QVariant::fromValue(amount));
+    rsMain_log[schema::main_log::EXTRA_DATE].SetValue(extra_date ? QVariant(*extra_date) : QVariant());
     rsMain_log.Update();
 }
 

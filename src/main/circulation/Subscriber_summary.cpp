@@ -2,6 +2,7 @@
 
 #include "Display_formats.h"
 #include "New_line.h"
+#include "Schema_names.h"
 #include "Tab_string.h"
 #include "main/Global_declarations_and_procedures.h"
 #include "main/Validation_routines.h"
@@ -37,10 +38,10 @@ QString Build_subscriber_summary(const QString& subscriber_id)
     ui::Hourglass hourglass;
     if (!Seek_subscriber(subscriber_id))
         return {};
-    const QString name = rsSubscriber[QStringLiteral("Subscriber title")].Value().toString() + QLatin1Char(' ') +
-                         rsSubscriber[QStringLiteral("Initials")].Value().toString() + QLatin1Char(' ') +
-                         rsSubscriber[QStringLiteral("Surname")].Value().toString();
-    const QString expiry = vb::Format(rsSubscriber[QStringLiteral("Expiry date")].Value(), strDate_format);
+    const QString name = rsSubscriber[schema::subscribers::SUBSCRIBER_TITLE].Value().toString() + QLatin1Char(' ') +
+                         rsSubscriber[schema::subscribers::INITIALS].Value().toString() + QLatin1Char(' ') +
+                         rsSubscriber[schema::subscribers::SURNAME].Value().toString();
+    const QString expiry = vb::Format(rsSubscriber[schema::subscribers::EXPIRY_DATE].Value(), strDate_format);
 
     // In this order: each count is read before the next query replaces it, and the limits seek the subscriber.
     const std::int16_t loans = Count_books_borrowed(subscriber_id);

@@ -1,5 +1,6 @@
 #include "main/desks/borrow/Borrowed_book_check.h"
 
+#include "Schema_names.h"
 #include "main/Global_declarations_and_procedures.h"
 #include "main/Validation_routines.h"
 #include "main/circulation/Borrow_Return_Requests_procedures.h"
@@ -13,12 +14,12 @@ QString Borrowed_book_refusal(std::int32_t book_number, const QString& book_text
 {
     if (QString refusal = Unregistered_book_refusal(book_number, book_text); !refusal.isEmpty())
         return refusal;
-    if (!rsBooks[QStringLiteral("Loanable")].Value().toBool())
+    if (!rsBooks[schema::books::LOANABLE].Value().toBool())
         return QStringLiteral("This book is classified as not loanable.");
     if (Seek_book_number(rsBooks_borrowed, book_number))
         return QStringLiteral("This book has already been loaned out.");
     if (Seek_book_number(rsBooks_requested, book_number) &&
-        !Texts_match(rsBooks_requested[QStringLiteral("Subscriber ID")].Value().toString(), subscriber_id))
+        !Texts_match(rsBooks_requested[schema::books_requested::SUBSCRIBER_ID].Value().toString(), subscriber_id))
         return QStringLiteral("This book has been requested by someone else.");
     return {};
 }

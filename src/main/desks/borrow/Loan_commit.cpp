@@ -1,6 +1,7 @@
 #include "main/desks/borrow/Loan_commit.h"
 
 #include "Log_types.h"
+#include "Schema_names.h"
 #include "main/Global_declarations_and_procedures.h"
 #include "main/circulation/Borrow_Return_Requests_procedures.h"
 #include "main/circulation/Main_log_rows.h"
@@ -15,11 +16,12 @@ namespace sheld {
 
 namespace {
 
-// Adds a Main log row for the loan or request row where `recordset` stands, copying its subscriber and book.
+// Adds a Main log row for the loan or request row where `recordset` stands, copying its subscriber and book (the
+// loans and the requests name them alike).
 void Log_row_of(dao::Recordset& recordset, std::int16_t type, vb::Currency amount, const QString& date_field)
 {
-    Add_main_log_row(type, recordset[QStringLiteral("Subscriber ID")].Value().toString(),
-                     recordset[QStringLiteral("Book number")].Value().toInt(), amount,
+    Add_main_log_row(type, recordset[schema::books_borrowed::SUBSCRIBER_ID].Value().toString(),
+                     recordset[schema::books_borrowed::BOOK_NUMBER].Value().toInt(), amount,
                      recordset[date_field].Value().toDateTime());
 }
 
@@ -45,18 +47,18 @@ bool Record_loan(const QString& subscriber_id, std::int32_t book_number, std::in
 {
     const bool requested = Seek_book_number(rsBooks_requested, book_number);
     if (requested) {
-        Log_row_of(rsBooks_requested, LOG_FULFIL_REQUEST, vb::Currency{}, QStringLiteral("expiry date"));
+        Log_row_of(rsBooks_requested, LOG_FULFIL_REQUEST, vb::Currency{}, schema::books_requested::EXPIRY_DATE);
         rsBooks_requested.Delete();
     }
     const QDateTime due = Calculate_due_date(subscriber_id, book_number).date;
     rsBooks_borrowed.AddNew();
-    rsBooks_borrowed[QStringLiteral("Date borrowed")].SetValue(vb::Date());
-    rsBooks_borrowed[QStringLiteral("Date due")].SetValue(due);
-    rsBooks_borrowed[QStringLiteral("Book number")].SetValue(book_number);
-    rsBooks_borrowed[QStringLiteral("Subscriber ID")].SetValue(subscriber_id);
+    rsBooks_borrowed[schema::books_borrowed::DATE_BORROWED].SetValue(vb::Date());
+    rsBooks_borrowed[schema::books_borrowed::DATE_DUE].SetValue(due);
+    rsBooks_borrowed[schema::books_borrowed::BOOK_NUMBER].SetValue(book_number);
+    rsBooks_borrowed[schema::books_borrowed::SUBSCRIBER_ID].SetValue(subscriber_id);
     rsBooks_borrowed.Update();
     rsBooks_borrowed.SetBookmark(rsBooks_borrowed.LastModified());
-    Log_row_of(rsBooks_borrowed, LOG_BORROW, Cents_to_currency(fee), QStringLiteral("Date due"));
+    Log_row_of(rsBooks_borrowed, LOG_BORROW, Cents_to_currency(fee), schema::books_borrowed::DATE_DUE);
     return requested;
 }
 

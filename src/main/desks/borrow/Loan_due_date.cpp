@@ -1,5 +1,6 @@
 #include "main/desks/borrow/Loan_due_date.h"
 
+#include "Schema_names.h"
 #include "Settings_store.h"
 #include "main/Global_declarations_and_procedures.h"
 #include "main/circulation/Subscriber_lookup.h"
@@ -16,12 +17,12 @@ Loan_due_date Calculate_due_date(const QString& subscriber_id, std::int32_t book
     Loan_due_date due;
     QString subscriber_period;
     if (Seek_subscriber(subscriber_id))
-        subscriber_period = rsSubscriber[QStringLiteral("Loan Period")].Value().toString();
+        subscriber_period = rsSubscriber[schema::subscribers::LOAN_PERIOD].Value().toString();
     else
         due.notices << QStringLiteral("Subscriber not registered.");
     QString book_period;
     if (Seek_book_number(rsBooks, book_number))
-        book_period = rsBooks[QStringLiteral("Loan period")].Value().toString();
+        book_period = rsBooks[schema::books::LOAN_PERIOD].Value().toString();
     else
         due.notices << QStringLiteral("Book not registered.");
 

@@ -1,5 +1,6 @@
 #include "main/desks/borrow/frmBorrow.h"
 
+#include "Schema_names.h"
 #include "main/Global_declarations_and_procedures.h"
 #include "main/Validation_routines.h"
 #include "main/circulation/Borrow_Return_Requests_procedures.h"
@@ -48,8 +49,8 @@ bool frmBorrow::Hold_item()
     if (!Check_borrowed_book() || !Check_borrowing_limit() || !Subscription_is_current(Subscriber_id()))
         return false;
     Seek_book_number(rsBooks, Book_number());
-    txtTitle->setText(rsBooks[QStringLiteral("Book Title")].Value().toString());
-    txtAuthor->setText(rsBooks[QStringLiteral("Book author")].Value().toString());
+    txtTitle->setText(rsBooks[schema::books::BOOK_TITLE].Value().toString());
+    txtAuthor->setText(rsBooks[schema::books::BOOK_AUTHOR].Value().toString());
     lngFee = Calculate_fee(Subscriber_id());
     lngTotal_cost += lngFee;
     Show_total();

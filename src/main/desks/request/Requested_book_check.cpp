@@ -1,5 +1,6 @@
 #include "main/desks/request/Requested_book_check.h"
 
+#include "Schema_names.h"
 #include "main/Global_declarations_and_procedures.h"
 #include "main/Validation_routines.h"
 #include "main/desks/common/Book_number_seek.h"
@@ -14,10 +15,10 @@ QString Requested_book_refusal(std::int32_t book_number, const QString& subscrib
         return unregistered;
     if (!Seek_book_number(rsBooks_borrowed, book_number))
         return QStringLiteral("This book has not been loaned out.");
-    if (Texts_match(rsBooks_borrowed[QStringLiteral("subscriber id")].Value().toString(), subscriber_id))
+    if (Texts_match(rsBooks_borrowed[schema::books_borrowed::SUBSCRIBER_ID].Value().toString(), subscriber_id))
         return QStringLiteral("The subscriber already has this book on loan.");
     if (Seek_book_number(rsBooks_requested, book_number)) {
-        if (Texts_match(rsBooks_requested[QStringLiteral("Subscriber ID")].Value().toString(), subscriber_id))
+        if (Texts_match(rsBooks_requested[schema::books_requested::SUBSCRIBER_ID].Value().toString(), subscriber_id))
             return QStringLiteral("The subscriber has already requested this book.");
         return QStringLiteral("This book has already been requested by someone else.");
     }

@@ -1,5 +1,6 @@
 #include "main/desks/request/frmRequests.h"
 
+#include "Schema_names.h"
 #include "main/Global_declarations_and_procedures.h"
 #include "main/Validation_routines.h"
 #include "main/circulation/Borrow_Return_Requests_procedures.h"
@@ -38,8 +39,8 @@ bool frmRequests::Hold_item()
     if (!Subscription_is_current(txtSubscriberID->text()))
         return false;
     Seek_book_number(rsBooks, Book_number());
-    txtTitle->setText(rsBooks[QStringLiteral("book title")].Value().toString());
-    txtAuthor->setText(rsBooks[QStringLiteral("book author")].Value().toString());
+    txtTitle->setText(rsBooks[schema::books::BOOK_TITLE].Value().toString());
+    txtAuthor->setText(rsBooks[schema::books::BOOK_AUTHOR].Value().toString());
     return true;
 }
 

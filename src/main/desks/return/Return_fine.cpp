@@ -1,5 +1,6 @@
 #include "main/desks/return/Return_fine.h"
 
+#include "Schema_names.h"
 #include "main/Global_declarations_and_procedures.h"
 #include "main/desks/common/Book_number_seek.h"
 
@@ -17,7 +18,7 @@ std::int32_t Calculate_fine(std::int32_t book_number)
     if (!Seek_book_number(rsBooks_borrowed, book_number))
         return 0;
     // Only the day of the due date counts, whatever time of day the row may carry.
-    const QDateTime date_due = rsBooks_borrowed[QStringLiteral("date due")].Value().toDateTime();
+    const QDateTime date_due = rsBooks_borrowed[schema::books_borrowed::DATE_DUE].Value().toDateTime();
     const QDateTime day_due = vb::DateSerial(vb::Year(date_due), vb::Month(date_due), vb::Day(date_due));
     const qint64 days_late = std::max<qint64>(0, vb::DateDiff(QStringLiteral("d"), day_due, vb::Date()));
     const double fine_per_day = vb::Val(Read_setup_value(QStringLiteral("fine per day"), true));

@@ -1,5 +1,6 @@
 #include "main/desks/return/Returned_book_check.h"
 
+#include "Schema_names.h"
 #include "main/Global_declarations_and_procedures.h"
 #include "main/Validation_routines.h"
 #include "main/browsing/Record_listing_helpers.h"
@@ -28,7 +29,7 @@ QString Returned_book_refusal(std::int32_t book_number, const QString& subscribe
         return unregistered;
     if (!Seek_book_number(rsBooks_borrowed, book_number))
         return QStringLiteral("This book has not been loaned out.");
-    const QString borrower = rsBooks_borrowed[QStringLiteral("Subscriber ID")].Value().toString();
+    const QString borrower = rsBooks_borrowed[schema::books_borrowed::SUBSCRIBER_ID].Value().toString();
     if (!Texts_match(borrower, subscriber_id))
         return QStringLiteral("This book was actually loaned out to ") + strNew_line + Borrower_name(borrower) +
                QStringLiteral(" (") + borrower + QStringLiteral(").");

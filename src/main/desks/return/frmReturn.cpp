@@ -1,5 +1,6 @@
 #include "main/desks/return/frmReturn.h"
 
+#include "Schema_names.h"
 #include "main/Global_declarations_and_procedures.h"
 #include "main/Validation_routines.h"
 #include "main/circulation/Borrow_Return_Requests_procedures.h"
@@ -43,8 +44,8 @@ bool frmReturn::Hold_item()
     if (!Check_returned_book())
         return false;
     // The check has left rsBooks on the book.
-    txtTitle->setText(rsBooks[QStringLiteral("book title")].Value().toString());
-    txtAuthor->setText(rsBooks[QStringLiteral("book author")].Value().toString());
+    txtTitle->setText(rsBooks[schema::books::BOOK_TITLE].Value().toString());
+    txtAuthor->setText(rsBooks[schema::books::BOOK_AUTHOR].Value().toString());
     lngFine = Calculate_fine(Book_number());
     lngTotal_fine += lngFine;
     Show_total_fine();
