@@ -1,69 +1,12 @@
 #include "platform/dao/dynaset.h"
 
 #include "platform/dao/error.h"
+#include "platform/dao/forward_rows.h"
+#include "platform/dao/keyset_rows.h"
 
 #include <QRegularExpression>
 
 namespace dao {
-
-Dynaset::Dynaset(std::shared_ptr<DatabaseImpl> db, QString recordsetName, const SqlText& text, const ParameterValues& values) {
-    database = std::move(db);
-    name = std::move(recordsetName);
-    database->CheckOpen();
-    WorkspaceImpl* workspace = database->workspace;
-    Statement plain = PrepareStatement(workspace, text.sql, text, values);
-    if (!sqlite3_stmt_readonly(plain.get())) throw Error(errNotSupported, QStringLiteral("Operation is not supported for this type of object."));
-    QByteArray table;
-    QStringList columns;
-    bool keyed = false;
-    if (SingleTableSource(plain.get(), &table, &columns)) {
-        // The row ids come from the same statement with the row id put first in its column list.
-        static const QRegularExpression head(QStringLiteral("^\\s*SELECT\\s+(?!DISTINCT\\b)"), QRegularExpression::CaseInsensitiveOption);
-        const auto match = head.match(text.sql);
-        if (match.hasMatch()) {
-            const QString withRowid = match.captured(0) + QStringLiteral("rowid AS \"sheld rowid\", ") + text.sql.mid(match.capturedEnd());
-            try {
-                Statement keyedStatement = PrepareStatement(workspace, withRowid, text, values);
-                keyed = sqlite3_column_count(keyedStatement.get()) == sqlite3_column_count(plain.get()) + 1;
-                if (keyed) Load(keyedStatement, true);
-            } catch (const Error&) {
-                keyed = false;   // not a plain one-table SELECT after all: read-only rows
-                fields.clear();
-                rows_.clear();
-            }
-        }
-    }
-    if (keyed) {
-        writer.emplace(workspace, table, columns);
-        updatable = !database->readOnly;
-    } else {
-        Load(plain, false);
-    }
-    GoTo(Nearest(0, 1));
-    if (at_ < 0) bof = eof = true;
-}
-
-bool Dynaset::SingleTableSource(sqlite3_stmt* statement, QByteArray* table, QStringList* columns) const {
-    const int count = sqlite3_column_count(statement);
-    QString schema, tableName;
-    for (int c = 0; c < count; ++c) {
-        const char* columnSchema = sqlite3_column_database_name(statement, c);
-        const char* columnTable = sqlite3_column_table_name(statement, c);
-        const char* origin = sqlite3_column_origin_name(statement, c);
-        if (!columnSchema || !columnTable || !origin) return false;
-        if (c == 0) {
-            schema = QString::fromUtf8(columnSchema);
-            tableName = QString::fromUtf8(columnTable);
-        } else if (schema != QString::fromUtf8(columnSchema) || tableName != QString::fromUtf8(columnTable)) {
-            return false;
-        }
-        *columns << QString::fromUtf8(origin);
-    }
-    static const QRegularExpression grouped(QStringLiteral("\\bGROUP\\s+BY\\b"), QRegularExpression::CaseInsensitiveOption);
-    if (count == 0 || grouped.match(QString::fromUtf8(sqlite3_sql(statement))).hasMatch()) return false;
-    *table = QuoteIdentifier(schema) + '.' + QuoteIdentifier(tableName);
-    return true;
-}
 
 namespace {
 
@@ -80,48 +23,114 @@ void TakeFieldDefinition(sqlite3* db, sqlite3_stmt* statement, int column, Field
     if (autoIncrement) field->attributes |= dbAutoIncrField;
 }
 
-}  // namespace
-
-void Dynaset::Load(Statement& statement, bool withRowid) {
-    sqlite3_stmt* raw = statement.get();
-    const int first = withRowid ? 1 : 0;
-    const int count = sqlite3_column_count(raw) - first;
-    for (int c = 0; c < count; ++c) {
-        const char* declared = sqlite3_column_decltype(raw, first + c);
+// The fields of a result, from column `first` on.
+QList<std::shared_ptr<FieldData>> ResultFields(sqlite3* db, sqlite3_stmt* statement, int first) {
+    QList<std::shared_ptr<FieldData>> fields;
+    for (int c = first; c < sqlite3_column_count(statement); ++c) {
+        const char* declared = sqlite3_column_decltype(statement, c);
         auto field = std::make_shared<FieldData>(
-            FieldFromDeclaredType(QString::fromUtf8(sqlite3_column_name(raw, first + c)), QString::fromUtf8(declared ? declared : ""), false));
-        TakeFieldDefinition(database->workspace->db, raw, first + c, field.get());
+            FieldFromDeclaredType(QString::fromUtf8(sqlite3_column_name(statement, c)), QString::fromUtf8(declared ? declared : ""), false));
+        TakeFieldDefinition(db, statement, c, field.get());
         fields << field;
     }
-    while (statement.Step()) {
-        RowData row;
-        row.rowid = withRowid ? sqlite3_column_int64(raw, 0) : rows_.size() + 1;
-        for (int c = 0; c < count; ++c) row.values << ReadValue(raw, first + c, fields[c]->type);
-        rows_ << std::move(row);
-    }
-    gone_ = QList<bool>(rows_.size(), false);
-    // Columns without a declared type (expressions) take the type of their first value.
-    for (int c = 0; c < count; ++c) {
-        if (fields[c]->type != 0) continue;
-        fields[c]->type = dbText;
-        for (const RowData& row : std::as_const(rows_)) {
-            if (row.values[c].isNull()) continue;
-            fields[c]->type = TypeOfStorage(row.values[c]);
-            break;
+    return fields;
+}
+
+}  // namespace
+
+Dynaset::Dynaset(std::shared_ptr<DatabaseImpl> db, QString recordsetName, const SqlText& text, const ParameterValues& values) {
+    database = std::move(db);
+    name = std::move(recordsetName);
+    database->CheckOpen();
+    WorkspaceImpl* workspace = database->workspace;
+    Statement plain = PrepareStatement(workspace, text.sql, text, values);
+    if (!sqlite3_stmt_readonly(plain.get())) throw Error(errNotSupported, QStringLiteral("Operation is not supported for this type of object."));
+    QByteArray schema, table;
+    QStringList columns;
+    if (SingleTableSource(plain.get(), &schema, &table, &columns)) {
+        // The row ids come from the same statement with the row id put first in its column list.
+        static const QRegularExpression head(QStringLiteral("^\\s*SELECT\\s+(?!DISTINCT\\b)"), QRegularExpression::CaseInsensitiveOption);
+        const auto match = head.match(text.sql);
+        if (match.hasMatch()) {
+            const QString withRowid = match.captured(0) + QStringLiteral("rowid AS \"sheld rowid\", ") + text.sql.mid(match.capturedEnd());
+            std::optional<Statement> keyed;
+            try {
+                keyed.emplace(PrepareStatement(workspace, withRowid, text, values));
+            } catch (const Error&) {
+                // not a plain one-table SELECT after all: read-only rows
+            }
+            if (keyed && sqlite3_column_count(keyed->get()) == sqlite3_column_count(plain.get()) + 1) {
+                fields = ResultFields(workspace->db, keyed->get(), 1);
+                writer.emplace(workspace, table, columns);
+                updatable = !database->readOnly;
+                rows_ = std::make_unique<KeysetRows>(workspace, *keyed, schema, table, *writer, fields);
+            }
         }
-        fields[c]->size = fields[c]->type == dbText ? 255 : fields[c]->type == dbLong ? 4 : 8;
     }
+    if (!rows_) {
+        fields = ResultFields(workspace->db, plain.get(), 0);
+        rows_ = std::make_unique<ForwardRows>(workspace, text, values, plain, fields);
+    }
+    const qsizetype first = Nearest(0, 1);
+    if (first < 0) bof = eof = true;
+    else GoTo(first, 1);
 }
 
-int Dynaset::Nearest(int from, int step) const {
-    for (int i = from; i >= 0 && i < rows_.size(); i += step)
-        if (!gone_[i]) return i;
-    return -1;
+bool Dynaset::SingleTableSource(sqlite3_stmt* statement, QByteArray* schema, QByteArray* table, QStringList* columns) const {
+    const int count = sqlite3_column_count(statement);
+    QString schemaName, tableName;
+    for (int c = 0; c < count; ++c) {
+        const char* columnSchema = sqlite3_column_database_name(statement, c);
+        const char* columnTable = sqlite3_column_table_name(statement, c);
+        const char* origin = sqlite3_column_origin_name(statement, c);
+        if (!columnSchema || !columnTable || !origin) return false;
+        if (c == 0) {
+            schemaName = QString::fromUtf8(columnSchema);
+            tableName = QString::fromUtf8(columnTable);
+        } else if (schemaName != QString::fromUtf8(columnSchema) || tableName != QString::fromUtf8(columnTable)) {
+            return false;
+        }
+        *columns << QString::fromUtf8(origin);
+    }
+    static const QRegularExpression grouped(QStringLiteral("\\bGROUP\\s+BY\\b"), QRegularExpression::CaseInsensitiveOption);
+    if (count == 0 || grouped.match(QString::fromUtf8(sqlite3_sql(statement))).hasMatch()) return false;
+    *schema = QuoteIdentifier(schemaName);
+    *table = *schema + '.' + QuoteIdentifier(tableName);
+    return true;
 }
 
-void Dynaset::GoTo(int position) {
+qsizetype Dynaset::Skip(qsizetype from, qsizetype count, int step) {
+    if (removed_.isEmpty()) {
+        const qsizetype target = from + count * step;
+        return rows_->Has(target) ? target : -1;
+    }
+    qsizetype at = from;
+    for (qsizetype left = count; left > 0;) {
+        at += step;
+        if (!rows_->Has(at)) return -1;
+        if (!removed_.contains(at)) --left;
+    }
+    return at;
+}
+
+// A row that another program deleted is moved onto as a deleted row: reading its fields is error 3167.
+void Dynaset::GoTo(qsizetype position, int step) {
     at_ = position;
-    if (position >= 0) SetPosition(rows_[position]);
+    if (const std::optional<RowData> row = rows_->Read(position, step)) {
+        SetPosition(*row);
+        return;
+    }
+    LeaveRow();
+    hasRow = false;
+    deleted = true;
+    bof = eof = false;
+}
+
+void Dynaset::ReachEnd(bool atEof) {
+    const bool empty = Nearest(0, 1) < 0;
+    SetEnd(atEof);
+    at_ = atEof ? rows_->Size() : -1;
+    if (empty) bof = eof = true;
 }
 
 void Dynaset::CheckStep(int step) {
@@ -131,100 +140,75 @@ void Dynaset::CheckStep(int step) {
 
 void Dynaset::MoveFirst() {
     CheckOpen();
-    const int first = Nearest(0, 1);
+    const qsizetype first = Nearest(0, 1);
     if (first < 0) {
-        SetEnd(true);
-        bof = true;
+        ReachEnd(true);
         ThrowNoCurrentRecord();
     }
-    GoTo(first);
+    GoTo(first, 1);
 }
 
 void Dynaset::MoveLast() {
     CheckOpen();
-    const int last = Nearest(int(rows_.size()) - 1, -1);
+    const qsizetype last = Nearest(rows_->Size() - 1, -1);
     if (last < 0) {
-        SetEnd(true);
-        bof = true;
+        ReachEnd(true);
         ThrowNoCurrentRecord();
     }
-    GoTo(last);
+    GoTo(last, -1);
 }
 
 void Dynaset::Move(int rows) {
     CheckOpen();
     if (rows == 0) {
         RequireRow();
+        GoTo(at_, 1);   // read again
         return;
     }
     if (!hasRow && !deleted) ThrowNoCurrentRecord();
     const int step = rows > 0 ? 1 : -1;
-    for (int i = 0; i < std::abs(rows); ++i) {
-        CheckStep(step);
-        const int next = Nearest(at_ + step, step);
-        if (next < 0) {
-            SetEnd(step > 0);
-            at_ = step > 0 ? int(rows_.size()) : -1;
-            return;
-        }
-        GoTo(next);
+    CheckStep(step);
+    const qsizetype target = Skip(at_, std::abs(qsizetype(rows)), step);
+    if (target < 0) {
+        SetEnd(step > 0);
+        at_ = step > 0 ? rows_->Size() : -1;
+        return;
     }
+    GoTo(target, step);
 }
 
 void Dynaset::MoveNext() {
     CheckStep(1);
     if (bof && !hasRow) at_ = -1;
-    const int next = Nearest(at_ + 1, 1);
-    if (next < 0) {
-        const bool empty = Nearest(0, 1) < 0;
-        SetEnd(true);
-        at_ = int(rows_.size());
-        if (empty) bof = true;
-        return;
-    }
-    GoTo(next);
+    const qsizetype next = Nearest(at_ + 1, 1);
+    if (next < 0) return ReachEnd(true);
+    GoTo(next, 1);
 }
 
 void Dynaset::MovePrevious() {
     CheckStep(-1);
-    if (eof && !hasRow) at_ = int(rows_.size());
-    const int previous = Nearest(at_ - 1, -1);
-    if (previous < 0) {
-        const bool empty = Nearest(0, 1) < 0;
-        SetEnd(false);
-        at_ = -1;
-        if (empty) eof = true;
-        return;
-    }
-    GoTo(previous);
+    if (eof && !hasRow) at_ = rows_->Size();
+    const qsizetype previous = Nearest(at_ - 1, -1);
+    if (previous < 0) return ReachEnd(false);
+    GoTo(previous, -1);
 }
 
 long Dynaset::RecordCount() {
     CheckOpen();
-    return long(std::count(gone_.begin(), gone_.end(), false));
+    return long(rows_->Count() - removed_.size());
 }
 
 void Dynaset::GoToRowid(qint64 rowid) {
     CheckOpen();
-    for (int i = 0; i < rows_.size(); ++i) {
-        if (rows_[i].rowid == rowid && !gone_[i]) {
-            GoTo(i);
-            return;
-        }
-    }
-    throw Error(errInvalidBookmark, QStringLiteral("Not a valid bookmark."));
+    const qsizetype position = rows_->PositionOf(rowid);
+    if (position < 0 || removed_.contains(position)) throw Error(errInvalidBookmark, QStringLiteral("Not a valid bookmark."));
+    GoTo(position, 1);
 }
 
-void Dynaset::RowInserted(const RowData& row) {
-    rows_ << row;
-    gone_ << false;
-}
+void Dynaset::RowInserted(const RowData& row) { rows_->Append(row.rowid); }
 
-void Dynaset::RowChanged(const RowData& row) {
-    rows_[at_] = row;
-    current = row;
-}
+void Dynaset::RowChanged(const RowData& row) { current = row; }
 
-void Dynaset::RowDeleted() { gone_[at_] = true; }
+void Dynaset::RowDeleted() { removed_.insert(at_); }
 
 }  // namespace dao

@@ -1,8 +1,12 @@
 #pragma once
-// Dynaset: the result of a query. Where every column comes from one table, the rows carry that table's
-// row ids and can be edited and deleted; otherwise the rows are read-only values.
+// Dynaset: the result of a query. Where every column comes from one table, the result is a keyset of that
+// table's row ids whose rows are read in windows, and can be edited and deleted; otherwise it is read forward
+// as far as it is moved, and its rows are read-only values.
+#include "platform/dao/dynaset_rows.h"
 #include "platform/dao/recordset_impl.h"
 #include "platform/dao/statement_execution.h"
+
+#include <QSet>
 
 namespace dao {
 
@@ -23,15 +27,17 @@ public:
     void RowDeleted() override;
 
 private:
-    void Load(Statement& statement, bool withRowid);
-    bool SingleTableSource(sqlite3_stmt* statement, QByteArray* table, QStringList* columns) const;
-    int Nearest(int from, int step) const;   // next live row from `from` in direction `step`; -1 at the end
-    void GoTo(int position);
+    bool SingleTableSource(sqlite3_stmt* statement, QByteArray* schema, QByteArray* table, QStringList* columns) const;
+    // The row `count` live rows from `from` in direction `step`; -1 beyond the end.
+    qsizetype Skip(qsizetype from, qsizetype count, int step);
+    qsizetype Nearest(qsizetype from, int step) { return Skip(from - step, 1, step); }
+    void GoTo(qsizetype position, int step);
     void CheckStep(int step);
+    void ReachEnd(bool atEof);
 
-    QList<RowData> rows_;
-    QList<bool> gone_;
-    int at_ = -1;   // current row, or the deleted row
+    std::unique_ptr<DynasetRows> rows_;
+    QSet<qsizetype> removed_;   // positions of the rows this recordset deleted
+    qsizetype at_ = -1;   // current row, or the deleted row
 };
 
 }  // namespace dao

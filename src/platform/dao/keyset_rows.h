@@ -1,0 +1,42 @@
+#pragma once
+// The rows of a dynaset over one table: the row ids of the result in its order, read once at open (8 bytes a
+// row, so 8 MB for a million rows), and the rows' values read by row id a window at a time. A window is read
+// again once this program or another one has changed the file, so a row shows its latest values each time it
+// is moved onto, and a row that another program deleted reads as deleted.
+#include "platform/dao/dynaset_rows.h"
+
+#include <deque>
+
+namespace dao {
+
+class KeysetRows : public DynasetRows {
+public:
+    // `keyed` is the dynaset's statement with the row id as its first column; it is read to its end here.
+    // `schema` is the database of `qualifiedTable`.
+    KeysetRows(WorkspaceImpl* workspace, Statement& keyed, const QByteArray& schema, const QByteArray& qualifiedTable,
+               const TableWriter& writer, QList<std::shared_ptr<FieldData>> fields);
+
+    bool Has(qsizetype position) override { return position >= 0 && position < qsizetype(rowids_.size()); }
+    qsizetype Size() override { return qsizetype(rowids_.size()); }
+    std::optional<RowData> Read(qsizetype position, int direction) override;
+    qsizetype PositionOf(qint64 rowid) override;
+    void Append(qint64 rowid) override { rowids_.push_back(rowid); }
+
+private:
+    bool WindowIsCurrent() const;
+    void ReadWindow(qsizetype first);
+    qint64 DataVersion() const;   // moves on when another program commits a change to the file
+
+    WorkspaceImpl* workspace_;
+    QList<std::shared_ptr<FieldData>> fields_;
+    QByteArray windowSql_;
+    QByteArray dataVersionSql_;
+    std::deque<qint64> rowids_;   // grows without copying what it holds
+
+    qsizetype windowFirst_ = 0;
+    QList<std::optional<RowData>> window_;   // rows windowFirst_, windowFirst_ + 1, ...
+    quint64 windowStamp_ = 0;
+    qint64 windowVersion_ = 0;
+};
+
+}  // namespace dao

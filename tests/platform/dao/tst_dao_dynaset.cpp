@@ -1,0 +1,188 @@
+// Dynasets against real files: a keyset over one table shows other programs' changes and deletions when a row is
+// read again; results are paged with Move n; results without row ids are read forward as far as they are moved.
+#include "dao_test_helpers.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+#include <sqlite3.h>
+
+using namespace dao;
+using dao::testing::ErrorOf;
+
+namespace {
+
+constexpr int kRows = 3000;
+
+// Another program's connection to the same file.
+class OtherProgram {
+public:
+    explicit OtherProgram(const QString& path) {
+        if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) qFatal("open");
+    }
+    ~OtherProgram() { sqlite3_close(db_); }
+    void Run(const char* sql) {
+        char* message = nullptr;
+        if (sqlite3_exec(db_, sql, nullptr, nullptr, &message) != SQLITE_OK) qFatal("%s", message);
+    }
+
+private:
+    sqlite3* db_ = nullptr;
+};
+
+// Numbers: N from 1 to kRows, Grp "g" + N % 7, Note null.
+Database NumbersDatabase(Workspace& ws, const QString& path) {
+    Database db = ws.CreateDatabase(path);
+    TableDef td = db.CreateTableDef(QStringLiteral("Numbers"));
+    td.Fields().Append(td.CreateField(QStringLiteral("N"), dbLong));
+    td.Fields().Append(td.CreateField(QStringLiteral("Grp"), dbText, 10));
+    td.Fields().Append(td.CreateField(QStringLiteral("Note"), dbText, 20));
+    db.TableDefs().Append(td);
+    OtherProgram(path).Run("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+                           "INSERT INTO Numbers (N, Grp) SELECT i, 'g' || (i % 7) FROM n");
+    return db;
+}
+
+int N(const Recordset& rs) { return rs[QStringLiteral("N")].Value().toInt(); }
+
+}  // namespace
+
+class TestDaoDynaset : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir_;
+    Workspace ws_;
+    Database db_;
+    QString path_;
+    int files_ = 0;
+
+private slots:
+    void init() {   // each test its own file, whatever the one before changed
+        if (db_.IsOpen()) db_.Close();
+        path_ = dir_.filePath(QStringLiteral("numbers %1.db").arg(++files_));
+        db_ = NumbersDatabase(ws_, path_);
+    }
+
+    void otherProgramsChangesShowWhenARowIsReadAgain() {
+        Recordset rs = db_.OpenRecordset(QStringLiteral("SELECT N, Note FROM Numbers WHERE N <= 5 ORDER BY N"), dbOpenDynaset);
+        QCOMPARE(N(rs), 1);
+        OtherProgram other(path_);
+        other.Run("UPDATE Numbers SET Note = 'changed' WHERE N IN (1, 2); DELETE FROM Numbers WHERE N = 3; "
+                  "UPDATE Numbers SET N = 40 WHERE N = 4");
+        rs.MoveNext();
+        QCOMPARE(rs[QStringLiteral("Note")].Value().toString(), QStringLiteral("changed"));
+        // A deleted row is still moved onto, and reads as deleted.
+        rs.MoveNext();
+        QVERIFY(!rs.Eof());
+        QCOMPARE(ErrorOf([&] { rs[QStringLiteral("N")].Value(); }), 3167);
+        QCOMPARE(ErrorOf([&] { rs.Edit(); }), 3167);
+        // A row that no longer meets the condition keeps its place, with its new values.
+        rs.MoveNext();
+        QCOMPARE(N(rs), 40);
+        rs.Move(-3);
+        QCOMPARE(rs[QStringLiteral("Note")].Value().toString(), QStringLiteral("changed"));
+        QCOMPARE(rs.RecordCount(), 5L);
+        // This program's own writes, made elsewhere, show too.
+        db_.Execute(QStringLiteral("UPDATE Numbers SET Note = 'mine' WHERE N = 1"));
+        rs.Move(0);
+        QCOMPARE(rs[QStringLiteral("Note")].Value().toString(), QStringLiteral("mine"));
+    }
+
+    void editingThroughAKeyset() {
+        Recordset rs = db_.OpenRecordset(QStringLiteral("SELECT Note, N FROM Numbers WHERE N > 2990 ORDER BY N DESC"), dbOpenDynaset);
+        QVERIFY(rs.Updatable());
+        QCOMPARE(rs.RecordCount(), 10L);
+        rs.Move(2);
+        QCOMPARE(N(rs), 2998);
+        rs.Edit();
+        rs[QStringLiteral("Note")].SetValue(QStringLiteral("edited"));
+        rs.Update();
+        QCOMPARE(rs[QStringLiteral("Note")].Value().toString(), QStringLiteral("edited"));
+        const QByteArray deleted = rs.Bookmark();
+        rs.Delete();
+        QCOMPARE(ErrorOf([&] { rs[QStringLiteral("N")].Value(); }), 3167);
+        rs.MovePrevious();
+        QCOMPARE(N(rs), 2999);
+        rs.Move(1);   // over the deleted row
+        QCOMPARE(N(rs), 2997);
+        QCOMPARE(ErrorOf([&] { rs.SetBookmark(deleted); }), 3159);
+        // An added row goes to the end of the dynaset.
+        rs.AddNew();
+        rs[QStringLiteral("N")].SetValue(5000);
+        rs.Update();
+        QCOMPARE(rs.RecordCount(), 10L);
+        rs.MoveLast();
+        QCOMPARE(N(rs), 5000);
+        rs.Delete();
+        QCOMPARE(rs.RecordCount(), 9L);
+        QCOMPARE(db_.OpenRecordset(QStringLiteral("SELECT * FROM Numbers WHERE Note = 'edited'"), dbOpenDynaset).RecordCount(), 0L);
+    }
+
+    // The same numbers through a keyset and through results read forward.
+    void pagingWithMoveN_data() {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<bool>("updatable");
+        QTest::newRow("keyset") << QStringLiteral("SELECT N FROM Numbers ORDER BY N") << true;
+        QTest::newRow("distinct") << QStringLiteral("SELECT DISTINCT N FROM Numbers ORDER BY N") << false;
+        QTest::newRow("union") << QStringLiteral("SELECT N FROM Numbers WHERE N <= 1500 UNION SELECT N FROM Numbers WHERE N > 1500 ORDER BY 1")
+                               << false;
+    }
+    void pagingWithMoveN() {
+        QFETCH(QString, sql);
+        QFETCH(bool, updatable);
+        for (int pageSize : {100, 1000}) {
+            Recordset rs = db_.OpenRecordset(sql, dbOpenDynaset);
+            QCOMPARE(rs.Updatable(), updatable);
+            for (int page = kRows / pageSize - 1; page >= 0; page -= 2) {   // pages out of order
+                rs.MoveFirst();
+                rs.Move(page * pageSize);
+                for (int row = 1; row <= pageSize; ++row, rs.MoveNext()) QCOMPARE(N(rs), page * pageSize + row);
+                QCOMPARE(rs.Eof(), page == kRows / pageSize - 1);
+            }
+        }
+        Recordset rs = db_.OpenRecordset(sql, dbOpenDynaset);
+        rs.Move(1234);
+        QCOMPARE(N(rs), 1235);
+        const QByteArray mark = rs.Bookmark();
+        rs.Move(-1000);
+        QCOMPARE(N(rs), 235);
+        rs.Move(-235);
+        QVERIFY(rs.Bof());
+        QCOMPARE(ErrorOf([&] { rs.MovePrevious(); }), 3021);
+        rs.MoveNext();
+        QCOMPARE(N(rs), 1);
+        rs.Move(kRows);
+        QVERIFY(rs.Eof());
+        rs.MovePrevious();
+        QCOMPARE(N(rs), kRows);
+        rs.SetBookmark(mark);
+        QCOMPARE(N(rs), 1235);
+        QCOMPARE(rs.RecordCount(), long(kRows));
+    }
+
+    void aggregateReadForward() {
+        Recordset rs = db_.OpenRecordset(
+            QStringLiteral("SELECT Grp, Count(*) AS Rows, Max(Note) AS Note FROM Numbers GROUP BY Grp ORDER BY Grp"), dbOpenDynaset);
+        QVERIFY(!rs.Updatable());
+        QCOMPARE(rs.RecordCount(), 7L);   // exact before any move
+        QCOMPARE(rs.Fields(QStringLiteral("Rows")).Type(), int(dbLong));
+        QCOMPARE(rs[QStringLiteral("Grp")].Value().toString(), QStringLiteral("g0"));
+        QVERIFY(rs[QStringLiteral("Note")].IsNull());
+        QCOMPARE(rs[QStringLiteral("Rows")].Value().toInt(), kRows / 7);
+        rs.MoveNext();
+        QCOMPARE(rs[QStringLiteral("Rows")].Value().toInt(), kRows / 7 + 1);
+        rs.MoveLast();
+        QCOMPARE(rs[QStringLiteral("Grp")].Value().toString(), QStringLiteral("g6"));
+        QCOMPARE(rs.RecordCount(), 7L);
+        rs.MoveNext();
+        QVERIFY(rs.Eof());
+        QCOMPARE(ErrorOf([&] { rs.Edit(); }), 3021);
+        Recordset none = db_.OpenRecordset(QStringLiteral("SELECT DISTINCT Grp FROM Numbers WHERE N < 0"), dbOpenDynaset);
+        QVERIFY(none.Bof() && none.Eof());
+        QCOMPARE(none.RecordCount(), 0L);
+        QCOMPARE(ErrorOf([&] { none.MoveLast(); }), 3021);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDaoDynaset)
+#include "tst_dao_dynaset.moc"
