@@ -1,6 +1,7 @@
 #include "main/Quick_statistics.h"
 
 #include "New_line.h"
+#include "Schema_names.h"
 #include "Display_formats.h"
 #include "Tab_string.h"
 #include "main/Global_declarations_and_procedures.h"
@@ -74,7 +75,7 @@ std::int32_t Total_expired_subscriptions()
                                               "Select count(*) as [Result] "
                                               "From [subscriber table] "
                                               "Where [expiry date] < [mydate]"),
-                               QStringLiteral("Result"), QStringLiteral("mydate"));
+                               QStringLiteral("Result"), schema::parameters::MY_DATE);
 }
 
 std::int32_t Total_terminated_subscriptions()
@@ -102,7 +103,7 @@ std::int32_t Total_overdue_loans()
                                               " Select count(*) as [Books overdue]"
                                               " From [books borrowed table] "
                                               " Where ([date due] < [myDate] ) "),
-                               QStringLiteral("Books overdue"), QStringLiteral("myDate"));
+                               QStringLiteral("Books overdue"), schema::parameters::MY_DATE);
 }
 
 std::int32_t Total_requests()
@@ -117,7 +118,7 @@ std::int32_t Total_expired_requests()
                                               " Select count(*) as [Requests overdue]"
                                               " From [books requested table] "
                                               " Where ([expiry date] < [myDate] ) "),
-                               QStringLiteral("Requests overdue"), QStringLiteral("myDate"));
+                               QStringLiteral("Requests overdue"), schema::parameters::MY_DATE);
 }
 
 std::int32_t Total_deregistered_books()

@@ -10,6 +10,7 @@
 #include "New_line.h"
 #include "Password_prompt.h"
 #include "Program_end.h"
+#include "Schema_names.h"
 #include "Sessions.h"
 #include "Settings_file.h"
 #include "Settings_store.h"
@@ -46,22 +47,20 @@ void Open_transaction_logs()
     dbTransactions = wsDefault->OpenDatabase(Read_config_value(QStringLiteral("Logscope_db_path")));
 }
 
-// The tables are named as other windows spell them; the engine finds names in any case.
 void Initialise_recordsets()
 {
-    rsBooks = dbMain.OpenRecordset(QStringLiteral("Books table"), dao::dbOpenTable);
-    rsDeregistered_books = dbMain.OpenRecordset(QStringLiteral("Deregistered books"), dao::dbOpenTable);
-    rsSubscriber = dbMain.OpenRecordset(QStringLiteral("subscriber table"), dao::dbOpenTable);
-    rsTerminated_subscriptions =
-        dbMain.OpenRecordset(QStringLiteral("Terminated subscriptions table"), dao::dbOpenTable);
-    rsSetup = dbMain.OpenRecordset(QStringLiteral("setup table"), dao::dbOpenTable);
-    rsBooks_borrowed = dbMain.OpenRecordset(QStringLiteral("books borrowed table"), dao::dbOpenTable);
-    rsBooks_requested = dbMain.OpenRecordset(QStringLiteral("books requested table"), dao::dbOpenTable);
-    qdQuery_obj = dbMain.QueryDefs(QStringLiteral("query obj"));
-    rsMain_log = dbTransactions.OpenRecordset(QStringLiteral("Main log"));
-    rsBooks_log = dbTransactions.OpenRecordset(QStringLiteral("Books log"));
-    rsSubscriber_log = dbTransactions.OpenRecordset(QStringLiteral("Subscriber log"));
-    rsUsers_log = dbTransactions.OpenRecordset(QStringLiteral("User's log"));
+    rsBooks = dbMain.OpenRecordset(schema::books::TABLE, dao::dbOpenTable);
+    rsDeregistered_books = dbMain.OpenRecordset(schema::deregistered_books::TABLE, dao::dbOpenTable);
+    rsSubscriber = dbMain.OpenRecordset(schema::subscribers::TABLE, dao::dbOpenTable);
+    rsTerminated_subscriptions = dbMain.OpenRecordset(schema::terminated_subscriptions::TABLE, dao::dbOpenTable);
+    rsSetup = dbMain.OpenRecordset(schema::setup::TABLE, dao::dbOpenTable);
+    rsBooks_borrowed = dbMain.OpenRecordset(schema::books_borrowed::TABLE, dao::dbOpenTable);
+    rsBooks_requested = dbMain.OpenRecordset(schema::books_requested::TABLE, dao::dbOpenTable);
+    qdQuery_obj = dbMain.QueryDefs(schema::queries::QUERY_OBJ);
+    rsMain_log = dbTransactions.OpenRecordset(schema::main_log::TABLE);
+    rsBooks_log = dbTransactions.OpenRecordset(schema::books_log::TABLE);
+    rsSubscriber_log = dbTransactions.OpenRecordset(schema::subscriber_log::TABLE);
+    rsUsers_log = dbTransactions.OpenRecordset(schema::users_log::TABLE);
 }
 
 void Confirm_system_date()

@@ -1,16 +1,20 @@
 #include "main/browsing/Record_browser_indexes.h"
 
+#include "Schema_names.h"
+
 namespace sheld {
 
 namespace {
 
-const QStringList BOOK_INDEXES = {QStringLiteral("Book number index"), QStringLiteral("Title index"),
-                                  QStringLiteral("Author index"),      QStringLiteral("Registered on index"),
-                                  QStringLiteral("Dewey index"),       QStringLiteral("Class index")};
-const QStringList SUBSCRIBER_INDEXES = {QStringLiteral("SubscriberID index"), QStringLiteral("Name index"),
-                                        QStringLiteral("Expires on index"), QStringLiteral("Registered on index")};
+const QStringList BOOK_INDEXES = {schema::books::BOOK_NUMBER_INDEX,   schema::books::TITLE_INDEX,
+                                  schema::books::AUTHOR_INDEX,        schema::books::REGISTERED_ON_INDEX,
+                                  schema::books::DEWEY_INDEX,         schema::books::CLASS_INDEX};
+const QStringList SUBSCRIBER_INDEXES = {schema::subscribers::SUBSCRIBER_ID_INDEX, schema::subscribers::NAME_INDEX,
+                                        schema::subscribers::EXPIRES_ON_INDEX,
+                                        schema::subscribers::REGISTERED_ON_INDEX};
 // Kept only by the tables of deregistered books and terminated subscriptions.
-const QStringList DEREGISTRATION_INDEXES = {QStringLiteral("Deregistered on index"), QStringLiteral("Reason index")};
+const QStringList DEREGISTRATION_INDEXES = {schema::terminated_subscriptions::DEREGISTERED_ON_INDEX,
+                                            schema::terminated_subscriptions::REASON_INDEX};
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "Display_formats.h"
 #include "New_line.h"
+#include "Schema_names.h"
 #include "Tab_string.h"
 #include "main/Global_declarations_and_procedures.h"
 
@@ -30,10 +31,10 @@ struct Listing {
 
 const Listing LOANS{QStringLiteral("From [books borrowed table] "), QStringLiteral("BOOKS BORROWED DETAILS"),
                     QStringLiteral("Date borrowed"), QStringLiteral("Date due"),
-                    QStringLiteral("date borrowed"), QStringLiteral("date due")};
+                    schema::books_borrowed::DATE_BORROWED, schema::books_borrowed::DATE_DUE};
 const Listing REQUESTS{QStringLiteral("From [books requested table] "), QStringLiteral("BOOKS REQUESTED DETAILS"),
                        QStringLiteral("Date requested"), QStringLiteral("Expiry date"),
-                       QStringLiteral("date requested"), QStringLiteral("expiry date")};
+                       schema::books_requested::DATE_REQUESTED, schema::books_requested::EXPIRY_DATE};
 
 QString Date_column(const QString& text)
 {
@@ -45,7 +46,7 @@ QString List_books(const Listing& listing, const QString& subscriberId)
     strLast_SQL = QStringLiteral("Parameters [Subscriber] Text; ") + QStringLiteral("Select * ") + listing.table +
                   QStringLiteral("Where [subscriber id] = [Subscriber];");
     qdQuery_obj.SetSQL(strLast_SQL);
-    qdQuery_obj.Parameters(QStringLiteral("Subscriber")).SetValue(subscriberId);
+    qdQuery_obj.Parameters(schema::parameters::SUBSCRIBER).SetValue(subscriberId);
     rsQuery_result = qdQuery_obj.OpenRecordset();
     if (rsQuery_result.Bof() && rsQuery_result.Eof())
         return {};
@@ -55,7 +56,7 @@ QString List_books(const Listing& listing, const QString& subscriberId)
     block += QStringLiteral("Book Number ") + tab + Date_column(listing.firstDateHeading) + tab +
              listing.secondDateHeading + strNew_line + strNew_line;
     for (rsQuery_result.MoveFirst(); !rsQuery_result.Eof(); rsQuery_result.MoveNext()) {
-        block += vb::Format(rsQuery_result[QStringLiteral("Book number")].Value(), BOOK_NUMBER_FORMAT) + tab +
+        block += vb::Format(rsQuery_result[schema::books_borrowed::BOOK_NUMBER].Value(), BOOK_NUMBER_FORMAT) + tab +
                  Date_column(vb::Format(rsQuery_result[listing.firstDateField].Value(), strDate_format)) + tab +
                  vb::Format(rsQuery_result[listing.secondDateField].Value(), strDate_format) + strNew_line;
     }
@@ -87,13 +88,13 @@ QString List_books_requested(const QString& subscriberId)
 
 QString Get_subscriber_name(const QString& subscriberId)
 {
-    rsSubscriber.SetIndex(QStringLiteral("Subscriberid index"));
+    rsSubscriber.SetIndex(schema::subscribers::SUBSCRIBER_ID_INDEX);
     rsSubscriber.Seek(QStringLiteral("="), subscriberId);
     if (rsSubscriber.NoMatch())
         return QStringLiteral("(Not Found)");
-    return rsSubscriber[QStringLiteral("subscriber Title")].Value().toString() + QLatin1Char(' ') +
-           rsSubscriber[QStringLiteral("initials")].Value().toString() + QLatin1Char(' ') +
-           rsSubscriber[QStringLiteral("surname")].Value().toString();
+    return rsSubscriber[schema::subscribers::SUBSCRIBER_TITLE].Value().toString() + QLatin1Char(' ') +
+           rsSubscriber[schema::subscribers::INITIALS].Value().toString() + QLatin1Char(' ') +
+           rsSubscriber[schema::subscribers::SURNAME].Value().toString();
 }
 
 QString Indent_text_lines(const QString& text)

@@ -1,5 +1,6 @@
 #include "main/browsing/frmLocate.h"
 
+#include "Schema_names.h"
 #include "main/Global_declarations_and_procedures.h"
 #include "main/Validation_routines.h"
 
@@ -16,8 +17,8 @@ namespace sheld {
 
 namespace {
 
-const QStringList DATE_INDEXES = {QStringLiteral("Registered on index"), QStringLiteral("Deregistered on index"),
-                                  QStringLiteral("Expires on index")};
+const QStringList DATE_INDEXES = {schema::books::REGISTERED_ON_INDEX, schema::deregistered_books::DEREGISTERED_ON_INDEX,
+                                  schema::subscribers::EXPIRES_ON_INDEX};
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "main/loans_list/Open_loans_or_requests_list.h"
 
+#include "Schema_names.h"
 #include "main/Global_declarations_and_procedures.h"
 #include "main/loans_list/frmBooks_borrowed_or_requested.h"
 
@@ -26,7 +27,7 @@ bool Open_list(QWidget* parent, const List_opening& opening)
     if (!ui::Trap([&] {
             strLast_SQL = opening.statement;
             qdQuery_obj.SetSQL(opening.statement);
-            qdQuery_obj.Parameters(QStringLiteral("Subscriber IDnum")).SetValue(opening.subscriber_id);
+            qdQuery_obj.Parameters(schema::parameters::SUBSCRIBER_IDNUM).SetValue(opening.subscriber_id);
             rsQuery_result = qdQuery_obj.OpenRecordset();
             has_rows = rsQuery_result.RecordCount() > 0;
             if (has_rows)

@@ -10,6 +10,7 @@
 #include "Log_types.h"
 #include "Login_context.h"
 #include "New_line.h"
+#include "Schema_names.h"
 
 #include "platform/ui/beep_and_cursor.h"
 #include "platform/ui/error_trap.h"
@@ -182,13 +183,13 @@ void frmBooks_borrowed_or_requested::Show_page()
         rsQuery_result.Move((intCurrent_page - 1) * LIST_ROWS_PER_PAGE);
         const Loans_or_requests kind = Kind();
         for (int row = 1; row <= LIST_ROWS_PER_PAGE && !rsQuery_result.Eof(); ++row) {
-            const QVariant book = rsQuery_result[QStringLiteral("Book number")].Value();
+            const QVariant book = rsQuery_result[schema::books_borrowed::BOOK_NUMBER].Value();
             lblBook[row]->setText(vb::Str(book));
             txtDue_date[row]->setText(vb::Format(rsQuery_result[End_date_field(kind)].Value(), strDate_format));
             txtDate_borrowed_or_requested[row]->setText(
                 vb::Format(rsQuery_result[Start_date_field(kind)].Value(), strDate_format));
             row_keys_[row] = Loan_or_request_key{
-                kind, book.toInt(), rsQuery_result[QStringLiteral("Subscriber ID")].Value().toString()};
+                kind, book.toInt(), rsQuery_result[schema::books_borrowed::SUBSCRIBER_ID].Value().toString()};
             rsQuery_result.MoveNext();
         }
     }
@@ -279,8 +280,8 @@ void frmBooks_borrowed_or_requested::cmdDelete_DragDrop(int row)
                 return;
             dao::Recordset& table = Table_of(key->kind);
             Add_main_log_row(Loans() ? LOG_DELETE_LOAN : LOG_DELETE_REQUEST,
-                             table[QStringLiteral("Subscriber ID")].Value().toString(),
-                             table[QStringLiteral("Book number")].Value().toInt(), vb::Currency{}, std::nullopt);
+                             table[schema::books_borrowed::SUBSCRIBER_ID].Value().toString(),
+                             table[schema::books_borrowed::BOOK_NUMBER].Value().toInt(), vb::Currency{}, std::nullopt);
             table.Delete();
         }))
         return;
@@ -380,8 +381,8 @@ void frmBooks_borrowed_or_requested::Write_end_date(int row, const QDateTime& ne
             table.Edit();
             table[end_field].SetValue(new_date);
             table.Update();
-            Add_main_log_row(log_type, table[QStringLiteral("Subscriber ID")].Value().toString(),
-                             table[QStringLiteral("Book number")].Value().toInt(),
+            Add_main_log_row(log_type, table[schema::books_borrowed::SUBSCRIBER_ID].Value().toString(),
+                             table[schema::books_borrowed::BOOK_NUMBER].Value().toInt(),
                              vb::Currency::FromWhole(days_moved), table[end_field].Value().toDateTime());
         }))
         return;

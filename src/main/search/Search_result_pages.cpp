@@ -2,6 +2,7 @@
 
 #include "Display_formats.h"
 #include "New_line.h"
+#include "Schema_names.h"
 #include "Tab_string.h"
 #include "main/browsing/Record_listing_helpers.h"
 #include "main/circulation/Borrow_Return_Requests_procedures.h"
@@ -62,60 +63,62 @@ QString Subscriber_and_name(const QString& subscriber_id)
 
 QString Book_match_page(const Kept_search_result& result, long index)
 {
-    auto field = [&](const char* name) { return result.Value(index, QString::fromLatin1(name)); };
-    const QVariant book_number = field("Book Number");
+    auto field = [&](const QString& name) { return result.Value(index, name); };
+    const QVariant book_number = field(schema::books::BOOK_NUMBER);
     QString page = Match_heading(result, index);
     page += Line(QStringLiteral("Book number"), 1, vb::IsNull(book_number) ? QString() : vb::Str(book_number));
-    page += Line(QStringLiteral("Date registered "), 1, Date_of(field("Date registered")));
-    page += Line(QStringLiteral("Title"), 2, Text_of(field("Book Title")));
-    page += Line(QStringLiteral("Author"), 2, Text_of(field("Book author")));
-    page += Line(QStringLiteral("Borrowing fee"), 1, Money_of(field("Borrowing fee")));
+    page += Line(QStringLiteral("Date registered "), 1, Date_of(field(schema::books::DATE_REGISTERED)));
+    page += Line(QStringLiteral("Title"), 2, Text_of(field(schema::books::BOOK_TITLE)));
+    page += Line(QStringLiteral("Author"), 2, Text_of(field(schema::books::BOOK_AUTHOR)));
+    page += Line(QStringLiteral("Borrowing fee"), 1, Money_of(field(schema::books::BORROWING_FEE)));
     page += Line(QStringLiteral("Loan period"), 1,
-                 Period_of(field("Loan period"), QStringLiteral(" Month(s) "), QStringLiteral(" Day(s) ")));
-    page += Line(QStringLiteral("Publisher"), 2, Text_of(field("Publisher")));
-    page += Line(QStringLiteral("Supplier"), 2, Text_of(field("Supplier")));
-    page += Line(QStringLiteral("Dewey number"), 1, Text_of(field("Dewey")));
-    page += Line(QStringLiteral("Class"), 2, Text_of(field("Class")));
-    page += Line(QStringLiteral("ISBN"), 2, Text_of(field("ISBN")));
-    page += Line(QStringLiteral("Remark"), 2, Text_of(field("Remark")));
+                 Period_of(field(schema::books::LOAN_PERIOD), QStringLiteral(" Month(s) "),
+                           QStringLiteral(" Day(s) ")));
+    page += Line(QStringLiteral("Publisher"), 2, Text_of(field(schema::books::PUBLISHER)));
+    page += Line(QStringLiteral("Supplier"), 2, Text_of(field(schema::books::SUPPLIER)));
+    page += Line(QStringLiteral("Dewey number"), 1, Text_of(field(schema::books::DEWEY)));
+    page += Line(QStringLiteral("Class"), 2, Text_of(field(schema::books::CLASS)));
+    page += Line(QStringLiteral("ISBN"), 2, Text_of(field(schema::books::ISBN)));
+    page += Line(QStringLiteral("Remark"), 2, Text_of(field(schema::books::REMARK)));
 
-    const QString out_to = Text_of(field("Out to"));
+    const QString out_to = Text_of(field(QStringLiteral("Out to")));
     if (!out_to.isEmpty()) {
         page += strNew_line + QStringLiteral("LOAN DATA") + strNew_line;
         page += Line(QStringLiteral("Out to"), 2, Subscriber_and_name(out_to));
-        page += Line(QStringLiteral("Borrowed on"), 1, Date_of(field("Date borrowed")));
-        page += Line(QStringLiteral("Due on"), 2, Date_of(field("Date due")));
+        page += Line(QStringLiteral("Borrowed on"), 1, Date_of(field(schema::books_borrowed::DATE_BORROWED)));
+        page += Line(QStringLiteral("Due on"), 2, Date_of(field(schema::books_borrowed::DATE_DUE)));
     }
-    const QString requested_by = Text_of(field("Requested by"));
+    const QString requested_by = Text_of(field(QStringLiteral("Requested by")));
     if (!requested_by.isEmpty()) {
         page += strNew_line + QStringLiteral("REQUISITION DATA") + strNew_line;
         page += Line(QStringLiteral("Requested by"), 1, Subscriber_and_name(requested_by));
-        page += Line(QStringLiteral("Requested on"), 1, Date_of(field("Date requested")));
-        page += Line(QStringLiteral("Expires on"), 1, Date_of(field("Expiry Date")));
+        page += Line(QStringLiteral("Requested on"), 1, Date_of(field(schema::books_requested::DATE_REQUESTED)));
+        page += Line(QStringLiteral("Expires on"), 1, Date_of(field(schema::books_requested::EXPIRY_DATE)));
     }
     return page;
 }
 
 QString Subscriber_match_page(const Kept_search_result& result, long index)
 {
-    auto field = [&](const char* name) { return result.Value(index, QString::fromLatin1(name)); };
-    const QString subscriber_id = Text_of(field("Subscriber ID"));
+    using namespace schema::subscribers;
+    auto field = [&](const QString& name) { return result.Value(index, name); };
+    const QString subscriber_id = Text_of(field(SUBSCRIBER_ID));
     QString page = Match_heading(result, index);
     page += Line(QStringLiteral("Subscriber ID "), 1, subscriber_id);
     page += Line(QStringLiteral("Name "), 2, Get_subscriber_name(subscriber_id));
-    page += Line(QStringLiteral("Registered on"), 1, Date_of(field("Registered on")));
-    page += Line(QStringLiteral("Expires on"), 1, Date_of(field("Expiry date")));
-    page += Line(QStringLiteral("Borrowing fee"), 1, Money_of(field("Borrowing Fee")));
-    page += Line(QStringLiteral("Borrowing limit"), 1, Text_of(field("Borrowing limit")));
+    page += Line(QStringLiteral("Registered on"), 1, Date_of(field(REGISTERED_ON)));
+    page += Line(QStringLiteral("Expires on"), 1, Date_of(field(EXPIRY_DATE)));
+    page += Line(QStringLiteral("Borrowing fee"), 1, Money_of(field(BORROWING_FEE)));
+    page += Line(QStringLiteral("Borrowing limit"), 1, Text_of(field(BORROWING_LIMIT)));
     page += Line(QStringLiteral("Loan period "), 1,
-                 Period_of(field("Loan Period"), QStringLiteral(" Months "), QStringLiteral(" Days ")));
-    page += Line(QStringLiteral("Remark"), 2, Text_of(field("Remark")));
+                 Period_of(field(LOAN_PERIOD), QStringLiteral(" Months "), QStringLiteral(" Days ")));
+    page += Line(QStringLiteral("Remark"), 2, Text_of(field(REMARK)));
     page += strNew_line;
-    page += QStringLiteral("Home Address") + Indent_text_lines(Text_of(field("Home address"))) + strNew_line;
-    page += Line(QStringLiteral("Home phone No."), 1, QStringLiteral("# ") + Text_of(field("Home Phone Number")));
+    page += QStringLiteral("Home Address") + Indent_text_lines(Text_of(field(HOME_ADDRESS))) + strNew_line;
+    page += Line(QStringLiteral("Home phone No."), 1, QStringLiteral("# ") + Text_of(field(HOME_PHONE_NUMBER)));
     page += strNew_line;
-    page += QStringLiteral("Contact Address") + Indent_text_lines(Text_of(field("Contact Address"))) + strNew_line;
-    page += Line(QStringLiteral("Contact phone No."), 1, QStringLiteral("# ") + Text_of(field("Contact Phone Number")));
+    page += QStringLiteral("Contact Address") + Indent_text_lines(Text_of(field(CONTACT_ADDRESS))) + strNew_line;
+    page += Line(QStringLiteral("Contact phone No."), 1, QStringLiteral("# ") + Text_of(field(CONTACT_PHONE_NUMBER)));
     page += strNew_line;
     page += List_books_borrowed(subscriber_id) + strNew_line + List_books_requested(subscriber_id);
     return page;

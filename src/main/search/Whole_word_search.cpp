@@ -1,5 +1,6 @@
 #include "main/search/Whole_word_search.h"
 
+#include "Schema_names.h"
 #include "main/Global_declarations_and_procedures.h"
 
 #include "platform/vb/number_conversion.h"
@@ -35,28 +36,28 @@ void Set_subscriber_id_query(const QString& search_text)
 {
     Set_query(QStringLiteral("Parameters [My Subscriber ID] Text; Select *FROM [Subscriber table] WHERE [Subscriber "
                              "table].[Subscriber ID] = [My Subscriber ID]"),
-              QStringLiteral("My Subscriber ID"), search_text);
+              schema::parameters::MY_SUBSCRIBER_ID, search_text);
 }
 
 void Set_surname_query(const QString& search_text)
 {
     Set_query(QStringLiteral("Parameters [My Surname] Text; Select *FROM [Subscriber table] WHERE [Subscriber "
                              "table].[Surname] = [My Surname]"),
-              QStringLiteral("My Surname"), search_text);
+              schema::parameters::MY_SURNAME, search_text);
 }
 
 void Set_initials_query(const QString& search_text)
 {
     Set_query(QStringLiteral("Parameters [My Initials] Text; Select *FROM [Subscriber table] WHERE [Subscriber "
                              "table].[Initials] = [My Initials]"),
-              QStringLiteral("My Initials"), search_text);
+              schema::parameters::MY_INITIALS, search_text);
 }
 
 void Set_subscriber_title_query(const QString& search_text)
 {
     Set_query(QStringLiteral("Parameters [My Title] Text; Select * FROM [Subscriber table] WHERE [Subscriber "
                              "table].[subscriber title] = [My Title]"),
-              QStringLiteral("My Title"), search_text);
+              schema::parameters::MY_TITLE, search_text);
 }
 
 // The parameter is the text's leading number; the engine rounds a fraction half to even, as it does for every
@@ -66,7 +67,7 @@ void Set_book_number_query(const QString& search_text)
     Set_query(QStringLiteral("Parameters [My Book number] Long; ") + BOOK_WITH_LOAN_AND_REQUEST
                   + QStringLiteral(" ON [books requested table].[book number] = [Books table].[book number] WHERE "
                                    "[Books table].[Book number] = [My Book Number]"),
-              QStringLiteral("My Book Number"), vb::Val(search_text));
+              schema::parameters::MY_BOOK_NUMBER, vb::Val(search_text));
 }
 
 void Set_book_author_query(const QString& search_text)
@@ -74,7 +75,7 @@ void Set_book_author_query(const QString& search_text)
     Set_query(QStringLiteral("Parameters [My Book Author] Text; ") + BOOK_WITH_LOAN_AND_REQUEST
                   + QStringLiteral("  ON [books requested table].[book number] = [Books table].[book number] WHERE "
                                    "[Books table].[Book author] = [My Book Author]"),
-              QStringLiteral("My Book Author"), search_text);
+              schema::parameters::MY_BOOK_AUTHOR, search_text);
 }
 
 void Set_book_title_query(const QString& search_text)
@@ -82,7 +83,7 @@ void Set_book_title_query(const QString& search_text)
     Set_query(QStringLiteral("Parameters [My Book title] Text; ") + BOOK_WITH_LOAN_AND_REQUEST
                   + QStringLiteral("  ON [books requested table].[book number] = [Books table].[book number] WHERE "
                                    "[Books table].[Book title] = [My Book Title]"),
-              QStringLiteral("My Book Title"), search_text);
+              schema::parameters::MY_BOOK_TITLE, search_text);
 }
 
 const QStringList& Search_field_entries()

@@ -1,6 +1,7 @@
 #include "Search_statement.h"
 
 #include "Row_test_function.h"
+#include "Schema_names.h"
 
 #include "platform/dao/jet_sql.h"
 
@@ -25,16 +26,17 @@ QString Row_test(const QString& table, int field_position)
 
 Search_statement Build_search_statement(int field_position, const QString& working_path)
 {
-    const QString into = QStringLiteral(" INTO [Search] IN ") + dao::jet::JetTextLiteral(working_path);
+    const QString into =
+        QStringLiteral(" INTO [%1] IN %2").arg(schema::working::SEARCH, dao::jet::JetTextLiteral(working_path));
     if (Is_subscriber_field(field_position)) {
-        const QString table = QStringLiteral("Subscriber table");
+        const QString& table = schema::subscribers::TABLE;
         return {QStringLiteral("Select *") + into + QStringLiteral(" FROM [Subscriber table]")
                     + Row_test(table, field_position),
                 table, RESULT_KIND_SUBSCRIBER};
     }
     // Each book has at most one loan and one request, so the catalogue's rows joined to them give one row per
     // book. Both joins lead from the books table, which lets the row test run on the book before either is made.
-    const QString table = QStringLiteral("Books table");
+    const QString& table = schema::books::TABLE;
     return {QStringLiteral("Select [Books table].*, [Books borrowed table].[Subscriber ID] as [Out to], "
                            "[Books borrowed table].[Date borrowed], [Books borrowed table].[Date due], "
                            "[Books requested table].[Subscriber ID] as [Requested by], "
@@ -50,9 +52,9 @@ Search_statement Build_search_statement(int field_position, const QString& worki
 QString Get_search_field_name(int field_position)
 {
     static const QStringList names = {
-        QStringLiteral("Subscriber ID"),    QStringLiteral("Surname"),     QStringLiteral("Initials"),
-        QStringLiteral("Subscriber title"), QStringLiteral("Book number"), QStringLiteral("Book author"),
-        QStringLiteral("Book title"),
+        schema::subscribers::SUBSCRIBER_ID, schema::subscribers::SURNAME, schema::subscribers::INITIALS,
+        schema::subscribers::SUBSCRIBER_TITLE, schema::books::BOOK_NUMBER, schema::books::BOOK_AUTHOR,
+        schema::books::BOOK_TITLE,
     };
     if (field_position < 0 || field_position >= names.size())
         return names.last();

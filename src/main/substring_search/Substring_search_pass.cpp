@@ -1,6 +1,7 @@
 #include "Substring_search_pass.h"
 
 #include "Row_test_function.h"
+#include "Schema_names.h"
 #include "Search_statement.h"
 #include "Shared_databases.h"
 #include "main/Global_declarations_and_procedures.h"
@@ -8,8 +9,6 @@
 namespace sheld {
 
 namespace {
-
-const QString SEARCH_TABLE = QStringLiteral("Search");
 
 // The reads and writes of one step as one transaction: the count and the copy see the same rows.
 template <typename Work>
@@ -55,14 +54,14 @@ long Substring_search_pass::Copy_matching_rows(const std::function<void()>& row_
         if (qdQuery_obj.SQL() != statement.sql)
             qdQuery_obj.SetSQL(statement.sql);
         qdQuery_obj.Execute();
-        return Count_rows(dbWorking, SEARCH_TABLE);
+        return Count_rows(dbWorking, schema::working::SEARCH);
     });
 }
 
 bool Substring_search_pass::Open_result() const
 {
     return In_one_transaction([] {
-        dao::Recordset search = dbWorking.OpenRecordset(SEARCH_TABLE);
+        dao::Recordset search = dbWorking.OpenRecordset(schema::working::SEARCH);
         if (search.RecordCount() == 0) {
             search.Close();
             return false;
