@@ -6,6 +6,7 @@
 #include "Display_formats.h"
 #include "New_line.h"
 #include "Plain_sqlite.h"
+#include "Schema_names.h"
 #include "Shared_databases.h"
 #include "Temporary_installation.h"
 #include "main/Global_declarations_and_procedures.h"
@@ -76,7 +77,7 @@ int main(int argc, char* argv[])
                 installation.Seconds_to_make());
     strNew_line = CR_LF;
     Load_display_formats();
-    qdQuery_obj = dbMain.QueryDefs(QStringLiteral("query obj"));
+    qdQuery_obj = dbMain.QueryDefs(schema::queries::QUERY_OBJ);
 
     sqlite3* plain = bench::Open_plain_database(installation.Files().main_database, SQLITE_OPEN_READONLY);
     // The first report stores its statements over the new installation's empty text: one commit to disk. The

@@ -5,6 +5,7 @@
 #include "Initial_settings.h"
 #include "Login_context.h"
 #include "Password_hash_testing.h"
+#include "Schema_names.h"
 #include "Sessions.h"
 #include "Settings_store.h"
 #include "Shared_databases.h"
@@ -44,9 +45,9 @@ void Fill_users_log(int rows)
     const QDateTime time_in = QDateTime::currentDateTime();
     for (int row = 0; row < rows; ++row) {
         rsUsers_log.AddNew();
-        rsUsers_log["Time in"].SetValue(time_in);
-        rsUsers_log["User name"].SetValue("Bench");
-        rsUsers_log["Area"].SetValue(1);
+        rsUsers_log[schema::users_log::TIME_IN].SetValue(time_in);
+        rsUsers_log[schema::users_log::USER_NAME].SetValue("Bench");
+        rsUsers_log[schema::users_log::AREA].SetValue(1);
         rsUsers_log.Update();
     }
     wsDefault->CommitTrans();
@@ -56,7 +57,7 @@ void Fill_users_log(int rows)
 double Session_end_time(const QTemporaryDir& folder, int rows)
 {
     Create_transactions_database(folder.filePath(QStringLiteral("logs-%1.db").arg(rows)));
-    rsUsers_log = dbTransactions.OpenRecordset("User's log");
+    rsUsers_log = dbTransactions.OpenRecordset(schema::users_log::TABLE);
     Fill_users_log(rows);
     lngSession = rows / 2;
     const double time = Microseconds_per_call(3, 50, [] { Log_session_end(); });
@@ -74,7 +75,7 @@ int main(int argc, char* argv[])
     QTemporaryDir folder;
 
     Create_main_database(folder.filePath("main.db"));
-    rsSetup = dbMain.OpenRecordset("setup table");
+    rsSetup = dbMain.OpenRecordset(schema::setup::TABLE);
     Write_initial_settings("DDDDDLLL", "Town Library", "Ada", "Secret");
     Add_setup_value("User 2 access rights", QString(22, '1'));
     Add_setup_value("User 3 access rights", QString(22, '0'));

@@ -11,6 +11,7 @@
 
 #include "Display_formats.h"
 #include "New_line.h"
+#include "Schema_names.h"
 #include "Settings_store.h"
 #include "Shared_databases.h"
 #include "main/Global_declarations_and_procedures.h"
@@ -96,9 +97,9 @@ int main(int argc, char* argv[])
     Load_display_formats();
 
     // A current subscriber who holds two loans and one request: the borrower of book 2.
-    rsBooks_borrowed.SetIndex(QStringLiteral("book number index"));
+    rsBooks_borrowed.SetIndex(schema::books_borrowed::BOOK_NUMBER_INDEX);
     rsBooks_borrowed.Seek(QStringLiteral("="), 2);
-    const QString borrower = rsBooks_borrowed[QStringLiteral("Subscriber ID")].Value().toString();
+    const QString borrower = rsBooks_borrowed[schema::books_borrowed::SUBSCRIBER_ID].Value().toString();
 
     // Each side warms up on a round of its own first.
     bench::Borrow_through_the_layer(FIRST_FREE_BOOK - 1, borrower, BOOK_FEE_CENTS);

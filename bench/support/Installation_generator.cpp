@@ -1,6 +1,7 @@
 #include "Installation_generator.h"
 
 #include "Log_types.h"
+#include "Schema_names.h"
 #include "Settings_store.h"
 #include "Shared_databases.h"
 
@@ -65,29 +66,29 @@ QString Subscriber_id(const QString& format, int n)
 
 QVariantMap Book(int number)
 {
-    return {{"Book Number", number},
-            {"Date registered", Days_ago(number % 3650)},
-            {"Book Title", QStringLiteral("Title %1").arg(number)},
-            {"Book author", QStringLiteral("Author %1").arg(number % 9973)},
-            {"Borrowing fee", BOOK_FEE_CENTS},
-            {"Loan period", QStringLiteral("0014")},
-            {"Loanable", true},
-            {"Class", QStringLiteral("Class %1").arg(number % 40)},
-            {"Dewey", QStringLiteral("%1.%2").arg(number % 1000).arg(number % 97)},
-            {"ISBN", QStringLiteral("978-%1").arg(number, 9, 10, QChar(u'0'))},
-            {"Publisher", QStringLiteral("Publisher %1").arg(number % 300)},
-            {"Supplier", QStringLiteral("Supplier %1").arg(number % 20)},
-            {"Remark", QStringLiteral("(none)")}};
+    return {{schema::books::BOOK_NUMBER, number},
+            {schema::books::DATE_REGISTERED, Days_ago(number % 3650)},
+            {schema::books::BOOK_TITLE, QStringLiteral("Title %1").arg(number)},
+            {schema::books::BOOK_AUTHOR, QStringLiteral("Author %1").arg(number % 9973)},
+            {schema::books::BORROWING_FEE, BOOK_FEE_CENTS},
+            {schema::books::LOAN_PERIOD, QStringLiteral("0014")},
+            {schema::books::LOANABLE, true},
+            {schema::books::CLASS, QStringLiteral("Class %1").arg(number % 40)},
+            {schema::books::DEWEY, QStringLiteral("%1.%2").arg(number % 1000).arg(number % 97)},
+            {schema::books::ISBN, QStringLiteral("978-%1").arg(number, 9, 10, QChar(u'0'))},
+            {schema::books::PUBLISHER, QStringLiteral("Publisher %1").arg(number % 300)},
+            {schema::books::SUPPLIER, QStringLiteral("Supplier %1").arg(number % 20)},
+            {schema::books::REMARK, QStringLiteral("(none)")}};
 }
 
 QVariantMap Subscriber(const QString& id, int n)
 {
-    return {{"Subscriber ID", id},
-            {"National ID", QStringLiteral("NID%1").arg(n, 8, 10, QChar(u'0'))},
-            {"Registered on", Days_ago(n % 1500)},
-            {"Surname", QStringLiteral("Surname %1").arg(n % 5000)},
-            {"Initials", QStringLiteral("AB")},
-            {"Home address", QStringLiteral("%1 High Street\r\nTown").arg(n)},
+    return {{schema::subscribers::SUBSCRIBER_ID, id},
+            {schema::subscribers::NATIONAL_ID, QStringLiteral("NID%1").arg(n, 8, 10, QChar(u'0'))},
+            {schema::subscribers::REGISTERED_ON, Days_ago(n % 1500)},
+            {schema::subscribers::SURNAME, QStringLiteral("Surname %1").arg(n % 5000)},
+            {schema::subscribers::INITIALS, QStringLiteral("AB")},
+            {schema::subscribers::HOME_ADDRESS, QStringLiteral("%1 High Street\r\nTown").arg(n)},
             {"Home Phone Number", QStringLiteral("555-%1").arg(n % 10000, 4, 10, QChar(u'0'))},
             {"Contact Address", QStringLiteral("(none)")},
             {"Contact Phone Number", QStringLiteral("(none)")},
@@ -102,30 +103,34 @@ QVariantMap Subscriber(const QString& id, int n)
 // A record's log row: its fields with the time and the transaction code (the reason and edit mask empty).
 QVariantMap Log_row(QVariantMap record, std::int16_t type)
 {
-    record.insert("Date", vb::Now());
-    record.insert("Type", type);
+    // The books and subscriber logs name them alike.
+    record.insert(schema::books_log::DATE, vb::Now());
+    record.insert(schema::books_log::TYPE, type);
     return record;
 }
 
 QVariantMap Leaving_log_row(const QString& keyField, const QVariant& key, std::int16_t type)
 {
-    return {{"Date", vb::Now()}, {"Type", type}, {keyField, key},
-            {"Reason", QStringLiteral("Lost")}, {"Remark", QStringLiteral("(none)")}};
+    using namespace schema::books_log;   // the subscriber log names them alike
+    return {{DATE, vb::Now()}, {TYPE, type}, {keyField, key}, {REASON, QStringLiteral("Lost")},
+            {REMARK, QStringLiteral("(none)")}};
 }
 
 QVariantMap Leaving(QVariantMap record)
 {
-    record.insert("Deregistered", Days_ago(1));
-    record.insert("Reason", QStringLiteral("Lost"));
-    record.insert("cancellation remark", QStringLiteral("(none)"));
+    // The deregistered books and terminated subscriptions name them alike.
+    record.insert(schema::deregistered_books::DEREGISTERED, Days_ago(1));
+    record.insert(schema::deregistered_books::REASON, QStringLiteral("Lost"));
+    record.insert(schema::deregistered_books::CANCELLATION_REMARK, QStringLiteral("(none)"));
     return record;
 }
 
 QVariantMap Main_log_row(const QString& id, int bookNumber, std::int16_t type, const QDateTime& when,
                          const vb::Currency& amount, const QDateTime& extraDate)
 {
-    return {{"Date", when}, {"Subscriber id", id}, {"Type", type}, {"Book number", bookNumber},
-            {"Amount", QVariant::fromValue(amount)}, {"Extra date", extraDate}};
+    using namespace schema::main_log;
+    return {{DATE, when}, {SUBSCRIBER_ID, id}, {TYPE, type}, {BOOK_NUMBER, bookNumber},
+            {AMOUNT, QVariant::fromValue(amount)}, {EXTRA_DATE, extraDate}};
 }
 
 } // namespace
@@ -134,15 +139,15 @@ testing::Installation Generate_installation(const QString& folder, const Install
 {
     const testing::Installation installation = testing::Create_installation(folder);
     const QString format = Read_setup_value(QStringLiteral("subscriber id format"), true);
-    dao::Recordset books = dbMain.OpenRecordset("Books Table");
-    dao::Recordset deregistered_books = dbMain.OpenRecordset("Deregistered Books");
-    dao::Recordset subscribers = dbMain.OpenRecordset("Subscriber table");
-    dao::Recordset terminated = dbMain.OpenRecordset("terminated subscriptions table");
-    dao::Recordset loans = dbMain.OpenRecordset("Books borrowed table");
-    dao::Recordset requests = dbMain.OpenRecordset("Books requested table");
-    dao::Recordset main_log = dbTransactions.OpenRecordset("Main log");
-    dao::Recordset books_log = dbTransactions.OpenRecordset("Books Log");
-    dao::Recordset subscriber_log = dbTransactions.OpenRecordset("Subscriber log");
+    dao::Recordset books = dbMain.OpenRecordset(schema::books::TABLE);
+    dao::Recordset deregistered_books = dbMain.OpenRecordset(schema::deregistered_books::TABLE);
+    dao::Recordset subscribers = dbMain.OpenRecordset(schema::subscribers::TABLE);
+    dao::Recordset terminated = dbMain.OpenRecordset(schema::terminated_subscriptions::TABLE);
+    dao::Recordset loans = dbMain.OpenRecordset(schema::books_borrowed::TABLE);
+    dao::Recordset requests = dbMain.OpenRecordset(schema::books_requested::TABLE);
+    dao::Recordset main_log = dbTransactions.OpenRecordset(schema::main_log::TABLE);
+    dao::Recordset books_log = dbTransactions.OpenRecordset(schema::books_log::TABLE);
+    dao::Recordset subscriber_log = dbTransactions.OpenRecordset(schema::subscriber_log::TABLE);
 
     In_transactions(size.books, [&](int i) {
         const QVariantMap book = Book(i + 1);
@@ -153,7 +158,8 @@ testing::Installation Generate_installation(const QString& folder, const Install
         const QVariantMap book = Book(size.books + i + 1);
         Add_row(books_log, Log_row(book, LOG_NEW_BOOK));
         Add_row(deregistered_books, Leaving(book));
-        Add_row(books_log, Leaving_log_row("Book Number", book["Book Number"], LOG_DEREGISTER_BOOK));
+        Add_row(books_log,
+                Leaving_log_row(schema::books::BOOK_NUMBER, book[schema::books::BOOK_NUMBER], LOG_DEREGISTER_BOOK));
     });
     In_transactions(size.subscribers, [&](int i) {
         const QVariantMap subscriber = Subscriber(Subscriber_id(format, i), i);
@@ -166,22 +172,25 @@ testing::Installation Generate_installation(const QString& folder, const Install
         Add_row(subscriber_log, Log_row(subscriber, LOG_NEW_SUBSCRIBER));
         Add_row(terminated, Leaving(subscriber));
         Add_row(subscriber_log,
-                Leaving_log_row("Subscriber ID", subscriber["Subscriber ID"], LOG_TERMINATE_SUBSCRIPTION));
+                Leaving_log_row(schema::subscribers::SUBSCRIBER_ID, subscriber[schema::subscribers::SUBSCRIBER_ID],
+                                LOG_TERMINATE_SUBSCRIPTION));
     });
     const vb::Currency fee{BOOK_FEE_CENTS * vb::Currency::kUnitsPerWhole / 100};
     In_transactions(size.loans, [&](int i) {
         const QString id = Subscriber_id(format, i % size.subscribers);
         const QDateTime borrowed = Days_ago(i % 30);
         const QDateTime due = borrowed.addDays(14);
-        Add_row(loans, {{"Subscriber ID", id}, {"Book number", i + 1}, {"Date borrowed", borrowed}, {"Date due", due}});
+        using namespace schema::books_borrowed;
+        Add_row(loans, {{SUBSCRIBER_ID, id}, {BOOK_NUMBER, i + 1}, {DATE_BORROWED, borrowed}, {DATE_DUE, due}});
         Add_row(main_log, Main_log_row(id, i + 1, LOG_BORROW, Desk_time(borrowed), fee, due));
     });
     In_transactions(size.requests, [&](int i) {
         const QString id = Subscriber_id(format, (i + 1) % size.subscribers);
         const QDateTime requested = Days_ago(i % 10);
         const QDateTime expiry = requested.addDays(7);
+        using namespace schema::books_requested;
         Add_row(requests,
-                {{"Subscriber ID", id}, {"Book number", i + 1}, {"Date requested", requested}, {"expiry date", expiry}});
+                {{SUBSCRIBER_ID, id}, {BOOK_NUMBER, i + 1}, {DATE_REQUESTED, requested}, {EXPIRY_DATE, expiry}});
         Add_row(main_log, Main_log_row(id, i + 1, LOG_REQUEST, Desk_time(requested), vb::Currency{}, expiry));
     });
     return installation;

@@ -5,6 +5,7 @@
 // target is a ratio of at most 2.
 #include "Bench_timing.h"
 #include "Plain_sqlite.h"
+#include "Schema_names.h"
 #include "Shared_databases.h"
 #include "Temporary_installation.h"
 #include "main/Global_declarations_and_procedures.h"
@@ -100,7 +101,7 @@ int main(int argc, char* argv[])
     const bench::Temporary_installation installation;
     std::printf("installation of 100 000 books, 20 000 subscribers, 30 000 loans made in %.1f s\n\n",
                 installation.Seconds_to_make());
-    qdQuery_obj = dbMain.QueryDefs(QStringLiteral("query obj"));
+    qdQuery_obj = dbMain.QueryDefs(schema::queries::QUERY_OBJ);
 
     sqlite3* plain = bench::Open_plain_database(installation.Files().main_database, SQLITE_OPEN_READONLY);
     dao::RegisterSqlFunctions(plain);

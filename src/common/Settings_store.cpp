@@ -2,6 +2,7 @@
 
 #include "New_line.h"
 #include "Program_end.h"
+#include "Schema_names.h"
 #include "Scrambler.h"
 #include "platform/vb/runtime_error.h"
 
@@ -27,14 +28,14 @@ const QStringList KEPT_KEYS = {"SUBSCRIBER ID FORMAT", "LICENSED TO", "USER 2 AC
 
 QString Read_setup_value(const QString& key, bool required)
 {
-    rsSetup.SetIndex("setup index");
+    rsSetup.SetIndex(schema::setup::SETUP_INDEX);
     rsSetup.Seek("=", Scramble(key.toUpper()));
     if (rsSetup.NoMatch()) {
         if (required)
             Report_damaged_store();
         return QString();
     }
-    return Unscramble(rsSetup["Variable"].Value().toString());
+    return Unscramble(rsSetup[schema::setup::VARIABLE].Value().toString());
 }
 
 void Add_setup_value(const QString& key, const QString& value)
@@ -44,8 +45,8 @@ void Add_setup_value(const QString& key, const QString& value)
                                "Settings can hold only the characters of codes 32 to 126.");
     rsSetup.AddNew();
     try {
-        rsSetup["Identifier"].SetValue(Scramble(key.toUpper()));
-        rsSetup["Variable"].SetValue(Scramble(value));
+        rsSetup[schema::setup::IDENTIFIER].SetValue(Scramble(key.toUpper()));
+        rsSetup[schema::setup::VARIABLE].SetValue(Scramble(value));
         rsSetup.Update();
     } catch (...) {
         rsSetup.CancelUpdate();
@@ -59,7 +60,7 @@ void Delete_setup_values()
         return;
     rsSetup.MoveFirst();
     while (!rsSetup.Eof()) {
-        const QString key = Unscramble(rsSetup["Identifier"].Value().toString()).toUpper();
+        const QString key = Unscramble(rsSetup[schema::setup::IDENTIFIER].Value().toString()).toUpper();
         if (!KEPT_KEYS.contains(key))
             rsSetup.Delete();
         rsSetup.MoveNext();

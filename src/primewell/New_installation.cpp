@@ -2,6 +2,7 @@
 
 #include "Database_building_routines.h"
 #include "Initial_settings.h"
+#include "Schema_names.h"
 #include "Settings_file.h"
 #include "Settings_store.h"
 #include "Shared_databases.h"
@@ -36,7 +37,7 @@ void Create_new_installation(const Wizard_entries& entries)
 {
     Create_main_database(entries.main_db);
     Create_transactions_database(entries.transaction_db);
-    rsSetup = dbMain.OpenRecordset("Setup table");
+    rsSetup = dbMain.OpenRecordset(schema::setup::TABLE);
     Write_initial_settings(entries.subscriber_id, entries.licensed_to, entries.name, entries.password);
     Delete_old_settings_file();
     Write_settings_line(SHELD_DB_PATH_KEY, entries.main_db);
