@@ -4,6 +4,7 @@
 #include "help_context.h"
 #include "twips_placement.h"
 
+#include "platform/ui/controls.h"
 #include "platform/ui/error_trap.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/help_window.h"
@@ -41,18 +42,13 @@ frmCalender::frmCalender(QWidget* parent) : ui::Form(QStringLiteral("frmCalender
     SetHelpContext(calender::HELP_CONTEXT);
 
     menuBar = new QMenuBar(this);
-    mnuTask = menuBar->addMenu(QStringLiteral("&Task"));
-    mnuTask->setObjectName(QStringLiteral("mnuTask"));
-    mnuToday = mnuTask->addAction(QStringLiteral("Today"));
-    mnuToday->setObjectName(QStringLiteral("mnuToday"));
-    mnuJump_to = mnuTask->addAction(QStringLiteral("Jump to"));
-    mnuJump_to->setObjectName(QStringLiteral("mnuJump_to"));
+    mnuTask = ui::New_menu(menuBar, QStringLiteral("mnuTask"), QStringLiteral("&Task"));
+    mnuToday = ui::New_menu_item(mnuTask, QStringLiteral("mnuToday"), QStringLiteral("Today"));
+    mnuJump_to = ui::New_menu_item(mnuTask, QStringLiteral("mnuJump_to"), QStringLiteral("Jump to"));
     mnuTask->addSeparator();
-    mnuHelp = mnuTask->addAction(QStringLiteral("Help"));
-    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    mnuHelp = ui::New_menu_item(mnuTask, QStringLiteral("mnuHelp"), QStringLiteral("Help"));
     mnuTask->addSeparator();
-    mnuExit = mnuTask->addAction(QStringLiteral("Exit"));
-    mnuExit->setObjectName(QStringLiteral("mnuExit"));
+    mnuExit = ui::New_menu_item(mnuTask, QStringLiteral("mnuExit"), QStringLiteral("Exit"));
 
     // The controls stand at fixed places below the menu bar.
     auto* face = new QWidget(this);
@@ -63,8 +59,7 @@ frmCalender::frmCalender(QWidget* parent) : ui::Form(QStringLiteral("frmCalender
     layout->addWidget(face);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    lblMonth = new QLabel(face);
-    lblMonth->setObjectName(QStringLiteral("lblMonth"));
+    lblMonth = ui::New_control<QLabel>(face, QStringLiteral("lblMonth"));
     lblMonth->setAlignment(Qt::AlignCenter);
     QFont monthFont = lblMonth->font();
     monthFont.setBold(true);
@@ -72,8 +67,7 @@ frmCalender::frmCalender(QWidget* parent) : ui::Form(QStringLiteral("frmCalender
     lblMonth->setFont(monthFont);
     Place(lblMonth, 120, 75, 6540, 330);
 
-    Grid1 = new ui::FlexGrid(face);
-    Grid1->setObjectName(QStringLiteral("Grid1"));
+    Grid1 = ui::New_control<ui::FlexGrid>(face, QStringLiteral("Grid1"));
     Grid1->SetFixedCols(0);
     Grid1->SetFixedRows(1);
     Grid1->SetRows(1 + calender::WEEK_ROWS);
@@ -82,20 +76,15 @@ frmCalender::frmCalender(QWidget* parent) : ui::Form(QStringLiteral("frmCalender
     Grid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Grid1->move(calender::Pixels(Grid1, 120), calender::Pixels(Grid1, 480));
 
-    cmdPrevious = new QPushButton(QStringLiteral("<< Previous"), face);
-    cmdPrevious->setObjectName(QStringLiteral("cmdPrevious"));
+    cmdPrevious = ui::New_button(face, QStringLiteral("cmdPrevious"), QStringLiteral("<< Previous"));
     cmdPrevious->setToolTip(QStringLiteral("Go to the previous month"));
     Place(cmdPrevious, 540, 2550, 1230, 465);
-    cmdNext = new QPushButton(QStringLiteral("Next >>"), face);
-    cmdNext->setObjectName(QStringLiteral("cmdNext"));
+    cmdNext = ui::New_button(face, QStringLiteral("cmdNext"), QStringLiteral("Next >>"));
     cmdNext->setToolTip(QStringLiteral("Go to the next month"));
     Place(cmdNext, 2745, 2550, 1230, 465);
-    cmdClose = new QPushButton(QStringLiteral("Close"), face);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    cmdClose = ui::New_button(face, QStringLiteral("cmdClose"), QStringLiteral("Close"));
     cmdClose->setToolTip(QStringLiteral("Exit Calender"));
     Place(cmdClose, 4905, 2550, 1230, 465);
-    for (QPushButton* button : {cmdPrevious, cmdNext, cmdClose})
-        button->setAutoDefault(false);
 
     connect(cmdPrevious, &QPushButton::clicked, this, &frmCalender::cmdPrevious_Click);
     connect(cmdNext, &QPushButton::clicked, this, &frmCalender::cmdNext_Click);

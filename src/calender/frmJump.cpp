@@ -4,6 +4,7 @@
 #include "jump_year.h"
 #include "twips_placement.h"
 
+#include "platform/ui/controls.h"
 #include "platform/ui/error_trap.h"
 #include "platform/ui/help_window.h"
 #include "platform/ui/message_box.h"
@@ -19,35 +20,24 @@ using calender::Place;
 
 frmJump::frmJump(QWidget* parent)
     : ui::Form(QStringLiteral("frmJump"), parent),
-      Label1(new QLabel(QStringLiteral("Month"), this)),
-      cboMonth(new QComboBox(this)),
-      Label2(new QLabel(QStringLiteral("Year"), this)),
-      txtYear(new QLineEdit(this)),
-      cmdOK(new QPushButton(QStringLiteral("OK"), this)),
-      cmdHelp(new QPushButton(QStringLiteral("Help"), this)),
-      cmdClose(new QPushButton(QStringLiteral("Close"), this))
+      Label1(ui::New_control<QLabel>(this, QStringLiteral("Label1"), QStringLiteral("Month"))),
+      cboMonth(ui::New_control<QComboBox>(this, QStringLiteral("cboMonth"))),
+      Label2(ui::New_control<QLabel>(this, QStringLiteral("Label2"), QStringLiteral("Year"))),
+      txtYear(ui::New_control<QLineEdit>(this, QStringLiteral("txtYear"))),
+      cmdOK(ui::New_button(this, QStringLiteral("cmdOK"), QStringLiteral("OK"))),
+      cmdHelp(ui::New_button(this, QStringLiteral("cmdHelp"), QStringLiteral("Help"))),
+      cmdClose(ui::New_button(this, QStringLiteral("cmdClose"), QStringLiteral("Close")))
 {
     setWindowTitle(QStringLiteral("Jump To"));
     SetHelpContext(calender::HELP_CONTEXT);
     SetCancelButton(cmdClose);
     setFixedSize(calender::Pixels(this, 4890), calender::Pixels(this, 1920));
 
-    Label1->setObjectName(QStringLiteral("Label1"));
-    cboMonth->setObjectName(QStringLiteral("cboMonth"));
-    Label2->setObjectName(QStringLiteral("Label2"));
-    txtYear->setObjectName(QStringLiteral("txtYear"));
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
-
     cboMonth->setEditable(false);
     cboMonth->setToolTip(QStringLiteral("Select a month from the drop down list"));
     txtYear->setToolTip(QStringLiteral("Enter the 4 digit year here"));
     cmdOK->setToolTip(QStringLiteral("Jump to the specified month"));
     cmdClose->setToolTip(QStringLiteral("Close jump window without jumping"));
-    // Enter presses no button unless it has the focus.
-    for (QPushButton* button : {cmdOK, cmdHelp, cmdClose})
-        button->setAutoDefault(false);
 
     Place(Label1, 225, 270, 1170, 255);
     Place(cboMonth, 1485, 225, 3165, 315);

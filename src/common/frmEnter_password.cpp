@@ -1,5 +1,6 @@
 #include "frmEnter_password.h"
 
+#include "platform/ui/controls.h"
 #include "platform/ui/error_trap.h"
 
 #include <QKeyEvent>
@@ -9,12 +10,12 @@
 namespace sheld {
 
 frmEnter_password::frmEnter_password(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), txtPassword(new QLineEdit(this))
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      txtPassword(ui::New_control<QLineEdit>(this, "txtPassword"))
 {
     setObjectName("frmEnter_password");
     setWindowTitle("Enter Password");
     setModal(true);
-    txtPassword->setObjectName("txtPassword");
     txtPassword->setEchoMode(QLineEdit::Password);
     txtPassword->setStyleSheet("lineedit-password-character: 42");   // "*"
     txtPassword->installEventFilter(this);

@@ -5,6 +5,7 @@
 #include "New_line.h"
 
 #include "platform/os/program_start.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/twips.h"
 
@@ -31,8 +32,7 @@ const QStringList SYSTEM_INFORMATION_TOOLS = {QStringLiteral("kinfocenter"), QSt
 
 QLabel* Make_label(QWidget* parent, const QString& name, const QString& caption = {})
 {
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(name);
+    auto* label = ui::New_control<QLabel>(parent, name, caption);
     label->setWordWrap(true);
     return label;
 }
@@ -65,13 +65,10 @@ frmAboutBox::frmAboutBox(QWidget* parent) : ui::Form(QStringLiteral("frmAboutBox
     rule->setFrameShape(QFrame::HLine);
     rule->setFrameShadow(QFrame::Sunken);
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK = ui::New_control<QPushButton>(this, QStringLiteral("cmdOK"), QStringLiteral("OK"));
     cmdOK->setDefault(true);
     SetCancelButton(cmdOK);
-    cmdSysInfo = new QPushButton(QStringLiteral("&System Info..."), this);
-    cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
-    cmdSysInfo->setAutoDefault(false);
+    cmdSysInfo = ui::New_button(this, QStringLiteral("cmdSysInfo"), QStringLiteral("&System Info..."));
 
     auto* texts = new QVBoxLayout;
     texts->addWidget(lblTitle);

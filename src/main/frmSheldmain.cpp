@@ -17,6 +17,7 @@
 #include "platform/os/program_dir.h"
 #include "platform/os/program_start.h"
 #include "platform/ui/beep_and_cursor.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/error_trap.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/twips.h"
@@ -55,8 +56,7 @@ const QString SEARCH_WINDOW = QStringLiteral("frmSearch");
 
 QLabel* Make_panel(QWidget* parent, const QString& name, const QString& caption)
 {
-    auto* panel = new QLabel(caption, parent);
-    panel->setObjectName(name);
+    auto* panel = ui::New_control<QLabel>(parent, name, caption);
     panel->setFrameShape(QFrame::Box);
     panel->setFrameShadow(QFrame::Plain);
     QFont font(QStringLiteral("MS Sans Serif"));
@@ -76,8 +76,7 @@ frmSheldmain::frmSheldmain(QWidget* parent) : ui::Form(QStringLiteral("frmSheldm
     SetHelpContext(HELP_MAIN_WINDOW);
     setWindowFlags(Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1 = ui::New_control<QTimer>(this, QStringLiteral("Timer1"));
     Timer1->setInterval(TIMER_INTERVAL_MS);
     connect(Timer1, &QTimer::timeout, this, &frmSheldmain::Timer1_Timer);
 
@@ -98,8 +97,7 @@ frmSheldmain* frmSheldmain::Instance()
 
 QAction* frmSheldmain::Add_item(QMenu* menu, const QString& name, const QString& caption, int right)
 {
-    QAction* item = menu->addAction(caption);
-    item->setObjectName(name);
+    QAction* item = ui::New_menu_item(menu, name, caption);
     if (right != 0)
         gated_items_.append({item, right});
     return item;
@@ -107,11 +105,9 @@ QAction* frmSheldmain::Add_item(QMenu* menu, const QString& name, const QString&
 
 void frmSheldmain::Build_menus()
 {
-    menuBar = new QMenuBar(this);
-    menuBar->setObjectName(QStringLiteral("menuBar"));
+    menuBar = ui::New_control<QMenuBar>(this, QStringLiteral("menuBar"));
 
-    mnuTask = menuBar->addMenu(QStringLiteral("&Task"));
-    mnuTask->setObjectName(QStringLiteral("mnuTask"));
+    mnuTask = ui::New_menu(menuBar, QStringLiteral("mnuTask"), QStringLiteral("&Task"));
     mnuBorrow = Add_item(mnuTask, QStringLiteral("mnuBorrow"), QStringLiteral("&Borrow"), RIGHT_BORROW);
     mnuReturn = Add_item(mnuTask, QStringLiteral("mnuReturn"), QStringLiteral("&Return"), RIGHT_RETURN);
     mnuRequest = Add_item(mnuTask, QStringLiteral("mnuRequest"), QStringLiteral("Re&quest"), RIGHT_REQUEST);
@@ -120,8 +116,7 @@ void frmSheldmain::Build_menus()
     mnuTask->addSeparator();
     mnuExit = Add_item(mnuTask, QStringLiteral("mnuExit"), QStringLiteral("E&xit"));
 
-    mnuDatabase = menuBar->addMenu(QStringLiteral("&Database"));
-    mnuDatabase->setObjectName(QStringLiteral("mnuDatabase"));
+    mnuDatabase = ui::New_menu(menuBar, QStringLiteral("mnuDatabase"), QStringLiteral("&Database"));
     mnuSubscribers = Add_item(mnuDatabase, QStringLiteral("mnuSubscribers"), QStringLiteral("&Subscribers"),
                               RIGHT_VIEW_SUBSCRIBER_RECORDS);
     mnuBooks = Add_item(mnuDatabase, QStringLiteral("mnuBooks"), QStringLiteral("&Books"), RIGHT_VIEW_BOOK_RECORDS);
@@ -132,20 +127,17 @@ void frmSheldmain::Build_menus()
     mnuDeregistered_books = Add_item(mnuDatabase, QStringLiteral("mnuDeregistered_books"),
                                      QStringLiteral("&Deregistered books"), RIGHT_VIEW_DEREGISTERED_BOOKS);
 
-    mnuTools = menuBar->addMenu(QStringLiteral("T&ools"));
-    mnuTools->setObjectName(QStringLiteral("mnuTools"));
+    mnuTools = ui::New_menu(menuBar, QStringLiteral("mnuTools"), QStringLiteral("T&ools"));
     mnuQuickStats = Add_item(mnuTools, QStringLiteral("mnuQuickStats"), QStringLiteral("Quick &Statistics"));
     mnuCalender = Add_item(mnuTools, QStringLiteral("mnuCalender"), QStringLiteral("&Calender"));
     mnuTools->addSeparator();
     mnuSetup = Add_item(mnuTools, QStringLiteral("mnuSetup"), QStringLiteral("&Options"), RIGHT_SETUP);
 
-    mnuHelp = menuBar->addMenu(QStringLiteral("&Help"));
-    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    mnuHelp = ui::New_menu(menuBar, QStringLiteral("mnuHelp"), QStringLiteral("&Help"));
     mnuAbout = Add_item(mnuHelp, QStringLiteral("mnuAbout"), QStringLiteral("About"));
     mnuContents = Add_item(mnuHelp, QStringLiteral("mnuContents"), QStringLiteral("Contents"));
 
-    mnuTaskSwap = new QMenu(QStringLiteral("TaskSwap"), this);
-    mnuTaskSwap->setObjectName(QStringLiteral("mnuTaskSwap"));
+    mnuTaskSwap = ui::New_control<QMenu>(this, QStringLiteral("mnuTaskSwap"), QStringLiteral("TaskSwap"));
     mnuSwap_New = Add_item(mnuTaskSwap, QStringLiteral("mnuSwap_New"), QStringLiteral("&New"));
     mnuTaskSwap->addSeparator();
     mnuSwap_Borrow = Add_item(mnuTaskSwap, QStringLiteral("mnuSwap_Borrow"), QStringLiteral("&Borrow"), RIGHT_BORROW);

@@ -4,6 +4,7 @@
 #include "main/Start_up_sequence.h"
 #include "main/frmSheldmain.h"
 
+#include "platform/ui/controls.h"
 #include "platform/ui/error_trap.h"
 #include "platform/ui/twips.h"
 
@@ -30,8 +31,7 @@ frmStartUp::frmStartUp(frmSheldmain& main_window)
     setStyleSheet(QStringLiteral("#frmStartUp { background: qlineargradient(x1:0, y1:0, x2:1, y2:1, "
                                  "stop:0 #1f3a5f, stop:1 #7a9cc6); border: 2px solid #102030; }"));
 
-    lblProduct = new QLabel(QStringLiteral("Sheldara"), this);
-    lblProduct->setObjectName(QStringLiteral("lblProduct"));
+    lblProduct = ui::New_control<QLabel>(this, QStringLiteral("lblProduct"), QStringLiteral("Sheldara"));
     lblProduct->setAlignment(Qt::AlignCenter);
     QFont large(QStringLiteral("Times New Roman"));
     large.setPointSize(36);

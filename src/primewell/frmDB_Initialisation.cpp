@@ -13,6 +13,7 @@
 
 #include "platform/os/program_dir.h"
 #include "platform/os/program_end.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/error_trap.h"
 #include "platform/ui/message_box.h"
 #include "platform/vb/runtime_error.h"
@@ -38,30 +39,6 @@ constexpr int SIDE_WIDTH = 150;
 constexpr int WINDOW_HEIGHT = 420;
 constexpr int RIGHT_WIDTH = 470;
 
-QLineEdit* New_box(QWidget* parent, const QString& name, int max_length = 0)
-{
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    if (max_length > 0)
-        box->setMaxLength(max_length);
-    return box;
-}
-
-QLabel* New_label(QWidget* parent, const QString& name, const QString& text)
-{
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
-    return label;
-}
-
-QPushButton* New_button(QWidget* parent, const QString& name, const QString& caption)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);   // Enter in a box presses no button
-    return button;
-}
-
 } // namespace
 
 frmDB_Initialisation::frmDB_Initialisation(QWidget* parent) : ui::Form(QStringLiteral("frmDB_Initialisation"), parent)
@@ -72,38 +49,42 @@ frmDB_Initialisation::frmDB_Initialisation(QWidget* parent) : ui::Form(QStringLi
                    Qt::MSWindowsFixedSizeDialogHint);
     SetHelpContext(WIZARD_HELP_CONTEXT);
 
-    imgSide = New_label(this, "imgSide", {});
+    imgSide = ui::New_control<QLabel>(this, "imgSide");
     imgSide->setPixmap(Wizard_side_picture(QSize(SIDE_WIDTH, WINDOW_HEIGHT)));
-    imgComplete = New_label(this, "imgComplete", {});
+    imgComplete = ui::New_control<QLabel>(this, "imgComplete");
     imgComplete->setPixmap(Wizard_completion_picture(QSize(96, 96)));
     imgComplete->hide();
 
-    lblStep = New_label(this, "lblStep", {});
+    lblStep = ui::New_control<QLabel>(this, "lblStep");
     QFont title_font = lblStep->font();
     title_font.setPointSize(title_font.pointSize() + 6);
     title_font.setItalic(true);
     title_font.setUnderline(true);
     lblStep->setFont(title_font);
-    lblDescription = New_label(this, "lblDescription", {});
+    lblDescription = ui::New_control<QLabel>(this, "lblDescription");
     lblDescription->setWordWrap(true);
     lblDescription->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblDescription->setMinimumHeight(170);
     lblDescription->setFixedWidth(RIGHT_WIDTH);   // the same width on every page
 
-    txtLicensed_to = New_box(this, "txtLicensed_to", 30);
-    txtName = New_box(this, "txtName", 30);
-    txtPassword = New_box(this, "txtPassword", 30);
-    txtPassword2 = New_box(this, "txtPassword2");
+    txtLicensed_to = ui::New_control<QLineEdit>(this, "txtLicensed_to");
+    txtLicensed_to->setMaxLength(30);
+    txtName = ui::New_control<QLineEdit>(this, "txtName");
+    txtName->setMaxLength(30);
+    txtPassword = ui::New_control<QLineEdit>(this, "txtPassword");
+    txtPassword->setMaxLength(30);
+    txtPassword2 = ui::New_control<QLineEdit>(this, "txtPassword2");
     for (QLineEdit* password : {txtPassword, txtPassword2}) {
         password->setEchoMode(QLineEdit::Password);
         password->setStyleSheet("lineedit-password-character: 42");   // "*"
     }
-    txtMain_DB = New_box(this, "txtMain_DB");
-    txtTransaction_DB = New_box(this, "txtTransaction_DB");
-    txtWorking_DB = New_box(this, "txtWorking_DB");
-    txtSubscriberID = New_box(this, "txtSubscriberID", 8);
+    txtMain_DB = ui::New_control<QLineEdit>(this, "txtMain_DB");
+    txtTransaction_DB = ui::New_control<QLineEdit>(this, "txtTransaction_DB");
+    txtWorking_DB = ui::New_control<QLineEdit>(this, "txtWorking_DB");
+    txtSubscriberID = ui::New_control<QLineEdit>(this, "txtSubscriberID");
+    txtSubscriberID->setMaxLength(8);
     txtSubscriberID->setText("DDDDDLLL");
-    txtCurrentSpecifications = New_box(this, "txtCurrentSpecifications");
+    txtCurrentSpecifications = ui::New_control<QLineEdit>(this, "txtCurrentSpecifications");
     txtCurrentSpecifications->setText("CURRENT SPECIFICATIONS");
     txtCurrentSpecifications->setAlignment(Qt::AlignCenter);
     QFont bold = txtCurrentSpecifications->font();
@@ -117,14 +98,14 @@ frmDB_Initialisation::frmDB_Initialisation(QWidget* parent) : ui::Form(QStringLi
     for (QLineEdit* kept : {txtLicensed_to, txtName, txtSubscriberID})
         Refuse_unkept_characters(kept);
 
-    lblName = New_label(this, "lblName", "Name");
-    lblPassword = New_label(this, "lblPassword", "Password");
-    lblPassword2 = New_label(this, "lblPassword2", "Confirm Password");
+    lblName = ui::New_control<QLabel>(this, "lblName", "Name");
+    lblPassword = ui::New_control<QLabel>(this, "lblPassword", "Password");
+    lblPassword2 = ui::New_control<QLabel>(this, "lblPassword2", "Confirm Password");
 
-    cmdHelp = New_button(this, "cmdHelp", "Help");
-    cmdPrevious = New_button(this, "cmdPrevious", "<< Previous");
-    cmdNext = New_button(this, "cmdNext", NEXT_CAPTION);
-    cmdQuit = New_button(this, "cmdQuit", "Quit");
+    cmdHelp = ui::New_button(this, "cmdHelp", "Help");
+    cmdPrevious = ui::New_button(this, "cmdPrevious", "<< Previous");
+    cmdNext = ui::New_button(this, "cmdNext", NEXT_CAPTION);
+    cmdQuit = ui::New_button(this, "cmdQuit", "Quit");
     SetHelpButton(cmdHelp);
     connect(cmdHelp, &QPushButton::clicked, this, &frmDB_Initialisation::cmdHelp_Click);
     connect(cmdPrevious, &QPushButton::clicked, this, &frmDB_Initialisation::cmdPrevious_Click);

@@ -2,6 +2,8 @@
 
 #include "Help.h"
 
+#include "platform/ui/controls.h"
+
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -10,18 +12,6 @@
 
 namespace sheld {
 
-namespace {
-
-QPushButton* Make_button(QWidget* parent, const QString& name, const QString& caption)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    return button;
-}
-
-}  // namespace
-
 Browser_dialog::Browser_dialog(const QString& name, const QString& caption, long helpContext, QWidget* parent)
     : ui::Form(name, parent)
 {
@@ -29,11 +19,11 @@ Browser_dialog::Browser_dialog(const QString& name, const QString& caption, long
     SetHelpContext(helpContext);
 
     txtTable = Make_locked_box(QStringLiteral("txtTable"));
-    cmdOK = Make_button(this, QStringLiteral("cmdOK"), QStringLiteral("Ok"));
+    cmdOK = ui::New_button(this, QStringLiteral("cmdOK"), QStringLiteral("Ok"));
     cmdOK->setDefault(true);
-    cmdHelp = Make_button(this, QStringLiteral("cmdHelp"), QStringLiteral("Help"));
+    cmdHelp = ui::New_button(this, QStringLiteral("cmdHelp"), QStringLiteral("Help"));
     SetHelpButton(cmdHelp);
-    cmdCancel = Make_button(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"));
+    cmdCancel = ui::New_button(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"));
     SetCancelButton(cmdCancel);
 
     fields_ = new QFormLayout;
@@ -59,8 +49,7 @@ void Browser_dialog::Add_row(const QString& label, QWidget* control)
 
 QLineEdit* Browser_dialog::Make_locked_box(const QString& name)
 {
-    auto* box = new QLineEdit(this);
-    box->setObjectName(name);
+    auto* box = ui::New_control<QLineEdit>(this, name);
     box->setReadOnly(true);
     box->setFocusPolicy(Qt::NoFocus);
     return box;

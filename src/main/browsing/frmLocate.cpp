@@ -4,6 +4,7 @@
 #include "main/Global_declarations_and_procedures.h"
 #include "main/Validation_routines.h"
 
+#include "platform/ui/controls.h"
 #include "platform/ui/error_trap.h"
 #include "platform/ui/trap_without_transaction.h"
 #include "platform/vb/date_serial.h"
@@ -39,8 +40,7 @@ frmLocate::frmLocate(QWidget* parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     txtSorted_as_to = Make_locked_box(QStringLiteral("txtSorted_as_to"));
-    txtLocate = new QLineEdit(this);
-    txtLocate->setObjectName(QStringLiteral("txtLocate"));
+    txtLocate = ui::New_control<QLineEdit>(this, QStringLiteral("txtLocate"));
     Add_row(QStringLiteral("Sorted as to"), txtSorted_as_to);
     Add_row(QStringLiteral("Locate"), txtLocate);
 }

@@ -2,6 +2,7 @@
 
 #include "main/Global_declarations_and_procedures.h"
 
+#include "platform/ui/controls.h"
 #include "platform/ui/error_trap.h"
 
 #include <QComboBox>
@@ -12,8 +13,7 @@ namespace sheld {
 frmSort::frmSort(QWidget* parent)
     : Browser_dialog(QStringLiteral("frmSort"), QStringLiteral("Sort"), HELP_SORT_DIALOG, parent)
 {
-    cboSort_as_to = new QComboBox(this);
-    cboSort_as_to->setObjectName(QStringLiteral("cboSort_as_to"));
+    cboSort_as_to = ui::New_control<QComboBox>(this, QStringLiteral("cboSort_as_to"));
     cboSort_as_to->setEditable(false);
     Add_row(QStringLiteral("Sort as to"), cboSort_as_to);
 }

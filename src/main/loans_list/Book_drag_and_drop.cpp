@@ -17,10 +17,7 @@ const QString ROW_FORMAT = QStringLiteral("application/x-sheldara-list-row");
 
 }  // namespace
 
-Book_number_label::Book_number_label(int row, QWidget* parent) : QLabel(parent), row_(row)
-{
-    setObjectName(QStringLiteral("lblBook(%1)").arg(row));
-}
+Book_number_label::Book_number_label(int row, QWidget* parent) : QLabel(parent), row_(row) {}
 
 QMimeData* Book_number_label::Drag_data(int row)
 {

@@ -6,6 +6,7 @@
 #include "Help.h"
 #include "New_line.h"
 
+#include "platform/ui/controls.h"
 #include "platform/ui/error_trap.h"
 #include "platform/ui/message_box.h"
 #include "platform/vb/date_functions.h"
@@ -29,22 +30,6 @@ namespace {
 
 // How many years past the current one the year list offers.
 constexpr int YEARS_AHEAD = 5;
-
-QComboBox* Make_list(const QString& name, QWidget* parent)
-{
-    auto* list = new QComboBox(parent);
-    list->setObjectName(name);
-    list->setEditable(false);
-    return list;
-}
-
-QPushButton* Make_button(const QString& name, const QString& caption, QWidget* parent)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    return button;
-}
 
 // Two-digit entries from first to last.
 void Fill_numbers(QComboBox* list, int first, int last)
@@ -73,12 +58,10 @@ frmAdjust_due_or_expiry_date::frmAdjust_due_or_expiry_date(QWidget* parent)
 {
     SetHelpContext(HELP_ADJUST_DUE_OR_EXPIRY_DATE);
 
-    optAdd = new QRadioButton(QStringLiteral("Add"), this);
-    optAdd->setObjectName(QStringLiteral("optAdd"));
-    optSubtract = new QRadioButton(QStringLiteral("Subtract"), this);
-    optSubtract->setObjectName(QStringLiteral("optSubtract"));
-    optSpecify_Date = new QRadioButton(QStringLiteral("Specify Date"), this);
-    optSpecify_Date->setObjectName(QStringLiteral("optSpecify_Date"));
+    optAdd = ui::New_control<QRadioButton>(this, QStringLiteral("optAdd"), QStringLiteral("Add"));
+    optSubtract = ui::New_control<QRadioButton>(this, QStringLiteral("optSubtract"), QStringLiteral("Subtract"));
+    optSpecify_Date =
+        ui::New_control<QRadioButton>(this, QStringLiteral("optSpecify_Date"), QStringLiteral("Specify Date"));
     options_ = new QButtonGroup(this);
     options_->addButton(optAdd);
     options_->addButton(optSubtract);
@@ -87,17 +70,17 @@ frmAdjust_due_or_expiry_date::frmAdjust_due_or_expiry_date(QWidget* parent)
     auto* rows = new QGridLayout();
     const std::array<QRadioButton*, 2> periodOptions{optAdd, optSubtract};
     for (int i = 0; i < 2; ++i) {
-        cboMonths[i] = Make_list(QStringLiteral("cboMonths(%1)").arg(i), this);
-        cboDays[i] = Make_list(QStringLiteral("cboDays(%1)").arg(i), this);
+        cboMonths[i] = ui::New_control<QComboBox>(this, QStringLiteral("cboMonths(%1)").arg(i));
+        cboDays[i] = ui::New_control<QComboBox>(this, QStringLiteral("cboDays(%1)").arg(i));
         rows->addWidget(periodOptions[i], i, 0);
         rows->addWidget(new QLabel(QStringLiteral("Months"), this), i, 1);
         rows->addWidget(cboMonths[i], i, 2);
         rows->addWidget(new QLabel(QStringLiteral("Days"), this), i, 3);
         rows->addWidget(cboDays[i], i, 4);
     }
-    cboDay = Make_list(QStringLiteral("cboDay"), this);
-    cboMonth = Make_list(QStringLiteral("cboMonth"), this);
-    cboYear = Make_list(QStringLiteral("cboYear"), this);
+    cboDay = ui::New_control<QComboBox>(this, QStringLiteral("cboDay"));
+    cboMonth = ui::New_control<QComboBox>(this, QStringLiteral("cboMonth"));
+    cboYear = ui::New_control<QComboBox>(this, QStringLiteral("cboYear"));
     rows->addWidget(optSpecify_Date, 2, 0);
     auto* date = new QHBoxLayout();
     date->addWidget(cboDay);
@@ -105,9 +88,9 @@ frmAdjust_due_or_expiry_date::frmAdjust_due_or_expiry_date(QWidget* parent)
     date->addWidget(cboYear);
     rows->addLayout(date, 2, 1, 1, 4);
 
-    cmdOK = Make_button(QStringLiteral("cmdOK"), QStringLiteral("Ok"), this);
-    cmdHelp = Make_button(QStringLiteral("cmdHelp"), QStringLiteral("Help"), this);
-    cmdCancel = Make_button(QStringLiteral("cmdCancel"), QStringLiteral("Cancel"), this);
+    cmdOK = ui::New_button(this, QStringLiteral("cmdOK"), QStringLiteral("Ok"));
+    cmdHelp = ui::New_button(this, QStringLiteral("cmdHelp"), QStringLiteral("Help"));
+    cmdCancel = ui::New_button(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"));
     SetCancelButton(cmdCancel);
     SetHelpButton(cmdHelp);
     auto* buttons = new QHBoxLayout();

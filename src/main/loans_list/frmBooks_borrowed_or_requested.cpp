@@ -13,6 +13,7 @@
 #include "Schema_names.h"
 
 #include "platform/ui/beep_and_cursor.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/error_trap.h"
 #include "platform/ui/message_box.h"
 #include "platform/vb/date_functions.h"
@@ -35,30 +36,27 @@ namespace {
 
 const QString SYSTEM_ERROR = QStringLiteral("System Error");
 
-QLabel* Make_heading(const QString& name, const QString& text, QWidget* parent)
+QLabel* Make_heading(QWidget* parent, const QString& name, const QString& text)
 {
-    auto* heading = new QLabel(text, parent);
-    heading->setObjectName(name);
+    auto* heading = ui::New_control<QLabel>(parent, name, text);
     QFont bold = heading->font();
     bold.setBold(true);
     heading->setFont(bold);
     return heading;
 }
 
-QLineEdit* Make_cell(const QString& name, QWidget* parent)
+// Nothing typed into a cell would ever be read back, so the cells take no typing.
+QLineEdit* Make_cell(QWidget* parent, const QString& name)
 {
-    // Nothing typed into a cell would ever be read back, so the cells take no typing.
-    auto* cell = new QLineEdit(parent);
-    cell->setObjectName(name);
+    auto* cell = ui::New_control<QLineEdit>(parent, name);
     cell->setReadOnly(true);
     return cell;
 }
 
 template <class Button>
-Button* Make_picture_button(Button* button, const QString& name, QStyle::StandardPixmap picture,
-                            const QString& tip)
+Button* Make_picture_button(QWidget* parent, const QString& name, QStyle::StandardPixmap picture, const QString& tip)
 {
-    button->setObjectName(name);
+    auto* button = ui::New_control<Button>(parent, name);
     button->setIcon(button->style()->standardIcon(picture));
     button->setToolTip(tip);
     button->setAutoDefault(false);
@@ -75,38 +73,37 @@ frmBooks_borrowed_or_requested::frmBooks_borrowed_or_requested(QWidget* parent)
     SetHelpContext(HELP_BOOKS_BORROWED_OR_REQUESTED);
 
     auto* rows = new QGridLayout();
-    Label1 = Make_heading(QStringLiteral("Label1"), QStringLiteral("Book number"), this);
-    Label3 = Make_heading(QStringLiteral("Label3"), QStringLiteral("Date borrowed"), this);
-    Label2 = Make_heading(QStringLiteral("Label2"), QStringLiteral(" Due date"), this);
+    Label1 = Make_heading(this, QStringLiteral("Label1"), QStringLiteral("Book number"));
+    Label3 = Make_heading(this, QStringLiteral("Label3"), QStringLiteral("Date borrowed"));
+    Label2 = Make_heading(this, QStringLiteral("Label2"), QStringLiteral(" Due date"));
     rows->addWidget(Label1, 0, 0);
     rows->addWidget(Label3, 0, 1);
     rows->addWidget(Label2, 0, 2);
     for (int row = 1; row <= LIST_ROWS_PER_PAGE; ++row) {
-        lblBook[row] = new Book_number_label(row, this);
+        lblBook[row] = ui::New_control<Book_number_label>(this, QStringLiteral("lblBook(%1)").arg(row), row);
         lblBook[row]->setToolTip(QStringLiteral("Drag to the recycle bin to delete"));
         txtDate_borrowed_or_requested[row] =
-            Make_cell(QStringLiteral("txtDate_borrowed_or_requested(%1)").arg(row), this);
-        txtDue_date[row] = Make_cell(QStringLiteral("txtDue_date(%1)").arg(row), this);
+            Make_cell(this, QStringLiteral("txtDate_borrowed_or_requested(%1)").arg(row));
+        txtDue_date[row] = Make_cell(this, QStringLiteral("txtDue_date(%1)").arg(row));
         txtDue_date[row]->installEventFilter(this);
         rows->addWidget(lblBook[row], row, 0);
         rows->addWidget(txtDate_borrowed_or_requested[row], row, 1);
         rows->addWidget(txtDue_date[row], row, 2);
     }
 
-    cmdBack = Make_picture_button(new QPushButton(this), QStringLiteral("cmdBack"), QStyle::SP_ArrowBack,
-                                  QStringLiteral("Go to the previous page"));
-    cmdNext = Make_picture_button(new QPushButton(this), QStringLiteral("cmdNext"), QStyle::SP_ArrowForward,
-                                  QStringLiteral("Go to the next page"));
-    cmdHelp = Make_picture_button(new QPushButton(this), QStringLiteral("cmdHelp"),
-                                  QStyle::SP_DialogHelpButton, QStringLiteral("Get Help"));
-    cmdDelete = Make_picture_button(new Recycle_bin_button(this), QStringLiteral("cmdDelete"),
-                                    QStyle::SP_TrashIcon, QStringLiteral("Delete Entry"));
-    cmdClose = Make_picture_button(new QPushButton(this), QStringLiteral("cmdClose"),
-                                   QStyle::SP_DialogCloseButton, QStringLiteral("Close"));
+    cmdBack = Make_picture_button<QPushButton>(this, QStringLiteral("cmdBack"), QStyle::SP_ArrowBack,
+                                               QStringLiteral("Go to the previous page"));
+    cmdNext = Make_picture_button<QPushButton>(this, QStringLiteral("cmdNext"), QStyle::SP_ArrowForward,
+                                               QStringLiteral("Go to the next page"));
+    cmdHelp = Make_picture_button<QPushButton>(this, QStringLiteral("cmdHelp"), QStyle::SP_DialogHelpButton,
+                                               QStringLiteral("Get Help"));
+    cmdDelete = Make_picture_button<Recycle_bin_button>(this, QStringLiteral("cmdDelete"), QStyle::SP_TrashIcon,
+                                                        QStringLiteral("Delete Entry"));
+    cmdClose = Make_picture_button<QPushButton>(this, QStringLiteral("cmdClose"), QStyle::SP_DialogCloseButton,
+                                                QStringLiteral("Close"));
     SetHelpButton(cmdHelp);
 
-    pnlPage = new QLabel(QStringLiteral("Page 0 of 0"), this);
-    pnlPage->setObjectName(QStringLiteral("pnlPage"));
+    pnlPage = ui::New_control<QLabel>(this, QStringLiteral("pnlPage"), QStringLiteral("Page 0 of 0"));
     pnlPage->setFrameShape(QFrame::Panel);
     pnlPage->setFrameShadow(QFrame::Sunken);
     pnlPage->setAlignment(Qt::AlignCenter);

@@ -1,11 +1,11 @@
 #include "main/options/frmChange_Password.h"
 
-#include "main/options/Command_button.h"
 #include "main/options/Options_help_contexts.h"
 
 #include "Help.h"
 
 #include "platform/ui/beep_and_cursor.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/message_box.h"
 
 #include <QHBoxLayout>
@@ -45,10 +45,8 @@ frmChange_Password::frmChange_Password(QWidget* parent) : ui::Form(QStringLitera
     SetControlBox(false);
     SetHelpContext(HELP_OPTIONS_USERS);
 
-    Label1 = new QLabel(QStringLiteral("Password"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    txtPassword = new QLineEdit(this);
-    txtPassword->setObjectName(QStringLiteral("txtPassword"));
+    Label1 = ui::New_control<QLabel>(this, QStringLiteral("Label1"), QStringLiteral("Password"));
+    txtPassword = ui::New_control<QLineEdit>(this, QStringLiteral("txtPassword"));
     txtPassword->setEchoMode(QLineEdit::Password);
     txtPassword->setStyleSheet(QStringLiteral("lineedit-password-character: 42"));   // "*"
     txtPassword->setMaxLength(PASSWORD_MAX_LENGTH);
@@ -57,10 +55,10 @@ frmChange_Password::frmChange_Password(QWidget* parent) : ui::Form(QStringLitera
     connect(txtPassword, &QLineEdit::inputRejected, this, [] { ui::Beep(); });
     Label1->setBuddy(txtPassword);
 
-    cmdOK = Make_command_button(this, QStringLiteral("cmdOK"), QStringLiteral("OK"));
+    cmdOK = ui::New_button(this, QStringLiteral("cmdOK"), QStringLiteral("OK"));
     cmdOK->setDefault(true);
-    cmdHelp = Make_command_button(this, QStringLiteral("cmdHelp"), QStringLiteral("Help"));
-    cmdCancel = Make_command_button(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"));
+    cmdHelp = ui::New_button(this, QStringLiteral("cmdHelp"), QStringLiteral("Help"));
+    cmdCancel = ui::New_button(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"));
     SetCancelButton(cmdCancel);
     SetHelpButton(cmdHelp);
     connect(cmdOK, &QPushButton::clicked, this, &frmChange_Password::cmdOK_Click);

@@ -1,6 +1,5 @@
 #include "main/options/frmSetup.h"
 
-#include "main/options/Command_button.h"
 #include "main/options/Options_help_contexts.h"
 #include "main/options/Settings_rewrite.h"
 #include "main/options/Users_check.h"
@@ -14,6 +13,7 @@
 #include "Settings_store.h"
 #include "Settings_text_box.h"
 
+#include "platform/ui/controls.h"
 #include "platform/ui/error_trap.h"
 #include "platform/ui/message_box.h"
 #include "platform/vb/number_conversion.h"
@@ -40,19 +40,10 @@ constexpr int USERS_TAB = 3;
 const std::array<long, 5> TAB_HELP_CONTEXTS = {HELP_OPTIONS_FORMATS, HELP_OPTIONS_CHARGES, HELP_OPTIONS_LIMITS,
                                                HELP_OPTIONS_USERS, HELP_OPTIONS_STARTUP};
 
-QLineEdit* Make_box(QWidget* parent, const QString& name)
-{
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    return box;
-}
-
-// A drop-down list that takes no typing.
+// A drop-down list of `entries`; it takes no typing.
 QComboBox* Make_list(QWidget* parent, const QString& name, const QStringList& entries)
 {
-    auto* list = new QComboBox(parent);
-    list->setObjectName(name);
-    list->setEditable(false);
+    auto* list = ui::New_control<QComboBox>(parent, name);
     list->addItems(entries);
     return list;
 }
@@ -111,18 +102,17 @@ frmSetup::frmSetup(QWidget* parent) : ui::Form(QStringLiteral("frmSetup"), paren
     setWindowTitle(QStringLiteral("Options"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
-    SSTabOptions = new QTabWidget(this);
-    SSTabOptions->setObjectName(QStringLiteral("SSTabOptions"));
+    SSTabOptions = ui::New_control<QTabWidget>(this, QStringLiteral("SSTabOptions"));
     Build_formats_tab();
     Build_charges_tab();
     Build_limits_tab();
     Build_users_tab();
     Build_startup_tab();
 
-    cmdOK = Make_command_button(this, QStringLiteral("cmdOK"), QStringLiteral("OK"));
-    cmdHelp = Make_command_button(this, QStringLiteral("cmdHelp"), QStringLiteral("Help"));
-    cmdCancel = Make_command_button(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"));
-    cmdApply = Make_command_button(this, QStringLiteral("cmdApply"), QStringLiteral("Apply"));
+    cmdOK = ui::New_button(this, QStringLiteral("cmdOK"), QStringLiteral("OK"));
+    cmdHelp = ui::New_button(this, QStringLiteral("cmdHelp"), QStringLiteral("Help"));
+    cmdCancel = ui::New_button(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"));
+    cmdApply = ui::New_button(this, QStringLiteral("cmdApply"), QStringLiteral("Apply"));
     SetCancelButton(cmdCancel);
     SetHelpButton(cmdHelp);
     connect(cmdOK, &QPushButton::clicked, this, &frmSetup::cmdOK_Click);
@@ -143,7 +133,7 @@ frmSetup::frmSetup(QWidget* parent) : ui::Form(QStringLiteral("frmSetup"), paren
 void frmSetup::Build_formats_tab()
 {
     QWidget* page = Make_page(SSTabOptions, QStringLiteral("Formats"));
-    txtSubscriberId = Make_box(page, QStringLiteral("txtSubscriberId"));
+    txtSubscriberId = ui::New_control<QLineEdit>(page, QStringLiteral("txtSubscriberId"));
     txtSubscriberId->setReadOnly(true);
     auto* date = new QLabel(QStringLiteral("Date"), page);
     QFont bold = date->font();
@@ -170,8 +160,8 @@ void frmSetup::Build_charges_tab()
     QWidget* page = Make_page(SSTabOptions, QStringLiteral("Charges"));
     cboBooks_charged_as_to = Make_list(page, QStringLiteral("cboBooks_charged_as_to"),
                                        {"Fixed", "Membership Scheme", "Type of book", "Book + Membership"});
-    txtFixed_book_charge = Make_box(page, QStringLiteral("txtFixed_book_charge"));
-    txtFine_per_day = Make_box(page, QStringLiteral("txtFine_per_day"));
+    txtFixed_book_charge = ui::New_control<QLineEdit>(page, QStringLiteral("txtFixed_book_charge"));
+    txtFine_per_day = ui::New_control<QLineEdit>(page, QStringLiteral("txtFine_per_day"));
 
     auto* form = new QFormLayout(page);
     form->addRow(QStringLiteral("Books charged as to"), cboBooks_charged_as_to);
@@ -185,13 +175,13 @@ void frmSetup::Build_limits_tab()
     cboBorrowing_limit_as_to =
         Make_list(page, QStringLiteral("cboBorrowing_limit_as_to"),
                   {"Fixed", "Membership Scheme", "Fixed less requests", "Membership Scheme less requests"});
-    txtFixed_borrowing_limit = Make_box(page, QStringLiteral("txtFixed_borrowing_limit"));
+    txtFixed_borrowing_limit = ui::New_control<QLineEdit>(page, QStringLiteral("txtFixed_borrowing_limit"));
     cboRequest_limit_as_to = Make_list(page, QStringLiteral("cboRequest_limit_as_to"), {"Fixed", "Fixed less borrowed"});
-    txtFixed_requisition_limit = Make_box(page, QStringLiteral("txtFixed_requisition_limit"));
+    txtFixed_requisition_limit = ui::New_control<QLineEdit>(page, QStringLiteral("txtFixed_requisition_limit"));
     cboLoan_duration_as_to =
         Make_list(page, QStringLiteral("cboLoan_duration_as_to"), {"Fixed", "Membership Scheme", "Book type"});
-    txtFixed_loan_duration = Make_box(page, QStringLiteral("txtFixed_loan_duration"));
-    txtRequest_valid_for = Make_box(page, QStringLiteral("txtRequest_valid_for"));
+    txtFixed_loan_duration = ui::New_control<QLineEdit>(page, QStringLiteral("txtFixed_loan_duration"));
+    txtRequest_valid_for = ui::New_control<QLineEdit>(page, QStringLiteral("txtRequest_valid_for"));
 
     auto* form = new QFormLayout(page);
     form->addRow(QStringLiteral("Borrowing limit as to"), cboBorrowing_limit_as_to);
@@ -210,12 +200,13 @@ void frmSetup::Build_users_tab()
     for (int index = 0; index < 3; ++index) {
         const QString user = QStringLiteral("User%1").arg(index + 1);
         const QString caption = QStringLiteral("User %1 ").arg(index + 1);
-        QLineEdit* name = Make_box(page, QStringLiteral("txt") + user + QStringLiteral("_name"));
+        QLineEdit* name = ui::New_control<QLineEdit>(page, QStringLiteral("txt") + user + QStringLiteral("_name"));
         // The name goes into the settings store as typed.
         Refuse_unkept_characters(name);
-        QLineEdit* password = Make_box(page, QStringLiteral("txt") + user + QStringLiteral("_password"));
+        QLineEdit* password =
+            ui::New_control<QLineEdit>(page, QStringLiteral("txt") + user + QStringLiteral("_password"));
         password->setReadOnly(true);
-        QPushButton* change = Make_command_button(page, QStringLiteral("cmdUser_password"), QStringLiteral("..."));
+        QPushButton* change = ui::New_button(page, QStringLiteral("cmdUser_password"), QStringLiteral("..."));
         change->setProperty("Index", index);
         change->setToolTip(QStringLiteral("Change the password of ") + caption.trimmed());
         connect(change, &QPushButton::clicked, this, [this, index] { cmdUser_password_Click(index); });
@@ -241,10 +232,10 @@ void frmSetup::Build_users_tab()
 void frmSetup::Build_startup_tab()
 {
     QWidget* page = Make_page(SSTabOptions, QStringLiteral("Startup"));
-    chkSummary_stats = new QCheckBox(QStringLiteral("Summary Statistics"), page);
-    chkSummary_stats->setObjectName(QStringLiteral("chkSummary_stats"));
-    chkConfirm_date = new QCheckBox(QStringLiteral("Confirm date"), page);
-    chkConfirm_date->setObjectName(QStringLiteral("chkConfirm_date"));
+    chkSummary_stats = ui::New_control<QCheckBox>(page, QStringLiteral("chkSummary_stats"),
+                                                  QStringLiteral("Summary Statistics"));
+    chkConfirm_date =
+        ui::New_control<QCheckBox>(page, QStringLiteral("chkConfirm_date"), QStringLiteral("Confirm date"));
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(chkSummary_stats);
     layout->addWidget(chkConfirm_date);

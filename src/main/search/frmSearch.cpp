@@ -8,6 +8,7 @@
 #include "main/search/frmSearch_results.h"
 #include "main/substring_search/frmEmbedded_search.h"
 
+#include "platform/ui/controls.h"
 #include "platform/ui/error_trap.h"
 #include "platform/ui/message_box.h"
 
@@ -26,47 +27,27 @@
 
 namespace sheld {
 
-namespace {
-
-QPushButton* Make_button(const QString& name, const QString& caption, QWidget* parent)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    return button;
-}
-
-QRadioButton* Make_option(const QString& name, const QString& caption, QWidget* parent)
-{
-    auto* option = new QRadioButton(caption, parent);
-    option->setObjectName(name);
-    return option;
-}
-
-}  // namespace
-
 frmSearch::frmSearch(QWidget* parent) : ui::Form(QStringLiteral("frmSearch"), parent)
 {
     setWindowTitle(QStringLiteral("Search"));
     SetHelpContext(HELP_SEARCH);
 
-    cboSearch_on = new QComboBox(this);
-    cboSearch_on->setObjectName(QStringLiteral("cboSearch_on"));
+    cboSearch_on = ui::New_control<QComboBox>(this, QStringLiteral("cboSearch_on"));
     cboSearch_on->addItems(Search_field_entries());
-    txtSearch_string = new QLineEdit(this);
-    txtSearch_string->setObjectName(QStringLiteral("txtSearch_string"));
+    txtSearch_string = ui::New_control<QLineEdit>(this, QStringLiteral("txtSearch_string"));
 
-    Frame1 = new QGroupBox(QStringLiteral("Search Type"), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    optWhole_word = Make_option(QStringLiteral("optWhole_word"), QStringLiteral("Whole word"), Frame1);
-    optEmbedded_string = Make_option(QStringLiteral("optEmbedded_string"), QStringLiteral("Embedded string"), Frame1);
+    Frame1 = ui::New_control<QGroupBox>(this, QStringLiteral("Frame1"), QStringLiteral("Search Type"));
+    optWhole_word = ui::New_control<QRadioButton>(Frame1, QStringLiteral("optWhole_word"), QStringLiteral("Whole word"));
+    optEmbedded_string =
+        ui::New_control<QRadioButton>(Frame1, QStringLiteral("optEmbedded_string"), QStringLiteral("Embedded string"));
     auto* options = new QVBoxLayout(Frame1);
     options->addWidget(optWhole_word);
     options->addWidget(optEmbedded_string);
 
-    cmdSearch = Make_button(QStringLiteral("cmdSearch"), QStringLiteral("Search"), this);
+    cmdSearch = ui::New_control<QPushButton>(this, QStringLiteral("cmdSearch"), QStringLiteral("Search"));
     cmdSearch->setDefault(true);
-    cmdHelp = Make_button(QStringLiteral("cmdHelp"), QStringLiteral("Help"), this);
-    cmdClose = Make_button(QStringLiteral("cmdClose"), QStringLiteral("Close"), this);
+    cmdHelp = ui::New_control<QPushButton>(this, QStringLiteral("cmdHelp"), QStringLiteral("Help"));
+    cmdClose = ui::New_control<QPushButton>(this, QStringLiteral("cmdClose"), QStringLiteral("Close"));
     SetCancelButton(cmdClose);
     SetHelpButton(cmdHelp);
 

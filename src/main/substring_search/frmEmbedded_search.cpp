@@ -6,6 +6,7 @@
 #include "main/search/Modeless_showing.h"
 #include "main/search/frmSearch_results.h"
 
+#include "platform/ui/controls.h"
 #include "platform/ui/message_box.h"
 #include "platform/vb/runtime_error.h"
 
@@ -33,15 +34,12 @@ frmEmbedded_search::frmEmbedded_search(QWidget* parent) : ui::Form(QStringLitera
 {
     setWindowTitle(CAPTION);
     SetHelpContext(HELP_SEARCH);
-    lblSearching = new QLabel(QStringLiteral("Searching database..."), this);
-    lblSearching->setObjectName(QStringLiteral("lblSearching"));
-    pbrSearch = new QProgressBar(this);
-    pbrSearch->setObjectName(QStringLiteral("pbrSearch"));
+    lblSearching =
+        ui::New_control<QLabel>(this, QStringLiteral("lblSearching"), QStringLiteral("Searching database..."));
+    pbrSearch = ui::New_control<QProgressBar>(this, QStringLiteral("pbrSearch"));
     pbrSearch->setRange(0, 100);
     pbrSearch->setValue(0);
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    cmdCancel->setAutoDefault(false);
+    cmdCancel = ui::New_button(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"));
     SetCancelButton(cmdCancel);
     connect(cmdCancel, &QPushButton::clicked, this, &frmEmbedded_search::cmdCancel_Click);
 

@@ -1,6 +1,7 @@
 #include "platform/ui/help_window.h"
 
 #include "platform/os/program_dir.h"
+#include "platform/ui/controls.h"
 
 #include <QApplication>
 #include <QDir>
@@ -23,13 +24,13 @@ QString HelpWindow::HelpFolder()
     return os::ProgramDir() + QStringLiteral("help");
 }
 
-HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), browser_(new QTextBrowser(this))
+HelpWindow::HelpWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window), browser_(New_control<QTextBrowser>(this, QStringLiteral("HelpBrowser")))
 {
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(QStringLiteral("Sheldara Help"));
     // An open help window does not keep the program running once its own windows are closed.
     setAttribute(Qt::WA_QuitOnClose, false);
-    browser_->setObjectName(QStringLiteral("HelpBrowser"));
     // Links are followed here, so that a link to a topic not written yet leads to the contents page.
     browser_->setOpenLinks(false);
     connect(browser_, &QTextBrowser::anchorClicked, this, &HelpWindow::OpenPage);

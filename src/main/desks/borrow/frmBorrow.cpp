@@ -10,6 +10,7 @@
 #include "main/desks/borrow/Loan_fee.h"
 #include "main/desks/common/Book_number_seek.h"
 
+#include "platform/ui/controls.h"
 #include "platform/ui/message_box.h"
 #include "platform/vb/date_functions.h"
 #include "platform/vb/format.h"
@@ -27,8 +28,7 @@ const QString CAPTION = QStringLiteral("Borrow");
 
 frmBorrow::frmBorrow(QWidget* parent) : Desk_window(QStringLiteral("frmBorrow"), CAPTION, HELP_BORROW_DESK, parent)
 {
-    txtTotal_cost = new QLineEdit(this);
-    txtTotal_cost->setObjectName(QStringLiteral("txtTotal_cost"));
+    txtTotal_cost = ui::New_control<QLineEdit>(this, QStringLiteral("txtTotal_cost"));
     Add_box_row(QStringLiteral("Total Cost"), txtTotal_cost);
 }
 

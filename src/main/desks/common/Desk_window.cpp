@@ -5,6 +5,7 @@
 #include "main/circulation/Borrow_Return_Requests_procedures.h"
 #include "main/frmSheldmain.h"
 
+#include "platform/ui/controls.h"
 #include "platform/ui/error_trap.h"
 #include "platform/ui/trap_without_transaction.h"
 
@@ -40,23 +41,6 @@ bool Is_enter(const QKeyEvent* key)
     return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
 }
 
-QLineEdit* New_line_edit(const QString& name, QWidget* parent)
-{
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    return box;
-}
-
-// Enter in a desk's boxes belongs to the boxes, never to a default button of the dialog.
-QPushButton* New_button(const QString& name, const QString& caption, QWidget* parent)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    button->setDefault(false);
-    return button;
-}
-
 }  // namespace
 
 Desk_window::Desk_window(const QString& name, const QString& caption, long help_context, QWidget* parent)
@@ -65,25 +49,23 @@ Desk_window::Desk_window(const QString& name, const QString& caption, long help_
     setWindowTitle(caption);
     SetHelpContext(help_context);
 
-    txtSubscriberID = New_line_edit(QStringLiteral("txtSubscriberID"), this);
+    txtSubscriberID = ui::New_control<QLineEdit>(this, QStringLiteral("txtSubscriberID"));
     txtSubscriberID->setMaxLength(8);
-    SSCmdDetails = new QToolButton(this);
-    SSCmdDetails->setObjectName(QStringLiteral("SSCmdDetails"));
+    SSCmdDetails = ui::New_control<QToolButton>(this, QStringLiteral("SSCmdDetails"));
     SSCmdDetails->setText(QStringLiteral("..."));
     SSCmdDetails->setToolTip(QStringLiteral("Details"));
-    txtDetails = new QPlainTextEdit(this);
-    txtDetails->setObjectName(QStringLiteral("txtDetails"));
+    txtDetails = ui::New_control<QPlainTextEdit>(this, QStringLiteral("txtDetails"));
     txtDetails->setTabChangesFocus(true);
     // The summary puts its values after two tab stops: room for a long date there, so that no line wraps.
     const int long_date = txtDetails->fontMetrics().horizontalAdvance(QStringLiteral("Wednesday 30 September 2027"));
     txtDetails->setMinimumWidth(int(2 * txtDetails->tabStopDistance()) + long_date + 4 * txtDetails->frameWidth() +
                                 2 * int(txtDetails->document()->documentMargin()));
-    txtBooks = New_line_edit(QStringLiteral("txtBooks"), this);
-    txtTitle = New_line_edit(QStringLiteral("txtTitle"), this);
-    txtAuthor = New_line_edit(QStringLiteral("txtAuthor"), this);
-    cmdNew = New_button(QStringLiteral("cmdNew"), QStringLiteral("New"), this);
-    cmdHelp = New_button(QStringLiteral("cmdHelp"), QStringLiteral("Help"), this);
-    cmdClose = New_button(QStringLiteral("cmdClose"), QStringLiteral("Close"), this);
+    txtBooks = ui::New_control<QLineEdit>(this, QStringLiteral("txtBooks"));
+    txtTitle = ui::New_control<QLineEdit>(this, QStringLiteral("txtTitle"));
+    txtAuthor = ui::New_control<QLineEdit>(this, QStringLiteral("txtAuthor"));
+    cmdNew = ui::New_button(this, QStringLiteral("cmdNew"), QStringLiteral("New"));
+    cmdHelp = ui::New_button(this, QStringLiteral("cmdHelp"), QStringLiteral("Help"));
+    cmdClose = ui::New_button(this, QStringLiteral("cmdClose"), QStringLiteral("Close"));
 
     boxes_ = new QGridLayout;
     boxes_->addWidget(new QLabel(QStringLiteral("Subscriber ID"), this), 0, 0);

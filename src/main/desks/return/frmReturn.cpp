@@ -10,6 +10,7 @@
 #include "main/desks/return/Returned_book_check.h"
 #include "main/frmSheldmain.h"
 
+#include "platform/ui/controls.h"
 #include "platform/ui/message_box.h"
 #include "platform/vb/format.h"
 #include "platform/vb/number_conversion.h"
@@ -22,10 +23,8 @@ namespace sheld {
 frmReturn::frmReturn(QWidget* parent)
     : Desk_window(QStringLiteral("frmReturn"), QStringLiteral("Return"), HELP_RETURN_DESK, parent)
 {
-    txtTotal_fine = new QLineEdit(this);
-    txtTotal_fine->setObjectName(QStringLiteral("txtTotal_fine"));
-    txtRequests = new QLineEdit(this);
-    txtRequests->setObjectName(QStringLiteral("txtRequests"));
+    txtTotal_fine = ui::New_control<QLineEdit>(this, QStringLiteral("txtTotal_fine"));
+    txtRequests = ui::New_control<QLineEdit>(this, QStringLiteral("txtRequests"));
     Add_box_row(QStringLiteral("Total Fine"), txtTotal_fine);
     Add_box_row(QStringLiteral("Requests"), txtRequests);
 }
