@@ -207,8 +207,6 @@ void Dynaset::GoToRowid(qint64 rowid) {
 
 void Dynaset::RowInserted(const RowData& row) { rows_->Append(row.rowid); }
 
-void Dynaset::RowChanged(const RowData& row) { current = row; }
-
 void Dynaset::RowDeleted() { removed_.insert(at_); }
 
 }  // namespace dao

@@ -23,7 +23,6 @@ public:
     long RecordCount() override;
     void GoToRowid(qint64 rowid) override;
     void RowInserted(const RowData& row) override;
-    void RowChanged(const RowData& row) override;
     void RowDeleted() override;
 
 private:
