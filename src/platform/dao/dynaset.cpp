@@ -36,6 +36,14 @@ QList<std::shared_ptr<FieldData>> ResultFields(sqlite3* db, sqlite3_stmt* statem
     return fields;
 }
 
+std::optional<Statement> TryPrepare(WorkspaceImpl* workspace, const QString& sql, const SqlText& text, const ParameterValues& values) {
+    try {
+        return PrepareStatement(workspace, sql, text, values);
+    } catch (const Error&) {
+        return std::nullopt;
+    }
+}
+
 }  // namespace
 
 Dynaset::Dynaset(std::shared_ptr<DatabaseImpl> db, QString recordsetName, const SqlText& text, const ParameterValues& values) {
@@ -53,17 +61,16 @@ Dynaset::Dynaset(std::shared_ptr<DatabaseImpl> db, QString recordsetName, const 
         const auto match = head.match(text.sql);
         if (match.hasMatch()) {
             const QString withRowid = match.captured(0) + QStringLiteral("rowid AS \"sheld rowid\", ") + text.sql.mid(match.capturedEnd());
-            std::optional<Statement> keyed;
-            try {
-                keyed.emplace(PrepareStatement(workspace, withRowid, text, values));
-            } catch (const Error&) {
-                // not a plain one-table SELECT after all: read-only rows
-            }
+            // Not a plain one-table SELECT after all when that fails: read-only rows.
+            std::optional<Statement> keyed = TryPrepare(workspace, withRowid, text, values);
             if (keyed && sqlite3_column_count(keyed->get()) == sqlite3_column_count(plain.get()) + 1) {
                 fields = ResultFields(workspace->db, keyed->get(), 1);
                 writer.emplace(workspace, table, columns);
                 updatable = !database->readOnly;
-                rows_ = std::make_unique<KeysetRows>(workspace, *keyed, schema, table, *writer, fields);
+                // Selecting the row ids alone spares SQLite reading the other columns (an index may hold them all).
+                std::optional<Statement> rowids =
+                    TryPrepare(workspace, QStringLiteral("SELECT \"sheld rowid\" FROM (\n") + withRowid + QStringLiteral("\n)"), text, values);
+                rows_ = std::make_unique<KeysetRows>(workspace, rowids ? *rowids : *keyed, schema, table, *writer, fields);
             }
         }
     }

@@ -11,7 +11,7 @@ namespace dao {
 
 class KeysetRows : public DynasetRows {
 public:
-    // `keyed` is the dynaset's statement with the row id as its first column; it is read to its end here.
+    // `keyed` is the dynaset's statement giving the row id as its first column; it is read to its end here.
     // `schema` is the database of `qualifiedTable`.
     KeysetRows(WorkspaceImpl* workspace, Statement& keyed, const QByteArray& schema, const QByteArray& qualifiedTable,
                const TableWriter& writer, QList<std::shared_ptr<FieldData>> fields);

@@ -29,7 +29,8 @@ private:
     sqlite3* db_ = nullptr;
 };
 
-// Numbers: N from 1 to kRows, Grp "g" + N % 7, Note null.
+// Numbers: N from 1 to kRows in an order other than the rows' (7 i modulo the prime 3001), Grp "g" + N % 7,
+// Note null.
 Database NumbersDatabase(Workspace& ws, const QString& path) {
     Database db = ws.CreateDatabase(path);
     TableDef td = db.CreateTableDef(QStringLiteral("Numbers"));
@@ -38,7 +39,7 @@ Database NumbersDatabase(Workspace& ws, const QString& path) {
     td.Fields().Append(td.CreateField(QStringLiteral("Note"), dbText, 20));
     db.TableDefs().Append(td);
     OtherProgram(path).Run("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
-                           "INSERT INTO Numbers (N, Grp) SELECT i, 'g' || (i % 7) FROM n");
+                           "INSERT INTO Numbers (N, Grp) SELECT i * 7 % 3001, 'g' || (i * 7 % 3001 % 7) FROM n");
     return db;
 }
 
