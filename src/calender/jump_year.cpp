@@ -7,7 +7,7 @@ namespace calender {
 
 double Typed_year(const QString& text)
 {
-    return vb::RoundHalfEven(vb::Val(text));
+    return vb::RoundHalfEven(vb::ValOrInfinity(text));
 }
 
 QString Year_limit_message(double year)

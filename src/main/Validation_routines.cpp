@@ -210,7 +210,8 @@ bool Validate_text(QLineEdit* box, qint16 maximumLength, const QString& itemName
 
 bool Validate_whole_number(QLineEdit* box, double minimum, double maximum, const QString& itemName)
 {
-    const double value = vb::Val(box->text());
+    // A run of digits too long for a number is simply beyond the limits, with their message.
+    const double value = vb::ValOrInfinity(box->text());
     QString message;
     if (value != std::floor(value))
         message = QStringLiteral("The ") + itemName + QStringLiteral(" must be a whole number");

@@ -31,8 +31,8 @@ bool Confirm_entered_date(QLineEdit* box, const QString& itemName);
 // breaks, or "(none)" when it is empty and requiredFlag is not 1.
 bool Validate_text(QLineEdit* box, qint16 maximumLength, const QString& itemName, int requiredFlag);
 
-// A whole number from minimum to maximum, read leniently ("12abc" is 12, "" is 0). On success the box holds the
-// number in plain form. On the Options dialog the focus stays where it is, since the box may lie on a hidden tab.
+// A whole number from minimum to maximum, read leniently ("12abc" is 12, "" is 0; digits beyond any number are
+// above the maximum). On success the box holds the number in plain form. On the Options dialog the focus stays where it is, since the box may lie on a hidden tab.
 bool Validate_whole_number(QLineEdit* box, double minimum, double maximum, const QString& itemName);
 
 // A subscriber ID against the installation's mask (strSubscriber_id_format). The box is not changed.

@@ -50,6 +50,9 @@ void TestJumpDialog::year_on_ok_data()
     QTest::newRow("letter after the year") << "2000a" << QString() << "2000";
     QTest::newRow("a year after") << "2101" << after << "2101";
     QTest::newRow("six digits") << "123456" << after << "123456";
+    const QString nines(500, QLatin1Char('9'));
+    QTest::newRow("500 nines") << nines << after << nines;
+    QTest::newRow("minus 500 nines") << "-" + nines << before << "-" + nines;
     QTest::newRow("a year before") << "1799" << before << "1799";
     QTest::newRow("letters only") << "abcd" << before << "abcd";
     QTest::newRow("empty") << "" << before << "";

@@ -358,6 +358,15 @@ void ValidationRoutinesTest::wholeNumber_data()
     QTest::newRow("empty below 1") << "" << 1.0 << most << "" << "The book number must be greater than  1";
     QTest::newRow("negative in range") << " -5" << -10.0 << 10.0 << "-5" << "";
     QTest::newRow("exponent") << "2e3" << 0.0 << 32767.0 << "2000" << "";
+    // Too long for any number: the range's own messages, never an overflow.
+    QTest::newRow("500 nines") << QString(500, u'9') << 1.0 << most << ""
+                               << "The book number must be less than or equal to  2147483647";
+    QTest::newRow("minus 500 nines") << "-" + QString(500, u'9') << 0.0 << 20.0 << ""
+                                     << "The book number must be greater than  0";
+    QTest::newRow("exponent beyond a double") << "1e400" << 0.0 << 32767.0 << ""
+                                              << "The book number must be less than or equal to  32767";
+    QTest::newRow("hex beyond 32 bits") << "&H100000000" << 1.0 << most << ""
+                                        << "The book number must be less than or equal to  2147483647";
 }
 
 void ValidationRoutinesTest::wholeNumber()

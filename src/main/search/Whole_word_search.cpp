@@ -30,6 +30,16 @@ void Set_query(const QString& statement, const QString& parameter, const QVarian
     qdQuery_obj.Parameters(parameter).SetValue(value);
 }
 
+// The engine rounds a fraction of the book number half to even, as it does for every whole-number value. A
+// number beyond the field's range (a long run of digits) is no book's number: it searches as 0, which is no
+// book's number either, so that it is not found like any other.
+double Book_number_parameter(const QString& search_text)
+{
+    const double number = vb::ValOrInfinity(search_text);
+    const double rounded = vb::RoundHalfEven(number);
+    return rounded >= -2147483648.0 && rounded <= 2147483647.0 ? number : 0.0;
+}
+
 }  // namespace
 
 void Set_subscriber_id_query(const QString& search_text)
@@ -60,14 +70,13 @@ void Set_subscriber_title_query(const QString& search_text)
               schema::parameters::MY_TITLE, search_text);
 }
 
-// The parameter is the text's leading number; the engine rounds a fraction half to even, as it does for every
-// whole-number value.
+// The parameter is the text's leading number (Book_number_parameter).
 void Set_book_number_query(const QString& search_text)
 {
     Set_query(QStringLiteral("Parameters [My Book number] Long; ") + BOOK_WITH_LOAN_AND_REQUEST
                   + QStringLiteral(" ON [books requested table].[book number] = [Books table].[book number] WHERE "
                                    "[Books table].[Book number] = [My Book Number]"),
-              schema::parameters::MY_BOOK_NUMBER, vb::Val(search_text));
+              schema::parameters::MY_BOOK_NUMBER, Book_number_parameter(search_text));
 }
 
 void Set_book_author_query(const QString& search_text)

@@ -13,6 +13,9 @@ namespace vb {
 
 namespace {
 
+// What a number beyond the range of a double becomes.
+enum class Beyond_range { Overflow, Infinity };
+
 bool IsValSkipped(QChar c) { return c == u' ' || c == u'\t' || c == u'\n'; }
 
 bool IsDigitOfBase(QChar c, int base)
@@ -30,27 +33,35 @@ bool IsDigitOfBase(QChar c, int base)
 
 // A "&H" or "&O" number reads as a 16-bit value when it fits 16 bits, else as a 32-bit one, as the runtime's
 // Integer and Long literals do: &HFFFF is -1, &H10000 is 65536.
-double FromRadixDigits(const QString& digits, int base)
+double FromRadixDigits(const QString& digits, int base, Beyond_range beyond)
 {
     if (digits.isEmpty())
         return 0;
     bool ok = false;
     const quint64 magnitude = digits.toULongLong(&ok, base);
-    if (!ok || magnitude > 0xFFFFFFFFull)
+    if (!ok || magnitude > 0xFFFFFFFFull) {
+        if (beyond == Beyond_range::Infinity)
+            return std::numeric_limits<double>::infinity();
         throw OverflowError();
+    }
     if (magnitude <= 0xFFFF)
         return static_cast<qint16>(static_cast<quint16>(magnitude));
     return static_cast<qint32>(static_cast<quint32>(magnitude));
 }
 
-// A decimal number in C form ("-12.5e3") to a double; out of the double range is an overflow.
-double FromDecimalText(const QString& text)
+// A decimal number in C form ("-12.5e3") to a double; out of the double range is an overflow, or an infinity of
+// the number's sign (a number too near 0 for a double is then 0).
+double FromDecimalText(const QString& text, Beyond_range beyond)
 {
     bool ok = false;
     const double value = text.toDouble(&ok);
-    if (!ok || !std::isfinite(value))
+    if (ok && std::isfinite(value))
+        return value;
+    if (beyond == Beyond_range::Overflow)
         throw OverflowError();
-    return value;
+    if (!std::isinf(value))
+        return 0;
+    return text.startsWith(u'-') ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
 }
 
 // Reads a radix number after "&" at position; returns the end of the digits read.
@@ -125,9 +136,8 @@ QString WithSign(const DecimalNumber& number)
     return (number.negative ? QStringLiteral("-") : QStringLiteral(" ")) + number.GeneralText(false);
 }
 
-}  // namespace
-
-double Val(const QString& text)
+// The leading number of a text, as Val reads it.
+double LeadingNumber(const QString& text, Beyond_range beyond)
 {
     QString compact;
     compact.reserve(text.size());
@@ -139,12 +149,24 @@ double Val(const QString& text)
         int base = 8;
         QString digits;
         ReadRadixDigits(compact, 1, &base, &digits);
-        return FromRadixDigits(digits, base);
+        return FromRadixDigits(digits, base, beyond);
     }
     QString number;
     int digitCount = 0;
     ReadDecimal(compact, &number, &digitCount, false);
-    return digitCount == 0 ? 0.0 : FromDecimalText(number);
+    return digitCount == 0 ? 0.0 : FromDecimalText(number, beyond);
+}
+
+}  // namespace
+
+double Val(const QString& text)
+{
+    return LeadingNumber(text, Beyond_range::Overflow);
+}
+
+double ValOrInfinity(const QString& text)
+{
+    return LeadingNumber(text, Beyond_range::Infinity);
 }
 
 QString Str(double value) { return WithSign(DecimalNumber::FromDouble(value)); }
@@ -189,13 +211,13 @@ bool ParseNumericText(const QString& text, double* value)
             QString digits;
             if (ReadRadixDigits(trimmed, 1, &base, &digits) != trimmed.size() || digits.isEmpty())
                 return false;
-            result = FromRadixDigits(digits, base);
+            result = FromRadixDigits(digits, base, Beyond_range::Overflow);
         } else {
             QString number;
             int digitCount = 0;
             if (ReadDecimal(trimmed, &number, &digitCount, true) != trimmed.size() || digitCount == 0)
                 return false;
-            result = FromDecimalText(number);
+            result = FromDecimalText(number, Beyond_range::Overflow);
         }
     } catch (const RuntimeError&) {
         return false;

@@ -13,6 +13,10 @@ namespace vb {
 // prefixes read hexadecimal and octal, reading stops at the first character that cannot continue the
 // number, and a text without a number gives 0.
 double Val(const QString& text);
+// Val for a check that compares a typed number with its limits: a number beyond the range of a double reads as
+// an infinity of its sign (and one too near 0 as 0) instead of raising Overflow, so that a long run of digits is
+// simply above any maximum.
+double ValOrInfinity(const QString& text);
 
 // A number as text with a leading blank when it is not negative, "-" when it is; fractions lose the zero in
 // front of the point (" .5").

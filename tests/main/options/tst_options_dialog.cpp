@@ -277,6 +277,16 @@ private slots:
         QTest::newRow("book charge over 32767")
             << Rows{{"txtFixed_book_charge", "32768"}} << "Error"
             << "The fixed book charge must be less than or equal to  32767" << STARTUP_TAB;
+        // Digits beyond any number get the range's own message in every numeric box.
+        const QString nines(500, QLatin1Char('9'));
+        QTest::newRow("500 nines, borrowing limit") << Rows{{"txtFixed_borrowing_limit", nines}} << "Error"
+            << "The fixed borrowing limit must be less than or equal to  20" << STARTUP_TAB;
+        QTest::newRow("500 nines, requisition limit") << Rows{{"txtFixed_requisition_limit", nines}} << "Error"
+            << "The fixed requisition limit must be less than or equal to  20" << STARTUP_TAB;
+        QTest::newRow("500 nines, book charge") << Rows{{"txtFixed_book_charge", nines}} << "Error"
+            << "The fixed book charge must be less than or equal to  32767" << STARTUP_TAB;
+        QTest::newRow("500 nines, fine per day") << Rows{{"txtFine_per_day", nines}} << "Error"
+            << "The fine per day must be less than or equal to  32767" << STARTUP_TAB;
         QTest::newRow("fine not a whole number") << Rows{{"txtFine_per_day", "1.5"}} << "Error"
                                                  << "The fine per day must be a whole number" << STARTUP_TAB;
         QTest::newRow("user 2 named without a password")

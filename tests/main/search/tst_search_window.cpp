@@ -155,6 +155,10 @@ void SearchWindowTest::notFoundNamesTheField_data()
     QTest::newRow("initials") << 2 << "" << "Subscriber's initials not found.";
     QTest::newRow("title") << 3 << "Mrs" << "Subscriber's title not found.";
     QTest::newRow("no digits searches book 0") << 4 << "abc" << "Book number not found.";
+    // Numbers that no book number can be are not found either, never an error.
+    QTest::newRow("one past the last book number") << 4 << "2147483648" << "Book number not found.";
+    QTest::newRow("500 nines") << 4 << QString(500, u'9') << "Book number not found.";
+    QTest::newRow("minus 500 nines") << 4 << "-" + QString(500, u'9') << "Book number not found.";
     QTest::newRow("author, pattern is no pattern") << 5 << "Ph*" << "Book's author not found.";
     QTest::newRow("book title") << 6 << "Tide?" << "Book's title not found.";
 }

@@ -3,6 +3,7 @@
 #include "raised_error.h"
 
 #include <QtTest>
+#include <limits>
 
 class TestVbNumbers : public QObject {
     Q_OBJECT
@@ -11,6 +12,8 @@ private slots:
     void val_data();
     void val();
     void valOverflow();
+    void valOrInfinity_data();
+    void valOrInfinity();
     void str_data();
     void str();
     void wholeNumberConversions_data();
@@ -60,6 +63,27 @@ void TestVbNumbers::valOverflow()
 {
     QCOMPARE(RaisedErrorNumber([] { vb::Val("1e400"); }), 6);
     QCOMPARE(RaisedErrorNumber([] { vb::Val("&H100000000"); }), 6);
+}
+
+// What Val reads, and in place of its Overflow an infinity of the number's sign.
+void TestVbNumbers::valOrInfinity_data()
+{
+    const double infinity = std::numeric_limits<double>::infinity();
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("value");
+    QTest::newRow("in range") << " 12abc" << 12.0;
+    QTest::newRow("500 nines") << QString(500, u'9') << infinity;
+    QTest::newRow("500 nines after blanks, then text") << "  " + QString(500, u'9') + "x" << infinity;
+    QTest::newRow("minus 500 nines") << "-" + QString(500, u'9') << -infinity;
+    QTest::newRow("exponent beyond a double") << "1e400" << infinity;
+    QTest::newRow("too near 0") << "1e-400" << 0.0;
+    QTest::newRow("hex beyond 32 bits") << "&H100000000" << infinity;
+}
+
+void TestVbNumbers::valOrInfinity()
+{
+    QFETCH(QString, text);
+    QTEST(vb::ValOrInfinity(text), "value");
 }
 
 void TestVbNumbers::str_data()
