@@ -2,7 +2,6 @@
 
 #include "Schema_names.h"
 #include "main/Global_declarations_and_procedures.h"
-#include "main/Validation_routines.h"
 #include "main/circulation/Borrow_Return_Requests_procedures.h"
 #include "main/desks/borrow/Borrowed_book_check.h"
 #include "main/desks/borrow/Loan_commit.h"
@@ -14,7 +13,6 @@
 #include "platform/ui/message_box.h"
 #include "platform/vb/date_functions.h"
 #include "platform/vb/format.h"
-#include "platform/vb/number_conversion.h"
 
 #include <QLineEdit>
 
@@ -32,11 +30,6 @@ frmBorrow::frmBorrow(QWidget* parent) : Desk_window(QStringLiteral("frmBorrow"),
     Add_box_row(QStringLiteral("Total Cost"), txtTotal_cost);
 }
 
-std::int32_t frmBorrow::Book_number() const
-{
-    return std::int32_t(vb::Val(txtBooks->text()));
-}
-
 QString frmBorrow::Subscriber_id() const
 {
     return txtSubscriberID->text();
@@ -44,7 +37,7 @@ QString frmBorrow::Subscriber_id() const
 
 bool frmBorrow::Hold_item()
 {
-    if (!Validate_whole_number(txtBooks, 1, 2147483647, QStringLiteral("book number")))
+    if (!Check_book_number())
         return false;
     if (!Check_borrowed_book() || !Check_borrowing_limit() || !Subscription_is_current(Subscriber_id()))
         return false;

@@ -36,7 +36,6 @@ protected:
     void Clear_desk() override;
 
 private:
-    std::int32_t Book_number() const;
     QString Subscriber_id() const;
     bool Check_borrowed_book();
     bool Check_borrowing_limit();

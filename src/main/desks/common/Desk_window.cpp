@@ -8,6 +8,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/error_trap.h"
 #include "platform/ui/trap_without_transaction.h"
+#include "platform/vb/number_conversion.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -21,7 +22,6 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QTextDocument>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -94,13 +94,7 @@ Desk_window::Desk_window(const QString& name, const QString& caption, long help_
     connect(cmdNew, &QPushButton::clicked, this, &Desk_window::cmdNew_Click);
     connect(cmdHelp, &QPushButton::clicked, this, &Desk_window::cmdHelp_Click);
     connect(cmdClose, &QPushButton::clicked, this, &Desk_window::CmdClose_Click);
-    // The pending book was checked for the subscriber shown: another subscriber must not get it unchecked.
-    connect(txtSubscriberID, &QLineEdit::textEdited, this, [this] {
-        if (item_pending_)
-            Drop_pending_item();
-    });
-    auto* taskSwitchKey = new QShortcut(QKeySequence(Qt::Key_F2), this);
-    connect(taskSwitchKey, &QShortcut::activated, this, &Desk_window::Show_task_switch_menu);
+    connect(txtSubscriberID, &QLineEdit::textChanged, this, &Desk_window::Subscriber_id_changed);
 }
 
 void Desk_window::Add_box_row(const QString& label, QWidget* box)
@@ -135,6 +129,18 @@ bool Desk_window::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
+// No control of the window takes F2, so it reaches the window from whichever control has the focus, whatever
+// the shift keys held with it.
+void Desk_window::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F2) {
+        Show_task_switch_menu();
+        event->accept();
+        return;
+    }
+    ui::Form::keyPressEvent(event);
+}
+
 void Desk_window::txtSubscriberId_Enter()
 {
     SSCmdDetails_Click();
@@ -142,7 +148,22 @@ void Desk_window::txtSubscriberId_Enter()
 
 void Desk_window::SSCmdDetails_Click()
 {
+    Show_subscriber();
+}
+
+bool Desk_window::Show_subscriber()
+{
     ui::TrapWithoutTransaction([this] { Show_subscriber_details(this, windowTitle()); });
+    return !txtDetails->toPlainText().isEmpty();
+}
+
+// The Details box shows only the subscriber whose ID is in the box, and a pending book was checked for that
+// subscriber: another ID must get neither unchecked.
+void Desk_window::Subscriber_id_changed()
+{
+    if (item_pending_)
+        Drop_pending_item();
+    txtDetails->clear();
 }
 
 // Moving on to another box of this window checks the ID; a button, or another window, does not.
@@ -159,6 +180,10 @@ void Desk_window::txtBooks_Enter()
         Commit_pending_item();
         return;
     }
+    // An ID typed without Enter: the subscriber is shown first, as Enter there would, and an ID that shows no
+    // one holds no book.
+    if (txtDetails->toPlainText().isEmpty() && !Show_subscriber())
+        return;
     bool held = false;
     if (ui::TrapWithoutTransaction([&] { held = Hold_item(); }))
         item_pending_ = held;
@@ -206,6 +231,16 @@ void Desk_window::Item_refused(const Desk_refusal& refusal)
         return;
     Drop_pending_item();
     txtBooks->clear();
+}
+
+bool Desk_window::Check_book_number()
+{
+    return Validate_whole_number(txtBooks, 1, 2147483647, QStringLiteral("book number"));
+}
+
+std::int32_t Desk_window::Book_number() const
+{
+    return vb::CLng(vb::Val(txtBooks->text()));
 }
 
 void Desk_window::Drop_pending_item()

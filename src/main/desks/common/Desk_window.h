@@ -3,9 +3,12 @@
 // A desk takes a subscriber ID (Enter in txtSubscriberID, or the Details button, shows the borrower summary),
 // then one book number at a time in txtBooks: the first Enter runs the desk's checks and holds the book
 // pending; a second Enter checks again and writes; any other key typed into txtBooks drops the pending book
-// (the key still lands in the box), and so does a change of the subscriber ID. New empties the window, Close
-// empties and hides it (the window stays loaded); neither writes anything. F2 shows the main window's
-// task-switch menu over the desk. Escape presses Close, F1 presses Help.
+// (the key still lands in the box), and so does a change of the subscriber ID. The Details box shows no one but
+// the subscriber whose ID is in the box: a change of the ID empties it, and a first Enter in txtBooks with the
+// Details empty shows the subscriber first (a book is held only for a subscriber shown). New empties the
+// window, Close empties and hides it (the window stays loaded); neither writes anything. F2, with or without
+// Shift, Ctrl or Alt, shows the main window's task-switch menu over the desk. Escape presses Close, F1 presses
+// Help.
 //
 // How to build a desk on it:
 //  - Derive, passing the window's name, caption and help context. The constructor has made the shared boxes
@@ -33,6 +36,7 @@
 
 #include "platform/ui/form.h"
 
+#include <cstdint>
 #include <optional>
 
 class QGridLayout;
@@ -71,6 +75,9 @@ public:
 protected:
     Desk_window(const QString& name, const QString& caption, long help_context, QWidget* parent);
 
+    // Fills the Details box for the ID in the box (Show_subscriber_details), under the error trap; true when it
+    // did. A desk of the program keeps this one; a test's desk may stand in for the database.
+    virtual bool Show_subscriber();
     virtual bool Hold_item() = 0;
     virtual Confirmation Confirm_item() { return Confirmation::Proceed; }
     virtual std::optional<Desk_refusal> Commit_item() = 0;
@@ -79,18 +86,27 @@ protected:
     virtual void Release_item() = 0;
     virtual void Clear_desk() = 0;
 
+    // The first Enter's number check on the book box: a whole number from 1 to 2147483647, refused with the
+    // check's own message ("The book number must be ..."), digits beyond any number included. On success the box
+    // holds the number in plain form.
+    bool Check_book_number();
+    // The number in the book box, as the first Enter's check left it.
+    std::int32_t Book_number() const;
+
     // Drops the pending book: Release_item, then title and author emptied. The book box keeps its text.
     void Drop_pending_item();
     // A labelled row below Author, for the desk's own boxes.
     void Add_box_row(const QString& label, QWidget* box);
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void Form_QueryUnload(int& cancel, int unloadMode) override;
 
 private:
     void txtBooks_Enter();
     void Commit_pending_item();
     void Subscriber_id_left(QWidget* new_focus);
+    void Subscriber_id_changed();
     void Show_task_switch_menu();
 
     QGridLayout* boxes_;

@@ -2,7 +2,6 @@
 
 #include "Schema_names.h"
 #include "main/Global_declarations_and_procedures.h"
-#include "main/Validation_routines.h"
 #include "main/circulation/Borrow_Return_Requests_procedures.h"
 #include "main/desks/common/Book_number_seek.h"
 #include "main/desks/request/Request_commit.h"
@@ -11,7 +10,6 @@
 #include "main/frmSheldmain.h"
 
 #include "platform/ui/message_box.h"
-#include "platform/vb/number_conversion.h"
 
 #include <QLineEdit>
 #include <QPointer>
@@ -23,14 +21,9 @@ frmRequests::frmRequests(QWidget* parent)
 {
 }
 
-std::int32_t frmRequests::Book_number() const
-{
-    return vb::CLng(vb::Val(txtBooks->text()));
-}
-
 bool frmRequests::Hold_item()
 {
-    if (!Validate_whole_number(txtBooks, 1, 2147483647, QStringLiteral("book number")))
+    if (!Check_book_number())
         return false;
     if (!Check_requested_book())
         return false;

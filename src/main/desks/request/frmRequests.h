@@ -25,7 +25,6 @@ protected:
 private:
     bool Check_requested_book();
     bool Check_request_limit(const QString& subscriber_id);
-    std::int32_t Book_number() const;
 };
 
 // The program's one request desk, made on first use; it stays loaded until the program ends.

@@ -29,16 +29,11 @@ frmReturn::frmReturn(QWidget* parent)
     Add_box_row(QStringLiteral("Requests"), txtRequests);
 }
 
-std::int32_t frmReturn::Book_number() const
-{
-    return vb::CLng(vb::Val(txtBooks->text()));
-}
-
 bool frmReturn::Hold_item()
 {
     if (!Validate_subscriber_id(txtSubscriberID))
         return false;
-    if (!Validate_whole_number(txtBooks, 1, 2147483647, QStringLiteral("book number")))
+    if (!Check_book_number())
         return false;
     if (!Check_returned_book())
         return false;

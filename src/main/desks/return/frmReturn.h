@@ -41,7 +41,6 @@ private:
     void Note_requested_book();
     void Cancel_pending_return();
     void Show_total_fine();
-    std::int32_t Book_number() const;
 
     std::int32_t lngFine = 0;
     std::int32_t lngTotal_fine = 0;

@@ -1,13 +1,17 @@
 // The state machine that the desks share, on a desk whose checks and writes are scripted: what each key, New
 // and Close do to a pending book, and how the confirming Enter treats refusals, errors and Retry.
 #include "main/desks/common/Desk_window.h"
+#include "main/frmSheldmain.h"
 
 #include "platform/ui/message_box.h"
 
+#include <QAction>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 #include <stdexcept>
 
 using namespace sheld;
@@ -24,11 +28,22 @@ public:
     std::optional<Desk_refusal> refusal;
     int failures_before_commit = 0;   // engine errors the write step raises before it goes through
 
+    bool known_subscriber = true;   // whether the ID typed shows a subscriber
+
     int total = 0;
     int writes = 0;
     int notices = 0;
+    int subscribers_shown = 0;
 
 protected:
+    bool Show_subscriber() override
+    {
+        ++subscribers_shown;
+        if (!known_subscriber)
+            return false;
+        txtDetails->setPlainText(QStringLiteral("Details of ") + txtSubscriberID->text());
+        return true;
+    }
     bool Hold_item() override
     {
         if (!hold)
@@ -143,6 +158,65 @@ private slots:
         Enter();   // a first Enter again, for the subscriber now typed
         QVERIFY(desk_->Item_pending());
         QCOMPARE(desk_->writes, 0);
+    }
+
+    void changing_the_id_empties_the_details()
+    {
+        desk_->SSCmdDetails->click();
+        QCOMPARE(desk_->txtDetails->toPlainText(), QStringLiteral("Details of 12345ABC"));
+        QTest::keyClick(desk_->txtSubscriberID, Qt::Key_Backspace);
+        QVERIFY(desk_->txtDetails->toPlainText().isEmpty());
+    }
+
+    // A book is held only for the subscriber shown: with the Details empty, the first Enter shows the subscriber
+    // typed first, and holds nothing when no subscriber shows.
+    void first_enter_shows_the_subscriber_first_data()
+    {
+        QTest::addColumn<bool>("shown_before");
+        QTest::addColumn<bool>("known");
+        QTest::addColumn<int>("subscribers_shown");
+        QTest::addColumn<bool>("pending");
+        QTest::newRow("shown before") << true << true << 1 << true;
+        QTest::newRow("typed without Enter") << false << true << 1 << true;
+        QTest::newRow("typed without Enter, no such subscriber") << false << false << 1 << false;
+    }
+    void first_enter_shows_the_subscriber_first()
+    {
+        QFETCH(bool, shown_before);
+        QFETCH(bool, known);
+        if (shown_before)
+            desk_->SSCmdDetails->click();
+        desk_->known_subscriber = known;
+        Enter();
+        QTEST(desk_->subscribers_shown, "subscribers_shown");
+        QTEST(desk_->Item_pending(), "pending");
+        QCOMPARE(desk_->total, known ? 5 : 0);
+        QCOMPARE(desk_->txtDetails->toPlainText().isEmpty(), !known);
+    }
+
+    void f2_shows_the_task_switch_menu_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::newRow("book box") << "txtBooks" << Qt::KeyboardModifiers(Qt::NoModifier);
+        QTest::newRow("Shift, ID box") << "txtSubscriberID" << Qt::KeyboardModifiers(Qt::ShiftModifier);
+        QTest::newRow("Ctrl, Details box") << "txtDetails" << Qt::KeyboardModifiers(Qt::ControlModifier);
+        QTest::newRow("Alt, book box") << "txtBooks" << Qt::KeyboardModifiers(Qt::AltModifier);
+        QTest::newRow("Shift Ctrl Alt, book box")
+            << "txtBooks" << Qt::KeyboardModifiers(Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    }
+    void f2_shows_the_task_switch_menu()
+    {
+        QFETCH(QString, box);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        frmSheldmain main_window;
+        main_window.mnuSwap_New->setEnabled(false);
+        QWidget* control = desk_->findChild<QWidget*>(box);
+        control->setFocus();
+        QTest::keyClick(control, Qt::Key_F2, modifiers);
+        QVERIFY(main_window.mnuTaskSwap->isVisible());
+        QVERIFY(main_window.mnuSwap_New->isEnabled());
+        main_window.mnuTaskSwap->hide();
     }
 
     void new_and_close_write_nothing_data()

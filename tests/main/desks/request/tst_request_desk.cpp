@@ -90,8 +90,9 @@ private slots:
             << REQUESTER << "-3" << "The book number must be greater than  1" << "Error" << ui::vbExclamation;
         QTest::newRow("own loan, in another case")
             << "22222bbb" << "1" << "The subscriber already has this book on loan." << "Book number" << 0;
-        QTest::newRow("unknown subscriber, before the subscription")
-            << "99999ZZZ" << "1" << "Subscriber not found." << "Requisition Limit" << ui::vbExclamation;
+        // Typed without Enter: the desk shows the subscriber first, and finds none.
+        QTest::newRow("unknown subscriber, before the book")
+            << "99999ZZZ" << "1" << "Invalid subscriber Id code." << "Requests" << ui::vbExclamation;
         QTest::newRow("limit reached") << "limit" << "1" << "The subscriber has reached his/her requisition limit."
                                        << "Requisition Limit" << ui::vbExclamation;
         QTest::newRow("subscription expired")
