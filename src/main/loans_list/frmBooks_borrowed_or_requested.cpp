@@ -136,10 +136,10 @@ frmBooks_borrowed_or_requested::frmBooks_borrowed_or_requested(QWidget* parent)
 void frmBooks_borrowed_or_requested::Form_Activate()
 {
     Label3->setText(Loans() ? QStringLiteral("Date borrowed") : QStringLiteral("Date requested"));
-    if (!Start_at_page_one())
-        return;
+    // Before the page is read: a Cancel at its error box must not leave the bin open to a user without the right.
     if (!May_edit())
         cmdDelete->setEnabled(false);
+    Start_at_page_one();
 }
 
 bool frmBooks_borrowed_or_requested::eventFilter(QObject* watched, QEvent* event)

@@ -83,6 +83,7 @@ private slots:
     void rowEndedElsewhereIsReported();
     void emptyRowDroppedIsAFailedDeletion();
     void withoutTheRightOnlyPaging();
+    void withoutTheRightTheBinStaysShutAfterACancelledActivation();
     void cancelledAdjustmentReturnsToPageOne();
     void failedLogRowUndoesTheChange_data();
     void failedLogRowUndoesTheChange();
@@ -440,6 +441,24 @@ void BooksBorrowedOrRequestedTest::withoutTheRightOnlyPaging()
     QVERIFY(fixture_->Boxes().Shown().isEmpty());
     QCOMPARE(fixture_->Loans().size(), 6);
     QVERIFY(fixture_->Main_log_rows().isEmpty());
+}
+
+// The first activation cannot read its page and its error box is cancelled: the bin is shut all the same.
+void BooksBorrowedOrRequestedTest::withoutTheRightTheBinStaysShutAfterACancelledActivation()
+{
+    blnAccess_rights[RIGHT_EDIT_BOOK_RECORDS] = false;
+    fixture_->Boxes().Answer(ui::vbCancel);
+    rsQuery_result.Close();
+    frmBooks_borrowed_or_requested list;
+    list.SetTag(MODE_BORROWED);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowActive(&list));
+
+    QCOMPARE(fixture_->Boxes().Shown().size(), 1);
+    QCOMPARE(fixture_->Boxes().Last().title, QString("Error"));
+    QVERIFY(!list.cmdDelete->isEnabled());
+    Drop_on_bin(list, 1);
+    QCOMPARE(fixture_->Boxes().Shown().size(), 1);
 }
 
 void BooksBorrowedOrRequestedTest::cancelledAdjustmentReturnsToPageOne()
