@@ -1,5 +1,6 @@
 #include "frmEmbedded_search.h"
 
+#include "Responsive_pass.h"
 #include "Substring_search_pass.h"
 #include "Working_database.h"
 #include "main/Global_declarations_and_procedures.h"
@@ -14,14 +15,19 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
+#include <exception>
 
 namespace sheld {
 
 namespace {
 
 const QString CAPTION = QStringLiteral("Embedded Search");
+
+// Thrown from the row test to stop the copy statement when Cancel has been pressed.
+struct Pass_cancelled : std::exception {
+    const char* what() const noexcept override { return "The search was cancelled."; }
+};
 
 void Show_match_not_found()
 {
@@ -63,13 +69,21 @@ bool frmEmbedded_search::Start(const QString& search_text, int field_position)
     Show_centred_or_bring_forward(this);
     // An open window that is already active gets no activation: its pass starts from here.
     if (was_active)
-        QTimer::singleShot(0, this, &frmEmbedded_search::Run_pass);
+        Run_pass_soon();
     return true;
 }
 
 void frmEmbedded_search::Form_Activate()
 {
-    Run_pass();
+    Run_pass_soon();
+}
+
+// The pass starts at the next turn of the events, not inside the handling of the event that asked for it: the
+// turns of the events that the pass takes meanwhile can then bring in the window system's own events (painting,
+// the click on Cancel), which it would not hand on while one of them is still being handled.
+void frmEmbedded_search::Run_pass_soon()
+{
+    QMetaObject::invokeMethod(this, &frmEmbedded_search::Run_pass, Qt::QueuedConnection);
 }
 
 void frmEmbedded_search::Form_Unload(int&)
@@ -140,15 +154,27 @@ frmEmbedded_search::Pass_end frmEmbedded_search::Run_substring_search()
 }
 
 // The rows are tested as the copy reads them, in one statement: the bar moves as they go, and a Cancel pressed
-// meanwhile is seen once the copy is made, before the result is opened. True when rows matched and Search is
-// open as rsSearch_results; false, with rsSearch_results left as it was, when none matched or on Cancel.
+// meanwhile stops the copy at the next turn of the events (its transaction rolled back); one pressed in the last
+// rows is seen once the copy is made, before the result is opened. True when rows matched and Search is open as
+// rsSearch_results; false, with rsSearch_results left as it was, when none matched or on Cancel.
 bool frmEmbedded_search::Build_recordset()
 {
     Substring_search_pass pass(search_text_, field_position_);
-    const long matches = pass.Copy_matching_rows([&] {
-        lngRow_total = static_cast<std::int32_t>(pass.Row_total());
-        Advance_progress();
-    });
+    long matches = 0;
+    try {
+        Responsive_pass responsive(this);
+        matches = pass.Copy_matching_rows([&] {
+            lngRow_total = static_cast<std::int32_t>(pass.Row_total());
+            Advance_progress();
+            responsive.Row_tested();
+            if (cancelled_)
+                throw Pass_cancelled();
+        });
+    } catch (...) {
+        if (cancelled_)
+            return false;
+        throw;
+    }
     strResult_kind = pass.Result_kind();
     lngRow_total = static_cast<std::int32_t>(pass.Row_total());
 

@@ -42,6 +42,7 @@ private:
     enum class Pass_end { Done, Cancelled, Left_at_error };
 
     void cmdCancel_Click();
+    void Run_pass_soon();
     void Run_pass();
     // The pass under the error box: Retry runs it again from its first step, Cancel leaves the window open.
     Pass_end Run_trapped_pass();

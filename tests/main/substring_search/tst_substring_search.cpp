@@ -15,6 +15,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QtTest>
+#include <algorithm>
 
 using namespace sheld;
 using testing::Circulation_fixture;
@@ -55,6 +56,35 @@ QStringList Rows_of_search(const QString& key_field)
     return keys;
 }
 
+// A click as the window system delivers it, at the next turn of the events.
+void Post_click(QWidget* button)
+{
+    const QPointF centre = QRectF(button->rect()).center();
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+        QCoreApplication::postEvent(button, new QMouseEvent(type, centre, button->mapToGlobal(centre), Qt::LeftButton,
+                                                            type == QEvent::MouseButtonPress ? Qt::LeftButton
+                                                                                             : Qt::NoButton,
+                                                            Qt::NoModifier));
+}
+
+// The highest value the progress bar showed in a paint while a pass ran.
+class Bar_paints : public QObject {
+public:
+    explicit Bar_paints(QProgressBar* bar) : bar_(bar) { bar->installEventFilter(this); }
+    int highest_value = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && frmEmbedded_search::Pass_running())
+            highest_value = std::max(highest_value, bar_->value());
+        return false;
+    }
+
+private:
+    QProgressBar* bar_;
+};
+
 }  // namespace
 
 class SubstringSearchTest : public QObject {
@@ -72,6 +102,7 @@ private slots:
     void workingPathOfTheMainDatabaseIsRefused();
     void workingFileInUseIsLeftAlone();
     void cancelStopsThePassAndShowsNothing();
+    void passStaysResponsiveAndCancelStopsItMidway();
 
 private:
     void Add_register_and_catalogue();
@@ -317,6 +348,47 @@ void SubstringSearchTest::cancelStopsThePassAndShowsNothing()
     Search(QStringLiteral("tide"), BOOK_TITLE);
 
     QVERIFY(second_start_refused);
+    QVERIFY(fixture_->Boxes().Shown().isEmpty());
+    QVERIFY(!Search_results_window().isVisible());
+    QVERIFY(!frmEmbedded_search::Pass_running());
+}
+
+
+// A pass over a catalogue of some thousands of books: the bar is painted as it moves, a Cancel clicked in the
+// middle stops the copy there and nothing is shown, and meanwhile a click in another window does nothing.
+void SubstringSearchTest::passStaysResponsiveAndCancelStopsItMidway()
+{
+    constexpr int BOOKS = 5000;
+    dao::Recordset books = dbMain.OpenRecordset(testing::BOOKS_TABLE);
+    wsDefault->BeginTrans();
+    for (int number = 1; number <= BOOKS; ++number)
+        testing::Add_row(books, testing::Book_fields(number, QStringLiteral("Tide ") + QString::number(number),
+                                                     QStringLiteral("Phiri"), 0, true, QStringLiteral("0000")));
+    wsDefault->CommitTrans();
+    books.Close();
+
+    QPushButton other_window(QStringLiteral("Other"));
+    int other_clicks = 0;
+    connect(&other_window, &QPushButton::clicked, this, [&] { ++other_clicks; });
+    other_window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&other_window));
+    const Bar_paints paints(window_->pbrSearch);
+    bool clicked = false;
+    connect(window_->pbrSearch, &QProgressBar::valueChanged, this, [&](int value) {
+        if (clicked || value < 10)
+            return;
+        clicked = true;
+        Post_click(&other_window);
+        Post_click(window_->cmdCancel);
+    });
+
+    Search(QStringLiteral("tide"), BOOK_TITLE);
+
+    QVERIFY(clicked);
+    QCOMPARE(window_->lngRow_total, BOOKS);
+    QVERIFY2(window_->lngRows_done < BOOKS / 2, qPrintable(QString::number(window_->lngRows_done)));
+    QVERIFY(paints.highest_value >= 10);
+    QCOMPARE(other_clicks, 0);
     QVERIFY(fixture_->Boxes().Shown().isEmpty());
     QVERIFY(!Search_results_window().isVisible());
     QVERIFY(!frmEmbedded_search::Pass_running());
