@@ -230,10 +230,20 @@ else
   echo "The substring search ended before its progress window could be taken; no substring-search-progress.png." >&2
 fi
 
+# The pass runs on to its end and Sheld brings its results window forward; only then the calendar opens, so
+# that nothing of Sheld's comes up over it.
+for _ in $(seq 100); do
+  xdotool search --onlyvisible --name "^Embedded Search$" >/dev/null 2>&1 || break
+  sleep 0.1
+done
+sleep 0.5
+
 "$bin/Calender" &
 pids+=($!)
 calendar="$(wait_window "^Sheldara Calender$")"
-# With no window manager nothing activates the calendar, and it shows this month at its first activation.
+# With no window manager nothing raises or activates the calendar; it shows this month at its first activation.
+# A window taken while another covers it comes out black.
+xdotool windowraise "$calendar"
 xdotool windowfocus "$calendar"
 sleep 1
 shoot calendar "$calendar"
