@@ -139,6 +139,9 @@ void SortAndLocateDialogsTest::locateHandsBackTheKey_data()
     QTest::newRow("excess day runs on") << "Expires on index" << "31/02/2001" << " 36953";
     QTest::newRow("date before day zero") << "Deregistered on index" << "01/01/1800" << "-36522";
     QTest::newRow("index name of another case") << "registered on index" << "01/01/2001" << "01/01/2001";
+    // The key of a number index is the browser's to seek: digits beyond any number come back as typed.
+    QTest::newRow("500 nines on a number index")
+        << "Book number index" << QString(500, u'9') << QString(500, u'9');
 }
 
 void SortAndLocateDialogsTest::locateHandsBackTheKey()
