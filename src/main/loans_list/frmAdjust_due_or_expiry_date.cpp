@@ -9,6 +9,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/error_trap.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/single_window.h"
 #include "platform/vb/date_functions.h"
 #include "platform/vb/date_names.h"
 #include "platform/vb/date_serial.h"
@@ -46,11 +47,10 @@ int Selected_number(const QComboBox* list)
 
 }  // namespace
 
+// Kept for the whole run, as the list expects to find its last choice again.
 frmAdjust_due_or_expiry_date& frmAdjust_due_or_expiry_date::Instance()
 {
-    // Kept for the whole run, as the list expects to find its last choice again.
-    static auto* dialog = new frmAdjust_due_or_expiry_date();
-    return *dialog;
+    return ui::Single_window<frmAdjust_due_or_expiry_date>();
 }
 
 frmAdjust_due_or_expiry_date::frmAdjust_due_or_expiry_date(QWidget* parent)

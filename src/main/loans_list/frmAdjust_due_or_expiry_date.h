@@ -6,6 +6,7 @@
 #include "main/loans_list/Loan_or_request_row.h"
 
 #include "platform/ui/form.h"
+#include "platform/ui/single_window.h"
 
 #include <QDateTime>
 #include <QStringList>
@@ -56,6 +57,8 @@ protected:
 
 private:
     explicit frmAdjust_due_or_expiry_date(QWidget* parent = nullptr);
+    template <typename Window>
+    friend Window& ui::Single_window(QWidget* owner);
 
     enum class Adjustment { Add, Subtract, Specify };
     // What working out the new date came to.

@@ -5,26 +5,53 @@
 #include "main/desks/return/frmReturn.h"
 #include "main/frmSheldmain.h"
 #include "main/options/frmSetup.h"
-#include "main/search/Modeless_showing.h"
 #include "main/search/frmSearch.h"
 
 #include "platform/ui/error_trap.h"
+#include "platform/ui/single_window.h"
 
 #include <QAction>
+#include <QMenu>
 
 namespace sheld {
 
-void mnuBorrow_Click() { Show_centred_or_bring_forward(&Borrow_desk()); }
-void mnuReturn_Click() { Show_centred_or_bring_forward(&Return_desk()); }
-void mnuRequest_Click() { Show_centred_or_bring_forward(&Request_desk()); }
-void mnuSearch_Click() { Show_centred_or_bring_forward(&Search_window()); }
+namespace {
+
+// The window gets the main window's task-switch menu, for its F2.
+template <typename Window>
+void Show_with_task_switch_menu(Window& window, frmSheldmain& main_window)
+{
+    window.Set_task_switch_menu({main_window.mnuTaskSwap, main_window.mnuSwap_New});
+    ui::Show_centred_or_bring_forward(&window);
+}
+
+}  // namespace
+
+void mnuBorrow_Click(frmSheldmain& main_window)
+{
+    Show_with_task_switch_menu(Borrow_desk(&main_window), main_window);
+}
+void mnuReturn_Click(frmSheldmain& main_window)
+{
+    Show_with_task_switch_menu(Return_desk(&main_window), main_window);
+}
+void mnuRequest_Click(frmSheldmain& main_window)
+{
+    Show_with_task_switch_menu(Request_desk(&main_window), main_window);
+}
+void mnuSearch_Click(frmSheldmain& main_window)
+{
+    Show_with_task_switch_menu(Search_window(&main_window), main_window);
+}
 
 void mnuSetup_Click(frmSheldmain& main_window) { Show_options_dialog(&main_window); }
 
 void Connect_window_items(frmSheldmain& main_window)
 {
-    const auto connect_item = [&main_window](QAction* item, void (*open)()) {
-        QObject::connect(item, &QAction::triggered, &main_window, [open] { ui::Trap(open); });
+    const auto connect_item = [&main_window](QAction* item, void (*open)(frmSheldmain&)) {
+        QObject::connect(item, &QAction::triggered, &main_window, [open, &main_window] {
+            ui::Trap([open, &main_window] { open(main_window); });
+        });
     };
     // The task-switch menu's items do what the Task menu's do.
     for (QAction* item : {main_window.mnuBorrow, main_window.mnuSwap_Borrow})

@@ -1,9 +1,7 @@
 #include "main/search/frmSearch.h"
 
 #include "Help.h"
-#include "main/frmSheldmain.h"
 #include "main/Global_declarations_and_procedures.h"
-#include "main/search/Modeless_showing.h"
 #include "main/search/Whole_word_search.h"
 #include "main/search/frmSearch_results.h"
 #include "main/substring_search/frmEmbedded_search.h"
@@ -11,16 +9,15 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/error_trap.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/single_window.h"
 
 #include <QComboBox>
-#include <QCursor>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -73,7 +70,7 @@ frmSearch::frmSearch(QWidget* parent) : ui::Form(QStringLiteral("frmSearch"), pa
 
 void frmSearch::Show_window()
 {
-    Show_centred_or_bring_forward(this);
+    ui::Show_centred_or_bring_forward(this);
 }
 
 // Each load starts afresh, as a window made anew would.
@@ -144,17 +141,12 @@ void frmSearch::keyPressEvent(QKeyEvent* event)
 // New of the task-switch menu has nothing to empty here.
 void frmSearch::Show_task_switch_menu()
 {
-    frmSheldmain* main_window = frmSheldmain::Instance();
-    if (main_window == nullptr)
-        return;
-    main_window->mnuSwap_New->setEnabled(false);
-    main_window->mnuTaskSwap->popup(QCursor::pos());
+    task_switch_menu_.Show(false);
 }
 
-frmSearch& Search_window()
+frmSearch& Search_window(QWidget* owner)
 {
-    static frmSearch* window = new frmSearch;
-    return *window;
+    return ui::Single_window<frmSearch>(owner);
 }
 
 }  // namespace sheld

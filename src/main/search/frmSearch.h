@@ -3,6 +3,8 @@
 // substring search window. Modeless; it stays loaded beside the desks until it is closed.
 #pragma once
 
+#include "main/Task_switch_menu.h"
+
 #include "platform/ui/form.h"
 
 #include <cstdint>
@@ -40,6 +42,9 @@ public:
     // The field of the last embedded-string search started here, or of the last whole-word search that found rows.
     std::int16_t Last_search_field() const { return intLast_search_field; }
 
+    // The main window's task-switch menu, which F2 shows over the window; without it F2 does nothing.
+    void Set_task_switch_menu(const Task_switch_menu& menu) { task_switch_menu_ = menu; }
+
 protected:
     void Form_Load() override;
     void Form_Activate() override;
@@ -50,9 +55,10 @@ private:
     void Show_task_switch_menu();
 
     std::int16_t intLast_search_field = 0;
+    Task_switch_menu task_switch_menu_;
 };
 
-// The program's one search window, made on first use.
-frmSearch& Search_window();
+// The program's one search window (ui::Single_window), a window of `owner`, the main window.
+frmSearch& Search_window(QWidget* owner = nullptr);
 
 }  // namespace sheld

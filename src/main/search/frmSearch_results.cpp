@@ -3,10 +3,10 @@
 #include "Help.h"
 #include "main/Text_saving_and_printing.h"
 #include "main/frmSheldmain.h"
-#include "main/search/Modeless_showing.h"
 #include "main/search/Search_result_pages.h"
 
 #include "platform/ui/error_trap.h"
+#include "platform/ui/single_window.h"
 
 #include <QAction>
 #include <QPlainTextEdit>
@@ -49,7 +49,7 @@ void frmSearch_results::Show_result(dao::Recordset& result, const QString& kind)
     // The first page is shown here as well as at the activation, since a window that is already the active one
     // gets no new activation.
     Form_Activate();
-    Show_centred_or_bring_forward(this);
+    ui::Show_centred_or_bring_forward(this);
 }
 
 QString frmSearch_results::Results_text() const
@@ -134,8 +134,7 @@ void frmSearch_results::mnuHelp_Click()
 
 frmSearch_results& Search_results_window()
 {
-    static frmSearch_results* window = new frmSearch_results;
-    return *window;
+    return ui::Single_window<frmSearch_results>();
 }
 
 }  // namespace sheld

@@ -59,7 +59,7 @@ private:
     ui::CommonDialog own_dialog_;
 };
 
-// The program's one results window, made on first use.
+// The program's one results window (ui::Single_window).
 frmSearch_results& Search_results_window();
 
 }  // namespace sheld

@@ -4,11 +4,11 @@
 #include "Substring_search_pass.h"
 #include "Working_database.h"
 #include "main/Global_declarations_and_procedures.h"
-#include "main/search/Modeless_showing.h"
 #include "main/search/frmSearch_results.h"
 
 #include "platform/ui/controls.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/single_window.h"
 #include "platform/vb/runtime_error.h"
 
 #include <QCoreApplication>
@@ -59,14 +59,14 @@ frmEmbedded_search::frmEmbedded_search(QWidget* parent) : ui::Form(QStringLitera
 bool frmEmbedded_search::Start(const QString& search_text, int field_position)
 {
     if (pass_running_) {
-        Show_centred_or_bring_forward(this);
+        ui::Show_centred_or_bring_forward(this);
         return false;
     }
     search_text_ = search_text;
     field_position_ = field_position;
     pass_asked_ = true;
     const bool was_active = isVisible() && isActiveWindow();
-    Show_centred_or_bring_forward(this);
+    ui::Show_centred_or_bring_forward(this);
     // An open window that is already active gets no activation: its pass starts from here.
     if (was_active)
         Run_pass_soon();
@@ -191,8 +191,7 @@ void frmEmbedded_search::Advance_progress()
 
 frmEmbedded_search& Embedded_search_window()
 {
-    static auto* window = new frmEmbedded_search;
-    return *window;
+    return ui::Single_window<frmEmbedded_search>();
 }
 
 }  // namespace sheld

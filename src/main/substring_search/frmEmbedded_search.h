@@ -57,7 +57,7 @@ private:
     static inline bool pass_running_ = false;   // one pass at a time in the program
 };
 
-// The program's one substring search window, made on first use.
+// The program's one substring search window (ui::Single_window).
 frmEmbedded_search& Embedded_search_window();
 
 }  // namespace sheld

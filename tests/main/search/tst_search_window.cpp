@@ -284,6 +284,7 @@ void SearchWindowTest::embeddedStringIsHandedToTheSubstringSearch()
 void SearchWindowTest::f2ShowsTheTaskMenuWithNewDisabled()
 {
     frmSheldmain main_window;
+    window_->Set_task_switch_menu({main_window.mnuTaskSwap, main_window.mnuSwap_New});
     main_window.mnuSwap_New->setEnabled(true);
     QTest::keyClick(window_->txtSearch_string, Qt::Key_F2);
     QVERIFY(main_window.mnuTaskSwap->isVisible());

@@ -11,6 +11,7 @@
 
 #include "platform/ui/controls.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/single_window.h"
 #include "platform/vb/date_functions.h"
 #include "platform/vb/format.h"
 
@@ -124,10 +125,9 @@ void frmBorrow::Show_total()
                                       QStringLiteral("$ # ### ### ##0.00")));
 }
 
-frmBorrow& Borrow_desk()
+frmBorrow& Borrow_desk(QWidget* owner)
 {
-    static frmBorrow* desk = new frmBorrow;
-    return *desk;
+    return ui::Single_window<frmBorrow>(owner);
 }
 
 }  // namespace sheld

@@ -45,7 +45,7 @@ private:
     bool request_fulfilled_ = false;
 };
 
-// The program's one borrow desk, made on first use and kept loaded until the program ends.
-frmBorrow& Borrow_desk();
+// The program's one borrow desk (ui::Single_window), a window of `owner`, the main window.
+frmBorrow& Borrow_desk(QWidget* owner = nullptr);
 
 }  // namespace sheld

@@ -3,7 +3,6 @@
 #include "Help.h"
 #include "main/Validation_routines.h"
 #include "main/circulation/Borrow_Return_Requests_procedures.h"
-#include "main/frmSheldmain.h"
 
 #include "platform/ui/controls.h"
 #include "platform/ui/error_trap.h"
@@ -11,15 +10,12 @@
 #include "platform/vb/number_conversion.h"
 
 #include <QAbstractButton>
-#include <QAction>
 #include <QApplication>
-#include <QCursor>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextDocument>
@@ -283,13 +279,10 @@ void Desk_window::Form_QueryUnload(int& cancel, int unloadMode)
     CmdClose_Click();
 }
 
+// New of the menu empties this desk.
 void Desk_window::Show_task_switch_menu()
 {
-    frmSheldmain* main_window = frmSheldmain::Instance();
-    if (main_window == nullptr)
-        return;
-    main_window->mnuSwap_New->setEnabled(true);
-    main_window->mnuTaskSwap->popup(QCursor::pos());
+    task_switch_menu_.Show(true);
 }
 
 }  // namespace sheld

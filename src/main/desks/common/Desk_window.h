@@ -32,6 +32,7 @@
 //  - Clear_desk(): New: set the desk's amounts to 0 and empty its own boxes. The protocol empties its own.
 #pragma once
 
+#include "main/Task_switch_menu.h"
 #include "main/desks/common/Desk_refusal.h"
 
 #include "platform/ui/form.h"
@@ -71,6 +72,9 @@ public:
     void cmdNew_Click();
     void CmdClose_Click();
     void cmdHelp_Click();
+
+    // The main window's task-switch menu, which F2 shows over the desk; without it F2 does nothing.
+    void Set_task_switch_menu(const Task_switch_menu& menu) { task_switch_menu_ = menu; }
 
 protected:
     Desk_window(const QString& name, const QString& caption, long help_context, QWidget* parent);
@@ -112,6 +116,7 @@ private:
     QGridLayout* boxes_;
     long help_context_;
     bool item_pending_ = false;
+    Task_switch_menu task_switch_menu_;
 };
 
 }  // namespace sheld

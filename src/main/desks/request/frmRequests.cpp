@@ -7,12 +7,11 @@
 #include "main/desks/request/Request_commit.h"
 #include "main/desks/request/Request_limit_check.h"
 #include "main/desks/request/Requested_book_check.h"
-#include "main/frmSheldmain.h"
 
 #include "platform/ui/message_box.h"
+#include "platform/ui/single_window.h"
 
 #include <QLineEdit>
-#include <QPointer>
 
 namespace sheld {
 
@@ -67,12 +66,9 @@ std::optional<Desk_refusal> frmRequests::Commit_item()
     return Commit_request(Book_number(), txtSubscriberID->text());
 }
 
-frmRequests& Request_desk()
+frmRequests& Request_desk(QWidget* owner)
 {
-    static QPointer<frmRequests> desk;
-    if (desk.isNull())
-        desk = new frmRequests(frmSheldmain::Instance());
-    return *desk;
+    return ui::Single_window<frmRequests>(owner);
 }
 
 } // namespace sheld

@@ -27,7 +27,7 @@ private:
     bool Check_request_limit(const QString& subscriber_id);
 };
 
-// The program's one request desk, made on first use; it stays loaded until the program ends.
-frmRequests& Request_desk();
+// The program's one request desk (ui::Single_window), a window of `owner`, the main window.
+frmRequests& Request_desk(QWidget* owner = nullptr);
 
 } // namespace sheld

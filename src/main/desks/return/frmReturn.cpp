@@ -8,15 +8,14 @@
 #include "main/desks/return/Return_commit.h"
 #include "main/desks/return/Return_fine.h"
 #include "main/desks/return/Returned_book_check.h"
-#include "main/frmSheldmain.h"
 
 #include "platform/ui/controls.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/single_window.h"
 #include "platform/vb/format.h"
 #include "platform/vb/number_conversion.h"
 
 #include <QLineEdit>
-#include <QPointer>
 
 namespace sheld {
 
@@ -109,12 +108,9 @@ void frmReturn::Show_total_fine()
     txtTotal_fine->setText(vb::Format(QVariant::fromValue(curTotal_fine), QStringLiteral("$ # ### ### ##0.00")));
 }
 
-frmReturn& Return_desk()
+frmReturn& Return_desk(QWidget* owner)
 {
-    static QPointer<frmReturn> desk;
-    if (desk.isNull())
-        desk = new frmReturn(frmSheldmain::Instance());
-    return *desk;
+    return ui::Single_window<frmReturn>(owner);
 }
 
 } // namespace sheld

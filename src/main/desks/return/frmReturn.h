@@ -48,7 +48,7 @@ private:
     QString returned_book_;
 };
 
-// The program's one return desk, made on first use; it stays loaded until the program ends.
-frmReturn& Return_desk();
+// The program's one return desk (ui::Single_window), a window of `owner`, the main window.
+frmReturn& Return_desk(QWidget* owner = nullptr);
 
 } // namespace sheld

@@ -1,7 +1,6 @@
 // The state machine that the desks share, on a desk whose checks and writes are scripted: what each key, New
 // and Close do to a pending book, and how the confirming Enter treats refusals, errors and Retry.
 #include "main/desks/common/Desk_window.h"
-#include "main/frmSheldmain.h"
 
 #include "platform/ui/message_box.h"
 
@@ -12,6 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <memory>
 #include <stdexcept>
 
 using namespace sheld;
@@ -209,14 +209,15 @@ private slots:
     {
         QFETCH(QString, box);
         QFETCH(Qt::KeyboardModifiers, modifiers);
-        frmSheldmain main_window;
-        main_window.mnuSwap_New->setEnabled(false);
+        QMenu menu;
+        QAction* new_item = menu.addAction(QStringLiteral("&New"));
+        new_item->setEnabled(false);
+        desk_->Set_task_switch_menu({&menu, new_item});
         QWidget* control = desk_->findChild<QWidget*>(box);
         control->setFocus();
         QTest::keyClick(control, Qt::Key_F2, modifiers);
-        QVERIFY(main_window.mnuTaskSwap->isVisible());
-        QVERIFY(main_window.mnuSwap_New->isEnabled());
-        main_window.mnuTaskSwap->hide();
+        QVERIFY(menu.isVisible());
+        QVERIFY(new_item->isEnabled());
     }
 
     void new_and_close_write_nothing_data()
@@ -319,6 +320,16 @@ private slots:
         QCOMPARE(desk_->writes, 1);
         QCOMPARE(desk_->notices, 1);
         QVERIFY(!desk_->Item_pending());
+    }
+
+    // The menu handed over belongs to the main window: once that has gone, F2 does nothing.
+    void f2_does_nothing_once_the_menu_has_gone()
+    {
+        auto menu = std::make_unique<QMenu>();
+        desk_->Set_task_switch_menu({menu.get(), menu->addAction(QStringLiteral("&New"))});
+        menu.reset();
+        QTest::keyClick(desk_->txtBooks, Qt::Key_F2);
+        QVERIFY(desk_->isVisible());
     }
 
 private:
