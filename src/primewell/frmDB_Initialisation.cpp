@@ -255,11 +255,12 @@ void frmDB_Initialisation::Show_completion_page()
     blnCompleted = true;
 }
 
+// What Next does follows the wizard's state (its step, and whether Finish has run), never the button's caption.
 void frmDB_Initialisation::cmdNext_Click()
 {
-    if (cmdNext->text() == EXIT_CAPTION)
+    if (blnCompleted)
         os::EndProgram(0);
-    if (cmdNext->text() == FINISH_CAPTION) {
+    if (intStep_number == LAST_STEP) {
         Finish();
         return;
     }

@@ -80,9 +80,10 @@ private:
     void Choose_path(QLineEdit* box, const QString& database_word);
     void Centre_on_screen();
 
+    // The wizard's state: the page shown (FIRST_STEP to LAST_STEP), then, once Finish has run, the completion page.
     short intStep_number = 0;
-    bool blnFirst_activation = false;
     bool blnCompleted = false;
+    bool blnFirst_activation = false;
     std::unique_ptr<os::SingleInstance> single_instance_;
 };
 
