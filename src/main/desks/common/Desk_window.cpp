@@ -144,11 +144,12 @@ void Desk_window::txtSubscriberId_Enter()
 
 void Desk_window::SSCmdDetails_Click()
 {
-    Show_subscriber();
+    subscriber_shown_ = Show_subscriber();
 }
 
 bool Desk_window::Show_subscriber()
 {
+    txtDetails->clear();
     ui::TrapWithoutTransaction([this] { Show_subscriber_details(this, windowTitle()); });
     return !txtDetails->toPlainText().isEmpty();
 }
@@ -159,6 +160,7 @@ void Desk_window::Subscriber_id_changed()
 {
     if (item_pending_)
         Drop_pending_item();
+    subscriber_shown_ = false;
     txtDetails->clear();
 }
 
@@ -178,8 +180,11 @@ void Desk_window::txtBooks_Enter()
     }
     // An ID typed without Enter: the subscriber is shown first, as Enter there would, and an ID that shows no
     // one holds no book.
-    if (txtDetails->toPlainText().isEmpty() && !Show_subscriber())
-        return;
+    if (!subscriber_shown_) {
+        subscriber_shown_ = Show_subscriber();
+        if (!subscriber_shown_)
+            return;
+    }
     bool held = false;
     if (ui::TrapWithoutTransaction([&] { held = Hold_item(); }))
         item_pending_ = held;
@@ -250,6 +255,7 @@ void Desk_window::Drop_pending_item()
 void Desk_window::cmdNew_Click()
 {
     item_pending_ = false;
+    subscriber_shown_ = false;
     Clear_desk();
     txtSubscriberID->clear();
     txtDetails->clear();

@@ -79,8 +79,8 @@ public:
 protected:
     Desk_window(const QString& name, const QString& caption, long help_context, QWidget* parent);
 
-    // Fills the Details box for the ID in the box (Show_subscriber_details), under the error trap; true when it
-    // did. A desk of the program keeps this one; a test's desk may stand in for the database.
+    // Fills the Details box afresh for the ID in the box (Show_subscriber_details), under the error trap; true when
+    // it did, the box left empty when it did not. A desk of the program keeps this one; a test's desk may stand in for the database.
     virtual bool Show_subscriber();
     virtual bool Hold_item() = 0;
     virtual Confirmation Confirm_item() { return Confirmation::Proceed; }
@@ -117,6 +117,8 @@ private:
     long help_context_;
     bool item_pending_ = false;
     Task_switch_menu task_switch_menu_;
+    // The Details box shows the subscriber whose ID is in the box (whatever else was typed into it).
+    bool subscriber_shown_ = false;
 };
 
 }  // namespace sheld

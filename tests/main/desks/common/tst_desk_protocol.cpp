@@ -194,6 +194,16 @@ private slots:
         QCOMPARE(desk_->txtDetails->toPlainText().isEmpty(), !known);
     }
 
+    void text_typed_into_the_details_shows_no_subscriber()
+    {
+        desk_->txtDetails->setFocus();
+        QTest::keyClicks(desk_->txtDetails, QStringLiteral("Someone"));
+        Enter();
+        QCOMPARE(desk_->subscribers_shown, 1);
+        QCOMPARE(desk_->txtDetails->toPlainText(), QStringLiteral("Details of 12345ABC"));
+        QVERIFY(desk_->Item_pending());
+    }
+
     void f2_shows_the_task_switch_menu_data()
     {
         QTest::addColumn<QString>("box");
