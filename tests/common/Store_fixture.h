@@ -4,6 +4,7 @@
 
 #include "Database_building_routines.h"
 #include "Password_hash_testing.h"
+#include "Schema_names.h"
 #include "Sessions.h"
 #include "Settings_store.h"
 #include "Shared_databases.h"
@@ -25,14 +26,14 @@ struct Store_fixture {
         boxes.emplace();
         os::SetEndProgramHook(os::ThrowProgramEnded);
         Create_main_database(folder.filePath("main.db"));
-        rsSetup = dbMain.OpenRecordset("setup table");
+        rsSetup = dbMain.OpenRecordset(schema::setup::TABLE);
     }
 
     void Open_new_databases()
     {
         Open_new_main_database();
         Create_transactions_database(folder.filePath("logs.db"));
-        rsUsers_log = dbTransactions.OpenRecordset("User's log");
+        rsUsers_log = dbTransactions.OpenRecordset(schema::users_log::TABLE);
     }
 
     void Close()

@@ -5,6 +5,7 @@
 #include "Password_hash.h"
 #include "Password_prompt.h"
 #include "Prompt_typist.h"
+#include "Schema_names.h"
 #include "Scrambler.h"
 #include "Store_fixture.h"
 #include "Test_installation.h"
@@ -109,7 +110,7 @@ private slots:
             QCOMPARE(box.title, QString("System Security"));
             QCOMPARE(box.icon, ui::vbCritical);
         }
-        QCOMPARE(dbTransactions.OpenRecordset("User's log").RecordCount(), 0L);
+        QCOMPARE(dbTransactions.OpenRecordset(schema::users_log::TABLE).RecordCount(), 0L);
     }
 
     void theSecondTryMayLogIn()
@@ -146,7 +147,7 @@ private slots:
         QCOMPARE(fixture.boxes->Last().title, QString("User Name Not Found : Aborting"));
         QCOMPARE(fixture.boxes->Last().prompt,
                  QString("Sheldara could not determine User 2's name.\r\nPlease have it set using setup."));
-        QCOMPARE(dbTransactions.OpenRecordset("User's log").RecordCount(), 0L);
+        QCOMPARE(dbTransactions.OpenRecordset(schema::users_log::TABLE).RecordCount(), 0L);
     }
 
     void aUserWithoutRightsRowIsStopped()

@@ -1,6 +1,7 @@
 #include "Area_codes.h"
 #include "Initial_settings.h"
 #include "Login_context.h"
+#include "Schema_names.h"
 #include "Sessions.h"
 #include "Store_fixture.h"
 
@@ -13,11 +14,12 @@ namespace {
 // Session number and whether the time out is written, per row of the user's log in session order.
 QList<QPair<int, bool>> Sessions_and_time_outs()
 {
-    dao::Recordset rows = dbTransactions.OpenRecordset("User's log");
-    rows.SetIndex("User log index");
+    dao::Recordset rows = dbTransactions.OpenRecordset(schema::users_log::TABLE);
+    rows.SetIndex(schema::users_log::USER_LOG_INDEX);
     QList<QPair<int, bool>> result;
     for (; !rows.Eof(); rows.MoveNext())
-        result << qMakePair(rows["Session"].Value().toInt(), !rows["Time out"].IsNull());
+        result << qMakePair(rows[schema::users_log::SESSION].Value().toInt(),
+                            !rows[schema::users_log::TIME_OUT].IsNull());
     return result;
 }
 
@@ -43,11 +45,11 @@ private slots:
             QCOMPARE(lngSession, expected);
         }
         QCOMPARE(strLicensed_to, QString("Town Library"));
-        dao::Recordset rows = dbTransactions.OpenRecordset("User's log");
-        QCOMPARE(rows["User name"].Value().toString(), QString("Ada"));
-        QCOMPARE(rows["Area"].Value().toInt(), int(AREA_REPORT));
-        QVERIFY(rows["Time in"].Value().toDateTime() >= before);
-        QVERIFY(rows["Time out"].IsNull());
+        dao::Recordset rows = dbTransactions.OpenRecordset(schema::users_log::TABLE);
+        QCOMPARE(rows[schema::users_log::USER_NAME].Value().toString(), QString("Ada"));
+        QCOMPARE(rows[schema::users_log::AREA].Value().toInt(), int(AREA_REPORT));
+        QVERIFY(rows[schema::users_log::TIME_IN].Value().toDateTime() >= before);
+        QVERIFY(rows[schema::users_log::TIME_OUT].IsNull());
     }
 
     void endWritesTheTimeOutOfThisRunsRowOnly()

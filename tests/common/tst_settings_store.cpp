@@ -1,4 +1,5 @@
 #include "Database_building_routines.h"
+#include "Schema_names.h"
 #include "Scrambler.h"
 #include "Settings_store.h"
 #include "Shared_databases.h"
@@ -14,10 +15,10 @@ namespace {
 // The keys of the rows in the store, unscrambled, in the order they were added.
 QStringList Stored_keys()
 {
-    dao::Recordset rows = dbMain.OpenRecordset("setup table");
+    dao::Recordset rows = dbMain.OpenRecordset(schema::setup::TABLE);
     QStringList keys;
     for (; !rows.Eof(); rows.MoveNext())
-        keys << Unscramble(rows["Identifier"].Value().toString());
+        keys << Unscramble(rows[schema::setup::IDENTIFIER].Value().toString());
     return keys;
 }
 
@@ -67,7 +68,7 @@ private slots:
         QFETCH(int, stored_length);
         Add_setup_value("Licensed to", value);
         QCOMPARE(Read_setup_value("Licensed to", true), value);
-        QCOMPARE(rsSetup["Variable"].Value().toString().size(), stored_length);
+        QCOMPARE(rsSetup[schema::setup::VARIABLE].Value().toString().size(), stored_length);
     }
 
     void refusesWhatItCannotKeepAndAddsNothing_data()
@@ -117,7 +118,7 @@ private slots:
         Add_setup_value("User 3 access rights", "0");
         Read_setup_value("user 3 access rights", false);
         rsSetup.Edit();
-        rsSetup["Variable"].SetValue(Scramble("11"));
+        rsSetup[schema::setup::VARIABLE].SetValue(Scramble("11"));
         rsSetup.Update();
         QCOMPARE(Read_setup_value("User 3 access rights", true), QString("11"));
         QCOMPARE(Read_setup_value("User 2 access rights", true), QString("0"));

@@ -3,6 +3,7 @@
 #include "main/Global_declarations_and_procedures.h"
 
 #include "Password_hash.h"
+#include "Schema_names.h"
 #include "Settings_file.h"
 #include "Settings_store.h"
 #include "Shared_databases.h"
@@ -29,7 +30,7 @@ Shell_fixture::~Shell_fixture()
 void Shell_fixture::Set_settings(const QList<QPair<QString, QString>>& settings)
 {
     dbMain = dao::DefaultWorkspace().OpenDatabase(installation_.main_database);
-    rsSetup = dbMain.OpenRecordset(QStringLiteral("setup table"));
+    rsSetup = dbMain.OpenRecordset(schema::setup::TABLE);
     for (const auto& [key, value] : settings)
         Set_setting(key, value);
     Close_installation();
@@ -68,12 +69,12 @@ QList<QVariant> Session_times_out(const Installation& installation)
     if (!dbTransactions.IsOpen())
         dbTransactions = dao::DefaultWorkspace().OpenDatabase(installation.transactions_database);
     QList<QVariant> times;
-    dao::Recordset log = dbTransactions.OpenRecordset(QStringLiteral("User's log"));
-    log.SetIndex(QStringLiteral("User log index"));
+    dao::Recordset log = dbTransactions.OpenRecordset(schema::users_log::TABLE);
+    log.SetIndex(schema::users_log::USER_LOG_INDEX);
     if (log.RecordCount() == 0)
         return times;
     for (log.MoveFirst(); !log.Eof(); log.MoveNext()) {
-        const QVariant time_out = log["Time out"].Value();
+        const QVariant time_out = log[schema::users_log::TIME_OUT].Value();
         times.append(time_out.isNull() ? QVariant() : time_out);
     }
     log.Close();

@@ -2,6 +2,7 @@
 
 #include "Display_formats.h"
 #include "New_line.h"
+#include "Schema_names.h"
 #include "Shared_databases.h"
 #include "Test_installation.h"
 #include "main/Global_declarations_and_procedures.h"
@@ -45,12 +46,14 @@ void Add_row(const QString& table, const QVariantMap& fields)
 
 void Add_subscriber(const QString& table, const QString& id, const QDateTime& expiry)
 {
-    Add_row(table, {{"Subscriber ID", id}, {"Surname", "Banda"}, {"Expiry date", expiry}});
+    using namespace schema::subscribers;   // the terminated subscriptions name them alike
+    Add_row(table, {{SUBSCRIBER_ID, id}, {SURNAME, "Banda"}, {EXPIRY_DATE, expiry}});
 }
 
 void Add_loan_or_request(const QString& table, const QString& dateField, int bookNumber, const QDateTime& date)
 {
-    Add_row(table, {{"Subscriber ID", "00001ABC"}, {"Book number", bookNumber}, {dateField, date}});
+    using namespace schema::books_borrowed;   // the requests name them alike
+    Add_row(table, {{SUBSCRIBER_ID, "00001ABC"}, {BOOK_NUMBER, bookNumber}, {dateField, date}});
 }
 
 // The count on a report line, found by its label: "label", tabs, a blank and the number.
@@ -86,7 +89,7 @@ void QuickStatisticsTest::Install()
     folder_.emplace();
     testing::Create_installation(folder_->path());
     Load_display_formats();
-    qdQuery_obj = dbMain.QueryDefs(QStringLiteral("query obj"));
+    qdQuery_obj = dbMain.QueryDefs(schema::queries::QUERY_OBJ);
 }
 
 void QuickStatisticsTest::cleanup()
@@ -123,8 +126,8 @@ void QuickStatisticsTest::emptyInstallationShowsTheExactLayout()
 void QuickStatisticsTest::countsCompareWithToday()
 {
     Install();
-    const QString subscribers = QStringLiteral("Subscriber table");
-    const QString terminated = QStringLiteral("terminated subscriptions table");
+    const QString& subscribers = schema::subscribers::TABLE;
+    const QString& terminated = schema::terminated_subscriptions::TABLE;
     wsDefault->BeginTrans();
     Add_subscriber(subscribers, "00001ABC", Days_from_today(-1));
     Add_subscriber(subscribers, "00002ABC", Days_from_today(0));
@@ -132,12 +135,16 @@ void QuickStatisticsTest::countsCompareWithToday()
     Add_subscriber(terminated, "00004ABC", Days_from_today(-400));
     Add_subscriber(terminated, "00005ABC", Days_from_today(30));
     for (int book = 1; book <= 4; ++book)
-        Add_row("Books Table", {{"Book Number", book}, {"Book Title", "Tides"}});
-    Add_row("Deregistered Books", {{"Book Number", 5}, {"Deregistered", Days_from_today(-2)}});
+        Add_row(schema::books::TABLE, {{schema::books::BOOK_NUMBER, book}, {schema::books::BOOK_TITLE, "Tides"}});
+    Add_row(schema::deregistered_books::TABLE,
+            {{schema::deregistered_books::BOOK_NUMBER, 5},
+             {schema::deregistered_books::DEREGISTERED, Days_from_today(-2)}});
     for (int day = -1; day <= 1; ++day)
-        Add_loan_or_request("Books borrowed table", "Date due", day + 2, Days_from_today(day));
+        Add_loan_or_request(schema::books_borrowed::TABLE, schema::books_borrowed::DATE_DUE, day + 2,
+                            Days_from_today(day));
     for (int day = -1; day <= 0; ++day)
-        Add_loan_or_request("Books requested table", "expiry date", day + 2, Days_from_today(day));
+        Add_loan_or_request(schema::books_requested::TABLE, schema::books_requested::EXPIRY_DATE, day + 2,
+                            Days_from_today(day));
     wsDefault->CommitTrans();
 
     const QString report = Summary_statistics_text();
@@ -160,7 +167,7 @@ void QuickStatisticsTest::countsCompareWithToday()
 void QuickStatisticsTest::reportIsShownInTheReportWindow()
 {
     Install();
-    Add_row("Books Table", {{"Book Number", 1}, {"Book Title", "Tides"}});
+    Add_row(schema::books::TABLE, {{schema::books::BOOK_NUMBER, 1}, {schema::books::BOOK_TITLE, "Tides"}});
     ui::testing::RecordedFeedback feedback;
     ui::CommonDialog SheldCommonDialog;
     QString shown;
@@ -191,11 +198,11 @@ void QuickStatisticsTest::scratchQueryKeepsTheLastStatement()
     // Stored before the report: nothing (a new installation), the same statement (a second report), another
     // program's statement.
     for (const QString& before : {QString(), last, QString("Select * from [Books Table]")}) {
-        dbMain.QueryDefs("Query Obj").SetSQL(before);
+        dbMain.QueryDefs(schema::queries::QUERY_OBJ).SetSQL(before);
 
         Summary_statistics_text();
 
-        QCOMPARE(dbMain.QueryDefs("Query Obj").SQL(), last);
+        QCOMPARE(dbMain.QueryDefs(schema::queries::QUERY_OBJ).SQL(), last);
         QCOMPARE(strLast_SQL, last);
         QCOMPARE(rsQuery_result["Result"].Value().toInt(), 0);
         QCOMPARE(wsDefault->TransactionLevel(), 0);
@@ -207,8 +214,8 @@ void QuickStatisticsTest::failedCountShowsNoWindow()
     // A main database without the catalogue: the first count fails.
     folder_.emplace();
     dbMain = dao::DefaultWorkspace().CreateDatabase(folder_->filePath("bare.db"));
-    dbMain.CreateQueryDef("Query Obj");
-    qdQuery_obj = dbMain.QueryDefs("query obj");
+    dbMain.CreateQueryDef(schema::queries::QUERY_OBJ);
+    qdQuery_obj = dbMain.QueryDefs(schema::queries::QUERY_OBJ);
     ui::CommonDialog SheldCommonDialog;
     bool windowShown = false;
     QTimer::singleShot(0, [&] {

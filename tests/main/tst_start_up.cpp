@@ -1,6 +1,7 @@
 // The main program's start-up: the order of its steps, where it ends on a failure, the date question and the
 // statistics shown before the clock starts.
 #include "Modal_watcher.h"
+#include "Schema_names.h"
 #include "Shell_fixture.h"
 
 #include "main/Global_declarations_and_procedures.h"
@@ -90,7 +91,7 @@ private slots:
     {
         fixture->Set_settings(NO_QUESTIONS);
         dbMain = dao::DefaultWorkspace().OpenDatabase(fixture->Files().main_database);
-        dbMain.DeleteQueryDef("Query Obj");
+        dbMain.DeleteQueryDef(schema::queries::QUERY_OBJ);
         dbMain.Close();
         frmSheldmain main_window;
         Prompt_typist typist({INSTALLATION_PASSWORD});

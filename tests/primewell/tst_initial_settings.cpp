@@ -1,5 +1,6 @@
 #include "Initial_settings.h"
 #include "Password_hash.h"
+#include "Schema_names.h"
 #include "Scrambler.h"
 #include "Settings_file.h"
 #include "Store_fixture.h"
@@ -51,9 +52,9 @@ private slots:
         Write_initial_settings("DDDDDLLL", "Town Library", "Ada", "Secret");
         QStringList keys;
         QStringList raw_values;
-        for (dao::Recordset rows = dbMain.OpenRecordset("setup table"); !rows.Eof(); rows.MoveNext()) {
-            keys << Unscramble(rows["Identifier"].Value().toString());
-            raw_values << rows["Variable"].Value().toString();
+        for (dao::Recordset rows = dbMain.OpenRecordset(schema::setup::TABLE); !rows.Eof(); rows.MoveNext()) {
+            keys << Unscramble(rows[schema::setup::IDENTIFIER].Value().toString());
+            raw_values << rows[schema::setup::VARIABLE].Value().toString();
         }
         QStringList upper_keys;
         for (const QString& key : INITIAL_KEYS)

@@ -3,6 +3,7 @@
 #include "Password_hash.h"
 #include "Password_hash_testing.h"
 #include "Prompt_typist.h"
+#include "Schema_names.h"
 #include "Settings_file.h"
 #include "Settings_store.h"
 #include "Settings_text_box.h"
@@ -373,7 +374,7 @@ private slots:
         QVERIFY(names(dbTransactions).contains("User's log"));
 
         // 21 rows, the typed ones among them; user 1 logs in with the password typed.
-        rsSetup = dbMain.OpenRecordset("setup table");
+        rsSetup = dbMain.OpenRecordset(schema::setup::TABLE);
         QCOMPARE(rsSetup.RecordCount(), 21);
         QCOMPARE(Read_setup_value("licensed to", true), QString("Town Library"));
         QCOMPARE(Read_setup_value("SUBSCRIBER ID FORMAT", true), QString("DDDDDLLL"));

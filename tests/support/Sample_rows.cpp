@@ -1,5 +1,6 @@
 #include "Sample_rows.h"
 
+#include "Schema_names.h"
 #include "platform/vb/date_functions.h"
 
 namespace sheld::testing {
@@ -30,54 +31,59 @@ void Add_row(dao::Recordset& table, const QVariantMap& fields)
 QVariantMap Book_fields(std::int32_t number, const QString& title, const QString& author, std::int16_t fee,
                         bool loanable, const QString& loan_period)
 {
-    return {{"Book Number", number}, {"Date registered", Days_from_today(0)}, {"Book Title", title},
-            {"Book author", author}, {"Borrowing fee", fee}, {"Loan period", loan_period}, {"Loanable", loanable},
-            {"Class", NONE}, {"Dewey", NONE}, {"ISBN", NONE}, {"Publisher", NONE}, {"Supplier", NONE},
-            {"Remark", NONE}};
+    using namespace schema::books;
+    return {{BOOK_NUMBER, number}, {DATE_REGISTERED, Days_from_today(0)}, {BOOK_TITLE, title},
+            {BOOK_AUTHOR, author}, {BORROWING_FEE, fee}, {LOAN_PERIOD, loan_period}, {LOANABLE, loanable},
+            {CLASS, NONE}, {DEWEY, NONE}, {ISBN, NONE}, {PUBLISHER, NONE}, {SUPPLIER, NONE},
+            {REMARK, NONE}};
 }
 
 void Add_book(dao::Database& database, std::int32_t number, const QString& title, const QString& author,
               std::int16_t fee, bool loanable, const QString& loan_period)
 {
-    Add_row(database, BOOKS_TABLE, Book_fields(number, title, author, fee, loanable, loan_period));
+    Add_row(database, schema::books::TABLE, Book_fields(number, title, author, fee, loanable, loan_period));
 }
 
 void Add_deregistered_book(dao::Database& database, std::int32_t number, const QString& title,
                            const QString& author)
 {
-    Add_row(database, QStringLiteral("Deregistered Books"),
-            {{"Book Number", number}, {"Date registered", Days_from_today(-100)}, {"Deregistered", Days_from_today(0)},
-             {"Reason", QStringLiteral("Lost")}, {"Book Title", title}, {"Book author", author}, {"Borrowing fee", 0},
-             {"Loan period", QStringLiteral("0000")}, {"Loanable", true}, {"Class", NONE}, {"Dewey", NONE},
-             {"ISBN", NONE}, {"Publisher", NONE}, {"Supplier", NONE}, {"Remark", NONE},
-             {"cancellation remark", NONE}});
+    using namespace schema::deregistered_books;
+    Add_row(database, TABLE,
+            {{BOOK_NUMBER, number}, {DATE_REGISTERED, Days_from_today(-100)}, {DEREGISTERED, Days_from_today(0)},
+             {REASON, QStringLiteral("Lost")}, {BOOK_TITLE, title}, {BOOK_AUTHOR, author}, {BORROWING_FEE, 0},
+             {LOAN_PERIOD, QStringLiteral("0000")}, {LOANABLE, true}, {CLASS, NONE}, {DEWEY, NONE},
+             {ISBN, NONE}, {PUBLISHER, NONE}, {SUPPLIER, NONE}, {REMARK, NONE},
+             {CANCELLATION_REMARK, NONE}});
 }
 
 void Add_subscriber(dao::Database& database, const QString& id, const QString& title, const QString& initials,
                     const QString& surname, const QDateTime& expiry, std::int16_t borrowing_limit, std::int16_t fee,
                     const QString& loan_period)
 {
-    Add_row(database, QStringLiteral("Subscriber table"),
-            {{"Subscriber ID", id}, {"National ID", NONE}, {"Registered on", Days_from_today(0)},
-             {"Surname", surname}, {"Initials", initials}, {"Home address", NONE}, {"Home Phone Number", NONE},
-             {"Contact Address", NONE}, {"Contact Phone Number", NONE}, {"Expiry date", expiry},
-             {"Borrowing limit", borrowing_limit}, {"Subscriber title", title}, {"Borrowing Fee", fee},
-             {"Loan Period", loan_period}, {"Remark", NONE}});
+    using namespace schema::subscribers;
+    Add_row(database, TABLE,
+            {{SUBSCRIBER_ID, id}, {NATIONAL_ID, NONE}, {REGISTERED_ON, Days_from_today(0)},
+             {SURNAME, surname}, {INITIALS, initials}, {HOME_ADDRESS, NONE}, {HOME_PHONE_NUMBER, NONE},
+             {CONTACT_ADDRESS, NONE}, {CONTACT_PHONE_NUMBER, NONE}, {EXPIRY_DATE, expiry},
+             {BORROWING_LIMIT, borrowing_limit}, {SUBSCRIBER_TITLE, title}, {BORROWING_FEE, fee},
+             {LOAN_PERIOD, loan_period}, {REMARK, NONE}});
 }
 
 void Add_loan(dao::Database& database, std::int32_t book, const QString& id, const QDateTime& date_borrowed,
               const QDateTime& date_due)
 {
-    Add_row(database, QStringLiteral("Books borrowed table"),
-            {{"Subscriber ID", id}, {"Book number", book}, {"Date borrowed", date_borrowed}, {"Date due", date_due}});
+    using namespace schema::books_borrowed;
+    Add_row(database, TABLE,
+            {{SUBSCRIBER_ID, id}, {BOOK_NUMBER, book}, {DATE_BORROWED, date_borrowed}, {DATE_DUE, date_due}});
 }
 
 void Add_request(dao::Database& database, std::int32_t book, const QString& id, const QDateTime& date_requested,
                  const QDateTime& expiry_date)
 {
-    Add_row(database, QStringLiteral("Books requested table"),
-            {{"Subscriber ID", id}, {"Book number", book}, {"Date requested", date_requested},
-             {"expiry date", expiry_date}});
+    using namespace schema::books_requested;
+    Add_row(database, TABLE,
+            {{SUBSCRIBER_ID, id}, {BOOK_NUMBER, book}, {DATE_REQUESTED, date_requested},
+             {EXPIRY_DATE, expiry_date}});
 }
 
 }  // namespace sheld::testing

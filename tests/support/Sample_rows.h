@@ -19,8 +19,6 @@ void Add_row(dao::Database& database, const QString& table, const QVariantMap& f
 // The same through a recordset open on the table, for many rows.
 void Add_row(dao::Recordset& table, const QVariantMap& fields);
 
-inline const QString BOOKS_TABLE = QStringLiteral("Books Table");
-
 // A registered book, registered today; its optional texts are "(none)". The loan period is "MMDD" and the fee
 // whole hundredths.
 QVariantMap Book_fields(std::int32_t number, const QString& title, const QString& author, std::int16_t fee,

@@ -3,6 +3,7 @@
 #include "Database_building_routines.h"
 #include "Initial_settings.h"
 #include "Password_hash_testing.h"
+#include "Schema_names.h"
 #include "Scrambler.h"
 #include "Settings_file.h"
 #include "Settings_store.h"
@@ -21,7 +22,7 @@ Installation Create_installation(const QString& folder)
     Use_cheap_password_hashing(true);
     Create_main_database(installation.main_database);
     Create_transactions_database(installation.transactions_database);
-    rsSetup = dbMain.OpenRecordset(QStringLiteral("setup table"));
+    rsSetup = dbMain.OpenRecordset(schema::setup::TABLE);
     Write_initial_settings(INSTALLATION_ID_FORMAT, INSTALLATION_OWNER, INSTALLATION_USER_1, INSTALLATION_PASSWORD);
     QFile::remove(Settings_file_path());
     Write_settings_line(QStringLiteral("Sheld_db_path"), installation.main_database);
@@ -38,7 +39,7 @@ void Set_setting(const QString& key, const QString& value)
         return;
     }
     rsSetup.Edit();
-    rsSetup["Variable"].SetValue(Scramble(value));
+    rsSetup[schema::setup::VARIABLE].SetValue(Scramble(value));
     rsSetup.Update();
 }
 

@@ -7,6 +7,7 @@
 // Subscriber IDs fit the format "DDDDDLLL" that the set-up wizard offers.
 
 #include "Sample_rows.h"
+#include "Schema_names.h"
 #include "Settings_store.h"
 #include "Test_installation.h"
 
@@ -83,7 +84,7 @@ void Add_generated_books(dao::Database& database, int count)
                                "Market", "Bridge", "Orchard"};
     const QStringList surnames = {"Banda", "Phiri", "Okello", "Mwale", "Chirwa", "Tembo", "Kamanga", "Nkhoma"};
     constexpr int ROWS_PER_TRANSACTION = 5000;
-    dao::Recordset books = database.OpenRecordset(BOOKS_TABLE);
+    dao::Recordset books = database.OpenRecordset(schema::books::TABLE);
     for (int first = 0; first < count; first += ROWS_PER_TRANSACTION) {
         dao::DefaultWorkspace().BeginTrans();
         for (int i = first; i < std::min(count, first + ROWS_PER_TRANSACTION); ++i) {
@@ -112,7 +113,7 @@ int main(int argc, char* argv[])
     }
     try {
         dao::Database database = dao::DefaultWorkspace().OpenDatabase(arguments[1]);
-        rsSetup = database.OpenRecordset(QStringLiteral("setup table"));
+        rsSetup = database.OpenRecordset(schema::setup::TABLE);
         Set_library_rules();
         rsSetup.Close();
         Add_books(database);

@@ -2,6 +2,7 @@
 
 #include "Display_formats.h"
 #include "New_line.h"
+#include "Schema_names.h"
 #include "main/Global_declarations_and_procedures.h"
 #include "main/Start_up_sequence.h"
 
@@ -16,8 +17,8 @@ void Add_circulation_row(dao::Recordset& table, const QString& subscriberId, qin
                          const QDate& secondDate)
 {
     table.AddNew();
-    table[QStringLiteral("Subscriber ID")].SetValue(subscriberId);
-    table[QStringLiteral("Book number")].SetValue(bookNumber);
+    table[schema::books_borrowed::SUBSCRIBER_ID].SetValue(subscriberId);
+    table[schema::books_borrowed::BOOK_NUMBER].SetValue(bookNumber);
     table[firstDateField].SetValue(vb::MakeDateTime(firstDate));
     table[secondDateField].SetValue(vb::MakeDateTime(secondDate));
     table.Update();
@@ -42,25 +43,25 @@ void Browsing_fixture::Add_subscriber(const QString& id, const QString& title, c
                                       const QString& surname)
 {
     rsSubscriber.AddNew();
-    rsSubscriber[QStringLiteral("Subscriber ID")].SetValue(id);
-    rsSubscriber[QStringLiteral("Subscriber title")].SetValue(title);
-    rsSubscriber[QStringLiteral("Initials")].SetValue(initials);
-    rsSubscriber[QStringLiteral("Surname")].SetValue(surname);
+    rsSubscriber[schema::subscribers::SUBSCRIBER_ID].SetValue(id);
+    rsSubscriber[schema::subscribers::SUBSCRIBER_TITLE].SetValue(title);
+    rsSubscriber[schema::subscribers::INITIALS].SetValue(initials);
+    rsSubscriber[schema::subscribers::SURNAME].SetValue(surname);
     rsSubscriber.Update();
 }
 
 void Browsing_fixture::Add_loan(const QString& subscriberId, qint32 bookNumber, const QDate& borrowed,
                                 const QDate& due)
 {
-    Add_circulation_row(rsBooks_borrowed, subscriberId, bookNumber, QStringLiteral("Date borrowed"), borrowed,
-                        QStringLiteral("Date due"), due);
+    Add_circulation_row(rsBooks_borrowed, subscriberId, bookNumber, schema::books_borrowed::DATE_BORROWED, borrowed,
+                        schema::books_borrowed::DATE_DUE, due);
 }
 
 void Browsing_fixture::Add_request(const QString& subscriberId, qint32 bookNumber, const QDate& requested,
                                    const QDate& expires)
 {
-    Add_circulation_row(rsBooks_requested, subscriberId, bookNumber, QStringLiteral("Date requested"), requested,
-                        QStringLiteral("expiry date"), expires);
+    Add_circulation_row(rsBooks_requested, subscriberId, bookNumber, schema::books_requested::DATE_REQUESTED, requested,
+                        schema::books_requested::EXPIRY_DATE, expires);
 }
 
 }  // namespace sheld::testing

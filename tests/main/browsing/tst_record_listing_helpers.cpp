@@ -1,6 +1,7 @@
 #include "Browsing_fixture.h"
 
 #include "Display_formats.h"
+#include "Schema_names.h"
 #include "main/Global_declarations_and_procedures.h"
 #include "main/browsing/Record_listing_helpers.h"
 
@@ -98,11 +99,11 @@ void RecordListingHelpersTest::subscriberNameIsFoundByIdInAnyCase()
 {
     Browsing_fixture::Add_subscriber("00001ABC", "Mrs", "AK", "Banda");
     Browsing_fixture::Add_subscriber("00002ABC", "Mr", "J", "Phiri");
-    rsSubscriber.SetIndex(QStringLiteral("Name index"));
+    rsSubscriber.SetIndex(schema::subscribers::NAME_INDEX);
 
     QCOMPARE(Get_subscriber_name("00002abc"), QStringLiteral("Mr J Phiri"));
     QCOMPARE(rsSubscriber.Index().toLower(), QStringLiteral("subscriberid index"));
-    QCOMPARE(rsSubscriber["Surname"].Value().toString(), QStringLiteral("Phiri"));
+    QCOMPARE(rsSubscriber[schema::subscribers::SURNAME].Value().toString(), QStringLiteral("Phiri"));
     QCOMPARE(Get_subscriber_name("00003ABC"), QStringLiteral("(Not Found)"));
 }
 
@@ -147,7 +148,7 @@ void RecordListingHelpersTest::browseButtonsFollowThePosition()
     QFETCH(bool, nextEnabled);
     for (int i = 1; i <= subscribers; ++i)
         Browsing_fixture::Add_subscriber(QStringLiteral("0000%1ABC").arg(i), "Mr", "J", "Phiri");
-    rsSubscriber.SetIndex(QStringLiteral("SubscriberID index"));
+    rsSubscriber.SetIndex(schema::subscribers::SUBSCRIBER_ID_INDEX);
     rsSubscriber.MoveFirst();
     rsSubscriber.Move(shown);
     const QByteArray bookmark = rsSubscriber.Bookmark();

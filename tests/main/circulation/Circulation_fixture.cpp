@@ -3,6 +3,7 @@
 #include "Display_formats.h"
 #include "Login_context.h"
 #include "New_line.h"
+#include "Schema_names.h"
 #include "Settings_store.h"
 #include "Shared_databases.h"
 #include "main/Global_declarations_and_procedures.h"
@@ -20,11 +21,12 @@ QList<Loan_or_request_row> Read_rows(const QString& table, const QString& date_f
 {
     QList<Loan_or_request_row> result;
     dao::Recordset rows = dbMain.OpenRecordset(table);
-    rows.SetIndex(QStringLiteral("Book number index"));
+    rows.SetIndex(schema::books_borrowed::BOOK_NUMBER_INDEX);
     if (rows.RecordCount() > 0)
         rows.MoveFirst();
     for (; !rows.Eof(); rows.MoveNext())
-        result.append({rows["Subscriber ID"].Value().toString(), rows["Book number"].Value().toInt(),
+        result.append({rows[schema::books_borrowed::SUBSCRIBER_ID].Value().toString(),
+                       rows[schema::books_borrowed::BOOK_NUMBER].Value().toInt(),
                        rows[date_field].Value().toDateTime(), rows[until_field].Value().toDateTime()});
     rows.Close();
     return result;
@@ -91,25 +93,26 @@ void Circulation_fixture::Add_request(std::int32_t book, const QString& id, cons
 
 QList<Loan_or_request_row> Circulation_fixture::Loans() const
 {
-    return Read_rows(QStringLiteral("Books borrowed table"), QStringLiteral("Date borrowed"),
-                     QStringLiteral("Date due"));
+    return Read_rows(schema::books_borrowed::TABLE, schema::books_borrowed::DATE_BORROWED,
+                     schema::books_borrowed::DATE_DUE);
 }
 
 QList<Loan_or_request_row> Circulation_fixture::Requests() const
 {
-    return Read_rows(QStringLiteral("Books requested table"), QStringLiteral("Date requested"),
-                     QStringLiteral("expiry date"));
+    return Read_rows(schema::books_requested::TABLE, schema::books_requested::DATE_REQUESTED,
+                     schema::books_requested::EXPIRY_DATE);
 }
 
 QList<Main_log_row> Circulation_fixture::Main_log_rows() const
 {
+    using namespace schema::main_log;
     QList<Main_log_row> result;
-    dao::Recordset rows = dbTransactions.OpenRecordset(QStringLiteral("Main log"));
+    dao::Recordset rows = dbTransactions.OpenRecordset(TABLE);
     for (; !rows.Eof(); rows.MoveNext()) {
-        const QVariant extra = rows["Extra date"].Value();
-        result.append({rows["Date"].Value().toDateTime(), rows["Subscriber id"].Value().toString(),
-                       std::int16_t(rows["Type"].Value().toInt()), rows["Book number"].Value().toInt(),
-                       rows["Amount"].Value().value<vb::Currency>(),
+        const QVariant extra = rows[EXTRA_DATE].Value();
+        result.append({rows[DATE].Value().toDateTime(), rows[SUBSCRIBER_ID].Value().toString(),
+                       std::int16_t(rows[TYPE].Value().toInt()), rows[BOOK_NUMBER].Value().toInt(),
+                       rows[AMOUNT].Value().value<vb::Currency>(),
                        extra.isNull() ? std::nullopt : std::optional<QDateTime>(extra.toDateTime())});
     }
     rows.Close();

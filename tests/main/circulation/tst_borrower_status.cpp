@@ -1,6 +1,7 @@
 #include "Circulation_fixture.h"
 
 #include "Display_formats.h"
+#include "Schema_names.h"
 #include "Shared_databases.h"
 #include "main/Global_declarations_and_procedures.h"
 #include "main/circulation/Borrow_Return_Requests_procedures.h"
@@ -121,7 +122,7 @@ void BorrowerStatusTest::borrowingLimitFollowsTheRule()
         QCOMPARE(fixture.Boxes().Last().buttons, ui::vbOKOnly);
     }
     QCOMPARE(rsSubscriber.Index(), QStringLiteral("SubscriberID index"));
-    QCOMPARE(rsSubscriber["Subscriber ID"].Value().toString(), ID);
+    QCOMPARE(rsSubscriber[schema::subscribers::SUBSCRIBER_ID].Value().toString(), ID);
 }
 
 void BorrowerStatusTest::borrowingLimitOfAnUnknownSubscriberIsZero()
@@ -194,7 +195,7 @@ void BorrowerStatusTest::countsFindTheIdInAnyCaseAndCompareWithToday()
     const QString statement = QStringLiteral("Parameters [subscriber IDnum] Text;Select count(*) as [number Borrowed]  "
                                              "From [books borrowed table] Where [subscriber id] = [Subscriber IDnum];");
     QCOMPARE(strLast_SQL, statement);
-    QCOMPARE(dbMain.QueryDefs(QStringLiteral("Query Obj")).SQL(), statement);
+    QCOMPARE(dbMain.QueryDefs(schema::queries::QUERY_OBJ).SQL(), statement);
     QCOMPARE(Count_overdue_loans(typed), 1);   // due today is not overdue
     QCOMPARE(Count_books_requested(typed), 2);
     QCOMPARE(Count_expired_requests(typed), 1);   // expiring today has not expired

@@ -9,6 +9,7 @@
 #include "Display_formats.h"
 #include "Log_types.h"
 #include "Login_context.h"
+#include "Schema_names.h"
 #include "main/Global_declarations_and_procedures.h"
 
 #include "platform/ui/message_box.h"
@@ -500,7 +501,7 @@ void BooksBorrowedOrRequestedTest::failedLogRowUndoesTheChange()
             Drop_on_bin(list, 1);
         else
             QTest::mouseClick(list.txtDue_date[1], Qt::LeftButton);
-        rsMain_log = dbTransactions.OpenRecordset("Main log");
+        rsMain_log = dbTransactions.OpenRecordset(schema::main_log::TABLE);
     }));
 
     QCOMPARE(fixture_->Boxes().Last().title, QString("Error"));

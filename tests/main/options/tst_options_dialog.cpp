@@ -5,6 +5,7 @@
 #include "main/frmSheldmain.h"
 
 #include "Modal_watcher.h"
+#include "Schema_names.h"
 #include "Test_installation.h"
 
 #include "Access_rights_constants.h"
@@ -55,11 +56,11 @@ const QString SHOWN_PASSWORD = QStringLiteral("********");
 Rows Stored_rows()
 {
     Rows rows;
-    dao::Recordset table = dbMain.OpenRecordset(QStringLiteral("setup table"));
+    dao::Recordset table = dbMain.OpenRecordset(schema::setup::TABLE);
     if (table.RecordCount() > 0)
         for (table.MoveFirst(); !table.Eof(); table.MoveNext())
-            rows.append({Unscramble(table["Identifier"].Value().toString()),
-                         Unscramble(table["Variable"].Value().toString())});
+            rows.append({Unscramble(table[schema::setup::IDENTIFIER].Value().toString()),
+                         Unscramble(table[schema::setup::VARIABLE].Value().toString())});
     table.Close();
     std::sort(rows.begin(), rows.end());
     return rows;

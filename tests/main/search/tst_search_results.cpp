@@ -2,6 +2,7 @@
 
 #include "Circulation_fixture.h"
 #include "Display_formats.h"
+#include "Schema_names.h"
 #include "Shared_databases.h"
 #include "main/Global_declarations_and_procedures.h"
 #include "main/browsing/Record_listing_helpers.h"
@@ -166,10 +167,11 @@ void Add_subscriber_00001ABC(testing::Circulation_fixture& fixture)
 {
     fixture.Add_subscriber("00001ABC", "Dr", "JK", "Banda", Days_from_today(30), 4, 250, "0200");
     // A home address with a trailing line break, and no contact address at all.
-    Change_subscriber("00001ABC", {{"Home address", "12 Main St\r\nKabwe\r\n"},
-                                   {"Home Phone Number", "0977"},
-                                   {"Contact Address", QVariant()},
-                                   {"Remark", "Reads a lot"}});
+    using namespace schema::subscribers;
+    Change_subscriber("00001ABC", {{HOME_ADDRESS, "12 Main St\r\nKabwe\r\n"},
+                                   {HOME_PHONE_NUMBER, "0977"},
+                                   {CONTACT_ADDRESS, QVariant()},
+                                   {REMARK, "Reads a lot"}});
 }
 
 void SearchResultsTest::subscriberPageListsAddressesLoansAndRequests()

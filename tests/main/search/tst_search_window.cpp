@@ -1,6 +1,7 @@
 #include "main/search/frmSearch.h"
 
 #include "Circulation_fixture.h"
+#include "Schema_names.h"
 #include "Shared_databases.h"
 #include "main/Global_declarations_and_procedures.h"
 #include "main/frmSheldmain.h"
@@ -142,7 +143,7 @@ void SearchWindowTest::statementStaysStoredAsWritten()
     Search(field, "x");
     Search(field, "x");
     QCOMPARE(strLast_SQL, statement);
-    QCOMPARE(dbMain.QueryDefs("Query Obj").SQL(), statement);
+    QCOMPARE(dbMain.QueryDefs(schema::queries::QUERY_OBJ).SQL(), statement);
 }
 
 void SearchWindowTest::notFoundNamesTheField_data()
@@ -232,7 +233,7 @@ void SearchWindowTest::bookOnLoanAndRequestedIsOneRowWithItsLoanAndRequest()
                                  "Requested by", "Date requested", "Expiry Date"};
     for (int column = 0; column < columns.size(); ++column)
         QCOMPARE(rsSearch_results[columns[column]].Value(), loan_and_request[column]);
-    QCOMPARE(rsSearch_results["Book Title"].Value(), "Tides");
+    QCOMPARE(rsSearch_results[schema::books::BOOK_TITLE].Value(), "Tides");
     const QString page = Search_results_window().Results_text();
     QVERIFY(page.startsWith("Match  1 of  1\r\n"));
     QVERIFY(page.contains("\r\nLOAN DATA\r\nOut to\t\t00001ABC - Mr K Banda\r\n"));

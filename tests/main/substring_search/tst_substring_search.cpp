@@ -1,6 +1,7 @@
 #include "main/substring_search/frmEmbedded_search.h"
 
 #include "Circulation_fixture.h"
+#include "Schema_names.h"
 #include "Settings_file.h"
 #include "Shared_databases.h"
 #include "main/Global_declarations_and_procedures.h"
@@ -49,7 +50,7 @@ void Set_working_path(const QString& path)
 QStringList Rows_of_search(const QString& key_field)
 {
     QStringList keys;
-    dao::Recordset search = dbWorking.OpenRecordset(QStringLiteral("Search"));
+    dao::Recordset search = dbWorking.OpenRecordset(schema::working::SEARCH);
     for (; !search.Eof(); search.MoveNext())   // opened on its first row, if any
         keys << search[key_field].Value().toString();
     search.Close();
@@ -138,11 +139,11 @@ void SubstringSearchTest::Add_register_and_catalogue()
     fixture_->Add_subscriber(QStringLiteral("00012XYZ"), QStringLiteral("Mrs"), QStringLiteral("K"),
                              QStringLiteral("Smith"));
     // A subscriber whose initials hold no value: the search reads them as the empty text.
-    dao::Recordset subscribers = dbMain.OpenRecordset(QStringLiteral("Subscriber table"));
-    subscribers.SetIndex(QStringLiteral("Subscriberid index"));
+    dao::Recordset subscribers = dbMain.OpenRecordset(schema::subscribers::TABLE);
+    subscribers.SetIndex(schema::subscribers::SUBSCRIBER_ID_INDEX);
     subscribers.Seek(QStringLiteral("="), QStringLiteral("00012XYZ"));
     subscribers.Edit();
-    subscribers[QStringLiteral("Initials")].SetValue(QVariant());
+    subscribers[schema::subscribers::INITIALS].SetValue(QVariant());
     subscribers.Update();
     subscribers.Close();
 
@@ -195,7 +196,8 @@ void SubstringSearchTest::searchKeepsExactlyTheMatchingRows()
 
     QVERIFY(fixture_->Boxes().Shown().isEmpty());
     QVERIFY(dao::IsSameFile(dbWorking.Name(), fixture_->Files().working_database));
-    const QString key = kind == QLatin1String("Book") ? QStringLiteral("Book number") : QStringLiteral("Subscriber ID");
+    const QString& key =
+        kind == QLatin1String("Book") ? schema::books::BOOK_NUMBER : schema::subscribers::SUBSCRIBER_ID;
     QCOMPARE(Rows_of_search(key), rows);
     QCOMPARE(window_->pbrSearch->value(), 100);
     frmSearch_results& results = Search_results_window();
@@ -212,16 +214,16 @@ void SubstringSearchTest::bookRowsCarryTheirLoanAndRequest()
 
     Search(QStringLiteral("tides"), BOOK_TITLE);
 
-    dao::Recordset search = dbWorking.OpenRecordset(QStringLiteral("Search"));
+    dao::Recordset search = dbWorking.OpenRecordset(schema::working::SEARCH);
     search.MoveFirst();
-    QCOMPARE(search[QStringLiteral("Book number")].Value().toInt(), 12);
-    QCOMPARE(search[QStringLiteral("Book author")].Value().toString(), QStringLiteral("Phiri"));
+    QCOMPARE(search[schema::books::BOOK_NUMBER].Value().toInt(), 12);
+    QCOMPARE(search[schema::books::BOOK_AUTHOR].Value().toString(), QStringLiteral("Phiri"));
     QCOMPARE(search[QStringLiteral("Out to")].Value().toString(), QStringLiteral("00001ABC"));
-    QCOMPARE(search[QStringLiteral("Date borrowed")].Value().toDateTime(), Days_from_today(-3));
-    QCOMPARE(search[QStringLiteral("Date due")].Value().toDateTime(), Days_from_today(11));
+    QCOMPARE(search[schema::books_borrowed::DATE_BORROWED].Value().toDateTime(), Days_from_today(-3));
+    QCOMPARE(search[schema::books_borrowed::DATE_DUE].Value().toDateTime(), Days_from_today(11));
     QCOMPARE(search[QStringLiteral("Requested by")].Value().toString(), QStringLiteral("00002ABC"));
-    QCOMPARE(search[QStringLiteral("Date requested")].Value().toDateTime(), Days_from_today(-1));
-    QCOMPARE(search[QStringLiteral("Expiry Date")].Value().toDateTime(), Days_from_today(6));
+    QCOMPARE(search[schema::books_requested::DATE_REQUESTED].Value().toDateTime(), Days_from_today(-1));
+    QCOMPARE(search[schema::books_requested::EXPIRY_DATE].Value().toDateTime(), Days_from_today(6));
     search.MoveNext();
     QVERIFY(search.Eof());
     search.Close();
@@ -260,7 +262,7 @@ void SubstringSearchTest::noMatchShowsMatchNotFound()
     QVERIFY(!box.inTransaction);
     QCOMPARE(window_->pbrSearch->value(), progress);
     QVERIFY(!Search_results_window().isVisible());
-    QCOMPARE(Rows_of_search(QStringLiteral("Book number")), QStringList());
+    QCOMPARE(Rows_of_search(schema::books::BOOK_NUMBER), QStringList());
 }
 
 void SubstringSearchTest::workingPathWithAnApostropheWorks()
@@ -272,12 +274,12 @@ void SubstringSearchTest::workingPathWithAnApostropheWorks()
     Search(QStringLiteral("phiri"), BOOK_AUTHOR);
     QVERIFY(QFileInfo::exists(path));
     QVERIFY(dao::IsSameFile(dbWorking.Name(), path));
-    QCOMPARE(Rows_of_search(QStringLiteral("Book number")), (QStringList{"12", "1200"}));
+    QCOMPARE(Rows_of_search(schema::books::BOOK_NUMBER), (QStringList{"12", "1200"}));
 
     // The next pass makes the file anew: only its own matches are left.
     window_.emplace();
     Search(QStringLiteral("low"), BOOK_TITLE);
-    QCOMPARE(Rows_of_search(QStringLiteral("Book number")), QStringList{"112"});
+    QCOMPARE(Rows_of_search(schema::books::BOOK_NUMBER), QStringList{"112"});
     QCOMPARE(Search_results_window().Results_text().left(16), QStringLiteral("Match  1 of  1\r\n"));
 }
 
@@ -304,7 +306,7 @@ void SubstringSearchTest::workingPathOfTheMainDatabaseIsRefused()
     QVERIFY(QFileInfo::exists(main_file.filePath()));
     QCOMPARE(QFileInfo(main_file.filePath()).size(), size_before);
     QVERIFY(dbMain.IsOpen());
-    QCOMPARE(dbMain.OpenRecordset(QStringLiteral("Books Table")).RecordCount(), 4L);
+    QCOMPARE(dbMain.OpenRecordset(schema::books::TABLE).RecordCount(), 4L);
     QVERIFY(!dbWorking.IsOpen());
 }
 
@@ -331,7 +333,7 @@ void SubstringSearchTest::workingFileInUseIsLeftAlone()
     QVERIFY(!Search_results_window().isVisible());
     // The file keeps the last search's rows.
     dbWorking = wsDefault->OpenDatabase(path);
-    QCOMPARE(Rows_of_search(QStringLiteral("Book number")), (QStringList{"12", "112", "13"}));
+    QCOMPARE(Rows_of_search(schema::books::BOOK_NUMBER), (QStringList{"12", "112", "13"}));
 }
 
 void SubstringSearchTest::cancelStopsThePassAndShowsNothing()

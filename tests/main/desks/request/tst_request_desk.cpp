@@ -6,6 +6,7 @@
 #include "Desk_boxes.h"
 #include "Desk_keys.h"
 #include "Log_types.h"
+#include "Schema_names.h"
 
 #include "platform/ui/message_box.h"
 
@@ -167,7 +168,7 @@ private slots:
     {
         Enter_book(*desk_, QStringLiteral("1"));
         Enter_with_refused_write(*desk_, fixture_->Boxes(), fixture_->Files().transactions_database,
-                                 QStringLiteral("Main log"), Refused_write::Insert);
+                                 schema::main_log::TABLE, Refused_write::Insert);
         QCOMPARE(fixture_->Boxes().Shown().size(), 1);
         QCOMPARE(fixture_->Boxes().Last().title, QStringLiteral("Error"));
         QCOMPARE(fixture_->Requests().size(), 0);

@@ -6,6 +6,7 @@
 #include "Desk_boxes.h"
 #include "Desk_keys.h"
 #include "Log_types.h"
+#include "Schema_names.h"
 #include "main/Global_declarations_and_procedures.h"
 
 #include "platform/ui/message_box.h"
@@ -165,7 +166,7 @@ private slots:
     void refusedSecondEnterDropsTheBook()
     {
         Enter_book(*desk_, QStringLiteral("1"));
-        rsBooks_borrowed.SetIndex(QStringLiteral("Book number index"));
+        rsBooks_borrowed.SetIndex(schema::books_borrowed::BOOK_NUMBER_INDEX);
         rsBooks_borrowed.Seek(QStringLiteral("="), 1);
         rsBooks_borrowed.Delete();
 
@@ -187,7 +188,7 @@ private slots:
     {
         Enter_book(*desk_, QStringLiteral("1"));
         Enter_with_refused_write(*desk_, fixture_->Boxes(), fixture_->Files().main_database,
-                                 QStringLiteral("Books borrowed table"), Refused_write::Delete);
+                                 schema::books_borrowed::TABLE, Refused_write::Delete);
         QCOMPARE(fixture_->Boxes().Shown().size(), 1);
         QCOMPARE(fixture_->Boxes().Last().title, QStringLiteral("Error"));
         QCOMPARE(fixture_->Main_log_rows().size(), 0);
