@@ -361,7 +361,7 @@ void SubstringSearchTest::cancelStopsThePassAndShowsNothing()
 void SubstringSearchTest::passStaysResponsiveAndCancelStopsItMidway()
 {
     constexpr int BOOKS = 5000;
-    dao::Recordset books = dbMain.OpenRecordset(testing::BOOKS_TABLE);
+    dao::Recordset books = dbMain.OpenRecordset(schema::books::TABLE);
     wsDefault->BeginTrans();
     for (int number = 1; number <= BOOKS; ++number)
         testing::Add_row(books, testing::Book_fields(number, QStringLiteral("Tide ") + QString::number(number),
