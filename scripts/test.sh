@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test with windows offscreen.
+# Installs what is missing, then builds and runs every test (windows offscreen) twice: the normal build in build/,
+# and a build with AddressSanitizer and UndefinedBehaviorSanitizer in build-sanitize/ (no benchmarks there).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
-./scripts/build.sh
 export QT_QPA_PLATFORM=offscreen
+./scripts/build.sh build
 ctest --test-dir build --output-on-failure -j "$(nproc)"
+./scripts/build.sh build-sanitize -DSHELDARA_SANITIZE=ON -DSHELDARA_BUILD_BENCH=OFF
+ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)"

@@ -8,18 +8,20 @@ namespace ui::testing {
 template <class Derived>
 class ScopedTestHook {
 public:
-    static Derived* Active() { return active_; }
+    // The cast is made here, on a finished object, never in the constructor: while the base is being built the
+    // object is not yet a Derived, and casting it there is undefined behaviour.
+    static Derived* Active() { return static_cast<Derived*>(active_); }
 
     ScopedTestHook(const ScopedTestHook&) = delete;
     ScopedTestHook& operator=(const ScopedTestHook&) = delete;
 
 protected:
-    ScopedTestHook() : previous_(active_) { active_ = static_cast<Derived*>(this); }
+    ScopedTestHook() : previous_(active_) { active_ = this; }
     ~ScopedTestHook() { active_ = previous_; }
 
 private:
-    Derived* previous_;
-    static inline Derived* active_ = nullptr;
+    ScopedTestHook* previous_;
+    static inline ScopedTestHook* active_ = nullptr;
 };
 
 }  // namespace ui::testing
