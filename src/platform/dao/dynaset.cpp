@@ -52,7 +52,7 @@ Dynaset::Dynaset(std::shared_ptr<DatabaseImpl> db, QString recordsetName, const 
     database->CheckOpen();
     WorkspaceImpl* workspace = database->workspace;
     Statement plain = PrepareStatement(workspace, text.sql, text, values);
-    if (!sqlite3_stmt_readonly(plain.get())) throw Error(errNotSupported, QStringLiteral("Operation is not supported for this type of object."));
+    if (!sqlite3_stmt_readonly(plain.get())) ThrowNotSupported();
     QByteArray schema, table;
     QStringList columns;
     if (SingleTableSource(plain.get(), &schema, &table, &columns)) {
