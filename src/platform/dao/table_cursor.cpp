@@ -51,6 +51,8 @@ void TableCursor::SetIndex(const QString& indexName) {
         orderAscending_ += (c ? ", " : "") + term;
         orderDescending_ += (c ? ", " : "") + term + " DESC";
     }
+    queryTexts_.clear();
+    rowidQuery_ = "SELECT " + selectList_ + " FROM " + table_.qualified + " WHERE rowid = ?";
     window_.clear();
     windowAt_ = -1;
     // The current row stays current; its key in the new order is read again.
@@ -65,8 +67,11 @@ void TableCursor::SetIndex(const QString& indexName) {
 
 QString TableCursor::Index() const { return index_ < 0 ? QString() : table_.indexes[index_].name; }
 
-QList<RowData> TableCursor::Fetch(const QVariantList& key, Segment segment, int limit) {
-    QByteArray sql = "SELECT " + selectList_ + " FROM " + table_.qualified;
+const QByteArray& TableCursor::QueryText(Segment segment) {
+    const int shape = (segment.equalCount * 8 + int(segment.range)) * 2 + int(segment.descending);
+    QByteArray& sql = queryTexts_[shape];
+    if (!sql.isEmpty()) return sql;
+    sql = "SELECT " + selectList_ + " FROM " + table_.qualified;
     QByteArray where;
     for (int c = 0; c < segment.equalCount; ++c) where += (c ? " AND " : "") + ComponentTerm(c) + " IS ?";
     const QByteArray rangeTerm = ComponentTerm(segment.equalCount);
@@ -80,19 +85,51 @@ QList<RowData> TableCursor::Fetch(const QVariantList& key, Segment segment, int 
     }
     if (!where.isEmpty()) sql += " WHERE " + where;
     sql += " ORDER BY " + (segment.descending ? orderDescending_ : orderAscending_) + " LIMIT ?";
+    return sql;
+}
 
-    Statement query = database->workspace->Prepare(sql);
+namespace {
+
+// A key component as stored, bound by the next move's query. Where the field's value already is the stored
+// one (text read as text, a whole number within int), it is shared instead of read a second time.
+QVariant StoredKeyComponent(sqlite3_stmt* statement, int column, const QVariant& fieldValue, int fieldType) {
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_NULL: return {};
+    case SQLITE_TEXT:
+        if (fieldType == dbText) return fieldValue;
+        break;
+    case SQLITE_INTEGER:
+        if ((fieldType == dbLong || fieldType == dbInteger) && fieldValue.typeId() == QMetaType::Int &&
+            sqlite3_column_int64(statement, column) == fieldValue.toInt())
+            return fieldValue;
+        break;
+    default: break;
+    }
+    return ReadValue(statement, column, 0);
+}
+
+}  // namespace
+
+RowData TableCursor::ReadPositionedRow(sqlite3_stmt* statement) const {
+    RowData row = ReadRow(statement, fields, int(keyColumns_.size()));
+    const int keyBase = 1 + int(fields.size());
+    for (int c = 0; c < keyColumns_.size(); ++c) {
+        const int field = keyColumns_[c];
+        row.values << StoredKeyComponent(statement, keyBase + c, row.values[field], fields[field]->type);
+    }
+    return row;
+}
+
+QList<RowData> TableCursor::Fetch(const QVariantList& key, Segment segment, int limit) {
+    Statement query = database->workspace->Prepare(QueryText(segment));
     int position = 1;
     for (int c = 0; c < segment.equalCount; ++c) query.Bind(position++, key[c]);
     if (segment.range == Range::Greater || segment.range == Range::Less) query.Bind(position++, key[segment.equalCount]);
     query.Bind(position, limit);
     QList<RowData> rows;
-    const int keyBase = 1 + int(fields.size());
-    while (query.Step()) {
-        RowData row = ReadRow(query.get(), fields);
-        for (int c = 0; c < keyColumns_.size(); ++c) row.values << ReadValue(query.get(), keyBase + c, 0);
-        rows << std::move(row);
-    }
+    rows.reserve(limit);
+    // The limit reached, the statement has no row left: it is reset without another step.
+    while (rows.size() < limit && query.Step()) rows << ReadPositionedRow(query.get());
     return rows;
 }
 
@@ -124,14 +161,11 @@ QVariantList TableCursor::PositionKey() const {
 }
 
 RowData TableCursor::ReadByRowid(qint64 rowid, bool* found) {
-    Statement query = database->workspace->Prepare("SELECT " + selectList_ + " FROM " + table_.qualified + " WHERE rowid = ?");
+    Statement query = database->workspace->Prepare(rowidQuery_);
     query.Bind(1, rowid);
     *found = query.Step();
     if (!*found) return {};
-    RowData row = ReadRow(query.get(), fields);
-    const int keyBase = 1 + int(fields.size());
-    for (int c = 0; c < keyColumns_.size(); ++c) row.values << ReadValue(query.get(), keyBase + c, 0);
-    return row;
+    return ReadPositionedRow(query.get());
 }
 
 void TableCursor::LandOn(const RowData& row) {

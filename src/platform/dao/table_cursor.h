@@ -32,6 +32,8 @@ private:
     };
 
     QByteArray ComponentTerm(int component) const;
+    const QByteArray& QueryText(Segment segment);   // made once per shape and order
+    RowData ReadPositionedRow(sqlite3_stmt* statement) const;   // the fields, then the key components as stored
     QList<RowData> Fetch(const QVariantList& key, Segment segment, int limit);
     // Rows strictly after (or before) the first `count` components of `key`, nearest first.
     QList<RowData> FetchBeyond(const QVariantList& key, int count, bool forward, int limit);
@@ -49,6 +51,8 @@ private:
     QList<int> keyColumns_;
     QByteArray selectList_;   // row id, every field, then the key columns as stored
     QByteArray orderAscending_, orderDescending_;
+    QHash<int, QByteArray> queryTexts_;   // by segment shape, for the order in use
+    QByteArray rowidQuery_;
 
     QList<RowData> window_;   // rows in the direction of travel; window_[windowAt_] is the current row
     int windowAt_ = -1;

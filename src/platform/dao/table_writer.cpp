@@ -58,10 +58,10 @@ std::optional<RowData> TableWriter::Read(qint64 rowid, const QList<std::shared_p
     return ReadRow(select.get(), fields);
 }
 
-RowData ReadRow(sqlite3_stmt* statement, const QList<std::shared_ptr<FieldData>>& fields) {
+RowData ReadRow(sqlite3_stmt* statement, const QList<std::shared_ptr<FieldData>>& fields, int moreValues) {
     RowData row;
     row.rowid = sqlite3_column_int64(statement, 0);
-    row.values.reserve(fields.size());
+    row.values.reserve(fields.size() + moreValues);
     for (int i = 0; i < fields.size(); ++i) row.values << ReadValue(statement, i + 1, fields[i]->type);
     return row;
 }

@@ -29,8 +29,9 @@ private:
     QByteArray selectList_;
 };
 
-// Reads the current result row of `statement` (row id in column 0, fields after it) as the given fields.
-RowData ReadRow(sqlite3_stmt* statement, const QList<std::shared_ptr<FieldData>>& fields);
+// Reads the current result row of `statement` (row id in column 0, fields after it) as the given fields, with
+// room for `moreValues` the caller appends.
+RowData ReadRow(sqlite3_stmt* statement, const QList<std::shared_ptr<FieldData>>& fields, int moreValues = 0);
 [[noreturn]] void ThrowRecordDeleted();
 
 }  // namespace dao

@@ -250,6 +250,27 @@ private slots:
         QCOMPARE(ErrorOf([&] { empty.MoveNext(); }), 3021);
     }
 
+    // A cursor finds its next row from the key as stored, which is not always the value read: a number that SQL
+    // wrote with a fraction into a Long field reads rounded, a date reads as a date-time.
+    void walksStepFromKeysAsStored() {
+        Database db = Books(QStringLiteral("stored-keys.db"));
+        db.Execute(QStringLiteral("UPDATE [Books Table] SET [Book Number] = 6.5 WHERE [Book Number] = 7"));
+        db.Execute(QStringLiteral("UPDATE [Books Table] SET [Date registered] = [Date registered] + 0.25 WHERE [Book Number] = 3"));
+        Recordset rs = db.OpenRecordset(QStringLiteral("Books Table"));
+        for (bool inTransaction : {false, true}) {
+            if (inTransaction) ws_.BeginTrans();
+            rs.SetIndex(QStringLiteral("Book number index"));
+            QCOMPARE(Walk(rs), (QList<int>{1, 3, 5, 6, 9}));
+            rs.SetIndex(QStringLiteral("Registered on index"));
+            QCOMPARE(Walk(rs), (QList<int>{1, 3, 5, 6, 9}));
+            rs.MoveLast();
+            QList<int> backwards;
+            for (; !rs.Bof(); rs.MovePrevious()) backwards << rs[QStringLiteral("Book Number")].Value().toInt();
+            QCOMPARE(backwards, (QList<int>{9, 6, 5, 3, 1}));
+            if (inTransaction) ws_.CommitTrans();
+        }
+    }
+
     void bookmarksEditsAndDeletes() {
         Database db = Books(QStringLiteral("edit.db"));
         Recordset rs = db.OpenRecordset(QStringLiteral("Books Table"));
