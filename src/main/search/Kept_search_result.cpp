@@ -27,7 +27,7 @@ QVariant Kept_search_result::Value(long index, const QString& field) const
 {
     const auto column = columns_.constFind(field.toUpper());
     if (column == columns_.constEnd())
-        throw dao::Error(dao::errItemNotFound, QStringLiteral("Item not found in this collection."));
+        dao::Raise(dao::catalogue::ItemNotFound);
     return rows_.at(index).at(*column);
 }
 

@@ -22,7 +22,7 @@ public:
     static Kept_search_result Copy_of(dao::Recordset& result);
 
     long Count() const { return static_cast<long>(rows_.size()); }
-    // The value of a field (named in any case) of the row at `index` (from 0); 3265 for a field the rows lack.
+    // The value of a field (named in any case) of the row at `index` (from 0); ItemNotFound for a field the rows lack.
     QVariant Value(long index, const QString& field) const;
 
 private:

@@ -46,7 +46,7 @@ void Register(sqlite3* db, Test_context* context)
                                               context ? Test_row : nullptr, nullptr, nullptr,
                                               context ? Forget_context : nullptr);
     if (rc != SQLITE_OK)
-        throw dao::Error(dao::errEngine, QString::fromUtf8(sqlite3_errstr(rc)));
+        dao::Raise(dao::catalogue::EngineMessage, QString::fromUtf8(sqlite3_errstr(rc)));
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ WorkspaceImpl::WorkspaceImpl() {
         const QString message = QString::fromUtf8(sqlite3_errmsg(db));
         sqlite3_close(db);
         db = nullptr;
-        throw Error(errEngine, message);
+        Raise(catalogue::EngineMessage, message);
     }
     sqlite3_busy_timeout(db, 5000);
     sqlite3_extended_result_codes(db, 1);
@@ -121,7 +121,7 @@ std::shared_ptr<DatabaseImpl> WorkspaceImpl::AttachFile(const QString& path, Fil
     try {
         attach.Run();
     } catch (const Error& error) {
-        if (error.Number() == errEngine) throw Error(3051, QStringLiteral("The database engine cannot open the file '%1'.").arg(path));
+        if (error.Number() == errEngine) Raise(catalogue::CannotOpenFile, path);
         throw;
     }
     database->open = true;
@@ -131,7 +131,7 @@ std::shared_ptr<DatabaseImpl> WorkspaceImpl::AttachFile(const QString& path, Fil
         if (!readOnly) Exec("PRAGMA \"" + database->alias + "\".journal_mode = DELETE");
     } catch (const Error&) {
         database->Close();
-        throw Error(errUnrecognizedFormat, QStringLiteral("Unrecognized database format '%1'.").arg(path));
+        Raise(catalogue::UnrecognizedFormatOf, path);
     }
     return database;
 }
@@ -203,7 +203,7 @@ int TableInfo::IndexOf(const QString& name) const {
 }
 
 void DatabaseImpl::CheckOpen() const {
-    if (!open) throw Error(errObjectInvalid, QStringLiteral("Object invalid or no longer set."));
+    if (!open) Raise(catalogue::ObjectInvalid);
 }
 
 QByteArray DatabaseImpl::Qualify(const QString& exactName) const { return '"' + alias + "\"." + QuoteIdentifier(exactName); }
@@ -227,7 +227,7 @@ QString DatabaseImpl::FindTableName(const QString& name) const {
 TableInfo DatabaseImpl::Table(const QString& name) const {
     TableInfo info;
     info.name = FindTableName(name);
-    if (info.name.isEmpty()) throw Error(errTableNotFound, TableNotFoundText(name));
+    if (info.name.isEmpty()) Raise(catalogue::TableNotFound, name);
     info.qualified = Qualify(info.name);
     {
         Statement columns = workspace->Prepare("SELECT name, type, \"notnull\", pk FROM pragma_table_info(?1, ?2) ORDER BY cid");
@@ -270,7 +270,7 @@ bool DatabaseImpl::InWriteTransaction() const { return sqlite3_txn_state(workspa
 
 void DatabaseImpl::Close() {
     if (!open) return;
-    if (workspace->InTransaction()) throw Error(errEngine, QStringLiteral("A database cannot be closed inside a transaction."));
+    if (workspace->InTransaction()) Raise(catalogue::CloseInsideTransaction);
     workspace->DropStatements();
     Statement detach = workspace->Prepare("DETACH DATABASE ?1");
     detach.Bind(1, QString::fromUtf8(alias));

@@ -57,7 +57,7 @@ struct WorkspaceImpl {
     void SchemaChanged() { ++epoch; }
     void DropStatements();
 
-    // Attaches a database file (absolute path) under a fresh name; 3051 when it cannot be opened, 3343 when it
+    // Attaches a database file (absolute path) under a fresh name; CannotOpenFile when it cannot be opened, UnrecognizedFormatOf when it
     // is no database.
     std::shared_ptr<DatabaseImpl> AttachFile(const QString& path, FileLock lock, bool readOnly);
     // The open database of this workspace that is the same file as `path`, if any.
@@ -117,7 +117,7 @@ struct DatabaseImpl : std::enable_shared_from_this<DatabaseImpl> {
     QByteArray Qualify(const QString& exactName) const;
     QStringList TableNames() const;          // user tables, in creation order
     QString FindTableName(const QString& name) const;   // exact spelling; empty when missing
-    TableInfo Table(const QString& name) const;         // 3078 when missing
+    TableInfo Table(const QString& name) const;         // TableNotFound when missing
     // The file's schema cookie: every change of its tables, by any program, moves it on.
     qint64 SchemaVersion() const;
     bool InWriteTransaction() const;   // this workspace holds the file's write lock

@@ -3,7 +3,6 @@
 #include "platform/dao/dynaset.h"
 #include "platform/dao/error.h"
 #include "platform/dao/schema_objects.h"
-#include "platform/dao/sqlite_errors.h"
 #include "platform/dao/table_cursor.h"
 
 #include <QRegularExpression>
@@ -19,7 +18,7 @@ void Database::Close() {
 bool Database::IsOpen() const { return impl_ && impl_->open; }
 
 Recordset Database::OpenRecordset(const QString& source, RecordsetType type) {
-    if (!impl_) throw Error(errObjectInvalid, QStringLiteral("Object invalid or no longer set."));
+    if (!impl_) Raise(catalogue::ObjectInvalid);
     impl_->CheckOpen();
     const QString table = impl_->FindTableName(source.trimmed());
     if (!table.isEmpty()) {
@@ -31,20 +30,20 @@ Recordset Database::OpenRecordset(const QString& source, RecordsetType type) {
     if (QueryDefNames().contains(source.trimmed(), Qt::CaseInsensitive)) return QueryDefs(source.trimmed()).OpenRecordset(type);
     static const QRegularExpression statement(QStringLiteral("^\\s*(SELECT|PARAMETERS|TRANSFORM|WITH)\\b"),
                                               QRegularExpression::CaseInsensitiveOption);
-    if (!statement.match(source).hasMatch()) throw Error(errTableNotFound, TableNotFoundText(source));
+    if (!statement.match(source).hasMatch()) Raise(catalogue::TableNotFound, source);
     const SqlText text = Translate(*impl_, source);
-    if (text.kind != SqlText::Kind::Select) throw Error(3219, QStringLiteral("Invalid operation."));
+    if (text.kind != SqlText::Kind::Select) Raise(catalogue::InvalidOperation);
     return Recordset(std::make_shared<Dynaset>(impl_, QString(), text, ParameterValues{}));
 }
 
 void Database::Execute(const QString& jetSql) {
-    if (!impl_) throw Error(errObjectInvalid, QStringLiteral("Object invalid or no longer set."));
+    if (!impl_) Raise(catalogue::ObjectInvalid);
     impl_->CheckOpen();
     ExecuteTranslated(*impl_, Translate(*impl_, jetSql), {});
 }
 
 TableDefCollection Database::TableDefs() {
-    if (!impl_) throw Error(errObjectInvalid, QStringLiteral("Object invalid or no longer set."));
+    if (!impl_) Raise(catalogue::ObjectInvalid);
     return TableDefCollection(impl_);
 }
 

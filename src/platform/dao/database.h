@@ -18,15 +18,15 @@ public:
     // statement opens a dynaset.
     Recordset OpenRecordset(const QString& tableQueryOrSql, RecordsetType type = dbOpenTable);
     void Execute(const QString& jetSql);
-    // A statement typed by a user: one SELECT that only reads (3219 otherwise, 3078 for a missing table),
-    // opened as a read-only dynaset (Edit, AddNew and Delete are 3027).
+    // A statement typed by a user: one SELECT that only reads (OnlyReading otherwise, TableNotFound for a missing table),
+    // opened as a read-only dynaset (Edit, AddNew and Delete are ReadOnly).
     Recordset OpenUserStatement(const QString& jetSql);
 
     TableDefCollection TableDefs();
     TableDef CreateTableDef(const QString& name);
 
     QueryDef CreateQueryDef(const QString& name, const QString& sql = {});   // stored at once
-    QueryDef QueryDefs(const QString& name);   // 3265 when missing
+    QueryDef QueryDefs(const QString& name);   // ItemNotFound when missing
     QStringList QueryDefNames();
     void DeleteQueryDef(const QString& name);
 

@@ -208,7 +208,7 @@ long Dynaset::RecordCount() {
 void Dynaset::GoToRowid(qint64 rowid) {
     CheckOpen();
     const qsizetype position = rows_->PositionOf(rowid);
-    if (position < 0 || removed_.contains(position)) throw Error(errInvalidBookmark, QStringLiteral("Not a valid bookmark."));
+    if (position < 0 || removed_.contains(position)) Raise(catalogue::InvalidBookmark);
     GoTo(position, 1);
 }
 

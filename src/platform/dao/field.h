@@ -52,7 +52,7 @@ public:
     void Append(const Field& field);
     int Count() const;
     Field operator[](int i) const;
-    Field operator[](const QString& name) const;  // 3265 when missing
+    Field operator[](const QString& name) const;  // ItemNotFound when missing
 
 private:
     std::shared_ptr<QList<Field>> list_;

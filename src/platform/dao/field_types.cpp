@@ -23,7 +23,7 @@ QByteArray DeclaredType(int type, int size) {
     case dbDate: return "DAO_DATE_REAL";
     case dbCurrency: return "DAO_CURRENCY_REAL";
     case dbBoolean: return "DAO_BOOLEAN_INT";
-    default: throw Error(errTypeConversion, QStringLiteral("Invalid field data type."));
+    default: Raise(catalogue::InvalidFieldType);
     }
 }
 
@@ -94,7 +94,7 @@ QByteArray ColumnDefinition(const FieldData& field) {
 
 namespace {
 
-[[noreturn]] void ThrowConversion() { throw Error(errTypeConversion, QStringLiteral("Data type conversion error.")); }
+[[noreturn]] void ThrowConversion() { Raise(catalogue::TypeConversion); }
 
 bool IsCurrency(const QVariant& v) { return v.metaType() == QMetaType::fromType<vb::Currency>(); }
 
@@ -111,7 +111,7 @@ double ToNumber(const QVariant& value) {
 
 QVariant WholeNumber(const QVariant& value, qint64 low, qint64 high) {
     const double number = std::nearbyint(ToNumber(value));   // halves to even, as the runtime rounds
-    if (number < low || number > high) throw Error(errNumericOverflow, NumericOverflowText());
+    if (number < low || number > high) Raise(catalogue::NumericOverflow);
     return QVariant(static_cast<qint64>(number));
 }
 
@@ -130,8 +130,8 @@ QVariant ToStorage(const FieldData& field, const QVariant& value, bool checkRule
     switch (field.type) {
     case dbText: {
         const QString text = ToText(value);
-        if (checkRules && text.isEmpty()) throw Error(errZeroLength, ZeroLengthText(field.name));
-        if (checkRules && field.size > 0 && text.toUcs4().size() > field.size) throw Error(errFieldTooSmall, FieldTooSmallText());
+        if (checkRules && text.isEmpty()) Raise(catalogue::ZeroLength, field.name);
+        if (checkRules && field.size > 0 && text.toUcs4().size() > field.size) Raise(catalogue::FieldTooSmall);
         return text;
     }
     case dbInteger: return WholeNumber(value, -32768, 32767);

@@ -26,7 +26,7 @@ QByteArray ColumnDefinition(const FieldData& field);
 QByteArray QuoteIdentifier(const QString& name);
 
 // The stored form of a value for a field: QString, qint64, double or Null. With checkRules the length,
-// range and zero-length rules are enforced (3163, 3349, 3315); a value of the wrong kind is 3421.
+// range and zero-length rules are enforced (FieldTooSmall, NumericOverflow, ZeroLength); a value of the wrong kind is TypeConversion.
 QVariant ToStorage(const FieldData& field, const QVariant& value, bool checkRules);
 // The API value of a stored form (as ToStorage gives it).
 QVariant FromStorage(const FieldData& field, const QVariant& storage);

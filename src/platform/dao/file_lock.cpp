@@ -9,7 +9,7 @@
 namespace dao {
 
 void ThrowFileInUse(const QString& databasePath) {
-    throw Error(errLocked, QStringLiteral("Could not use '%1'; file already in use.").arg(databasePath));
+    Raise(catalogue::FileInUse, databasePath);
 }
 
 QString FileLock::LockPathOf(const QString& databasePath) { return databasePath + QStringLiteral("-lock"); }

@@ -16,7 +16,7 @@ public:
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
 
-    // Takes the lock at once or throws 3260 "in use"; never waits.
+    // Takes the lock at once or raises FileInUse; never waits.
     static FileLock Acquire(const QString& databasePath, Mode mode);
     void Release();
 
@@ -26,7 +26,7 @@ private:
     int fd_ = -1;
 };
 
-// 3260: the file is open elsewhere in a way that excludes what was asked.
+// FileInUse: the file is open elsewhere in a way that excludes what was asked.
 [[noreturn]] void ThrowFileInUse(const QString& databasePath);
 
 }  // namespace dao

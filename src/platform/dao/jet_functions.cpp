@@ -297,7 +297,7 @@ void RegisterFunctions(sqlite3* db)
                                                       const_cast<Registration*>(&registration), Dispatch, nullptr,
                                                       nullptr, nullptr);
             if (rc != SQLITE_OK)
-                throw dao::Error(dao::errEngine, QString::fromUtf8(sqlite3_errmsg(db)));
+                dao::Raise(dao::catalogue::EngineMessage, QString::fromUtf8(sqlite3_errmsg(db)));
         }
     }
 }

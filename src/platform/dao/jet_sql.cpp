@@ -1,7 +1,7 @@
 #include "platform/dao/jet_sql.h"
 
 #include "platform/dao/jet_date_literal.h"
-#include "platform/dao/jet_error.h"
+#include "platform/dao/error.h"
 #include "platform/dao/jet_functions.h"
 #include "platform/dao/jet_tokenizer.h"
 #include "platform/dao/text_collation.h"
@@ -90,13 +90,11 @@ public:
             result.kind = Translation::Kind::Execute;
             result.sql = Delete();
         } else {
-            Raise(err::InvalidStatement,
-                  QStringLiteral("Invalid SQL statement; expected 'DELETE', 'INSERT', 'PROCEDURE', 'SELECT', or "
-                                 "'UPDATE'."));
+            Raise(catalogue::InvalidStatement);
         }
         AcceptSymbol(";");
         if (Peek().kind != Kind::End)
-            Raise(err::CharactersAfterEnd, QStringLiteral("Characters found after end of SQL statement."));
+            Raise(catalogue::CharactersAfterEnd);
         result.declared = declared_;
         result.placeholderNames = placeholders_;
         result.otherNames = otherNames_;
@@ -132,12 +130,12 @@ private:
         Take();
         return true;
     }
-    void ExpectWord(const char* word, int error)
+    void ExpectWord(const char* word, const ErrorEntry& error)
     {
         if (!AcceptWord(word))
             Fail(error, QStringLiteral("'%1' expected").arg(QLatin1String(word)));
     }
-    void ExpectSymbol(const char* symbol, int error)
+    void ExpectSymbol(const char* symbol, const ErrorEntry& error)
     {
         if (!AcceptSymbol(symbol))
             Fail(error, QStringLiteral("'%1' expected").arg(QLatin1String(symbol)));
@@ -148,16 +146,13 @@ private:
                || (token.kind == Kind::Word && !kClauseWords.contains(token.text.toUpper()));
     }
 
-    [[noreturn]] void Fail(int error, const QString& what) const
+    // `error` is SyntaxInExpression, SyntaxInFromClause or SyntaxInParameters.
+    [[noreturn]] void Fail(const ErrorEntry& error, const QString& what) const
     {
         const Token& token = Peek();
         const QString near = token.kind == Kind::End ? QStringLiteral("the end of the statement")
                                                      : QStringLiteral("'%1'").arg(statement_.mid(token.position, 20));
-        const QString place = error == err::SyntaxInFromClause ? QStringLiteral("Syntax error in FROM clause")
-                              : error == err::SyntaxInParameters
-                                  ? QStringLiteral("Syntax error in PARAMETERS clause")
-                                  : QStringLiteral("Syntax error in query expression");
-        Raise(error, QStringLiteral("%1: %2 near %3.").arg(place, what, near));
+        Raise(error, QStringLiteral("%1 near %2").arg(what, near));
     }
 
     // ---- PARAMETERS clause
@@ -168,17 +163,17 @@ private:
         do {
             const Token& name = Take();
             if (name.kind != Kind::Bracketed && name.kind != Kind::Word)
-                Fail(err::SyntaxInParameters, QStringLiteral("parameter name expected"));
+                Fail(catalogue::SyntaxInParameters, QStringLiteral("parameter name expected"));
             if (Peek().kind != Kind::Word)
-                Fail(err::SyntaxInParameters, QStringLiteral("parameter type expected"));
+                Fail(catalogue::SyntaxInParameters, QStringLiteral("parameter type expected"));
             declared_.append(Parameter{name.text, Take().text});
             if (AcceptSymbol("(")) {  // a size, as in Text (50)
                 if (Take().kind != Kind::Number)
-                    Fail(err::SyntaxInParameters, QStringLiteral("size expected"));
-                ExpectSymbol(")", err::SyntaxInParameters);
+                    Fail(catalogue::SyntaxInParameters, QStringLiteral("size expected"));
+                ExpectSymbol(")", catalogue::SyntaxInParameters);
             }
         } while (AcceptSymbol(","));
-        ExpectSymbol(";", err::SyntaxInParameters);
+        ExpectSymbol(";", catalogue::SyntaxInParameters);
     }
 
     // The ?NNN placeholder of a declared parameter, or the empty text when the name is not one. Placeholders are
@@ -217,7 +212,7 @@ private:
             sql += SelectCore(nullptr, &ignoredLimit);
         }
         if (AcceptWord("ORDER")) {
-            ExpectWord("BY", err::SyntaxInExpression);
+            ExpectWord("BY", catalogue::SyntaxInExpression);
             QStringList items;
             do {
                 // A computed text sorts as columns do; a bare number names a column of the result.
@@ -240,7 +235,7 @@ private:
 
     QString SelectCore(IntoClause* into, QString* limit)
     {
-        ExpectWord("SELECT", err::SyntaxInExpression);
+        ExpectWord("SELECT", catalogue::SyntaxInExpression);
         QString sql = QStringLiteral("SELECT ");
         if (AcceptWord("DISTINCT"))
             sql += QStringLiteral("DISTINCT ");
@@ -248,10 +243,10 @@ private:
             AcceptWord("ALL");
         if (AcceptWord("TOP")) {
             if (Peek().kind != Kind::Number)
-                Fail(err::SyntaxInExpression, QStringLiteral("number expected after TOP"));
+                Fail(catalogue::SyntaxInExpression, QStringLiteral("number expected after TOP"));
             *limit = Take().text;
             if (Peek().IsWord("PERCENT"))
-                Fail(err::SyntaxInExpression, QStringLiteral("TOP ... PERCENT is not supported"));
+                Fail(catalogue::SyntaxInExpression, QStringLiteral("TOP ... PERCENT is not supported"));
         }
         QStringList columns;
         do {
@@ -260,7 +255,7 @@ private:
         sql += columns.join(QStringLiteral(", "));
         if (Peek().IsWord("INTO")) {
             if (into == nullptr)
-                Fail(err::SyntaxInExpression, QStringLiteral("INTO is not allowed here"));
+                Fail(catalogue::SyntaxInExpression, QStringLiteral("INTO is not allowed here"));
             Take();
             into->present = true;
             into->target = TableNameToken().text;
@@ -275,7 +270,7 @@ private:
         if (AcceptWord("WHERE"))
             sql += QStringLiteral(" WHERE ") + Expression().sql;
         if (AcceptWord("GROUP")) {
-            ExpectWord("BY", err::SyntaxInExpression);
+            ExpectWord("BY", catalogue::SyntaxInExpression);
             sql += QStringLiteral(" GROUP BY ") + ExpressionList();
         }
         if (AcceptWord("HAVING"))
@@ -298,7 +293,7 @@ private:
         if (AcceptWord("AS")) {
             const Token& alias = Take();
             if (alias.kind != Kind::Bracketed && alias.kind != Kind::Word)
-                Fail(err::SyntaxInExpression, QStringLiteral("alias expected after AS"));
+                Fail(catalogue::SyntaxInExpression, QStringLiteral("alias expected after AS"));
             item += QStringLiteral(" AS ") + QuoteName(alias.text);
         }
         return item;
@@ -310,14 +305,14 @@ private:
         if (!AcceptWord("IN"))
             return {};
         if (Peek().kind != Kind::Text)
-            Fail(err::SyntaxInFromClause, QStringLiteral("database path expected after IN"));
+            Fail(catalogue::SyntaxInFromClause, QStringLiteral("database path expected after IN"));
         return Take().text;
     }
 
     void Insert(Translation* result)
     {
         Take();
-        ExpectWord("INTO", err::SyntaxInExpression);
+        ExpectWord("INTO", catalogue::SyntaxInExpression);
         const QString target = TableNameToken().text;
         QString path = ExternalPath();
         QStringList columns;
@@ -325,13 +320,13 @@ private:
             do {
                 columns.append(QuoteName(SingleName()));
             } while (AcceptSymbol(","));
-            ExpectSymbol(")", err::SyntaxInExpression);
+            ExpectSymbol(")", catalogue::SyntaxInExpression);
         }
         if (path.isEmpty())
             path = ExternalPath();
         if (!path.isEmpty()) {
             if (!columns.isEmpty() || !Peek().IsWord("SELECT"))
-                Fail(err::SyntaxInExpression, QStringLiteral("an external target takes SELECT without columns"));
+                Fail(catalogue::SyntaxInExpression, QStringLiteral("an external target takes SELECT without columns"));
             result->kind = Translation::Kind::InsertIntoExternal;
             result->targetTable = target;
             result->externalPath = path;
@@ -342,9 +337,9 @@ private:
         if (!columns.isEmpty())
             sql += QStringLiteral(" (") + columns.join(QStringLiteral(", ")) + u')';
         if (AcceptWord("VALUES")) {
-            ExpectSymbol("(", err::SyntaxInExpression);
+            ExpectSymbol("(", catalogue::SyntaxInExpression);
             sql += QStringLiteral(" VALUES (") + ExpressionList() + u')';
-            ExpectSymbol(")", err::SyntaxInExpression);
+            ExpectSymbol(")", catalogue::SyntaxInExpression);
         } else {
             sql += u' ' + SelectStatement(nullptr);
         }
@@ -356,14 +351,14 @@ private:
     {
         Take();
         QString sql = QStringLiteral("UPDATE ") + TableSource();
-        ExpectWord("SET", err::SyntaxInExpression);
+        ExpectWord("SET", catalogue::SyntaxInExpression);
         QStringList assignments;
         do {
             // SQLite takes the bare column name only: [Table].[field] keeps the field.
             QString column = SingleName();
             while (AcceptSymbol(".") || AcceptSymbol("!"))
                 column = SingleName();
-            ExpectSymbol("=", err::SyntaxInExpression);
+            ExpectSymbol("=", catalogue::SyntaxInExpression);
             assignments.append(QuoteName(column) + QStringLiteral(" = ") + Expression().sql);
         } while (AcceptSymbol(","));
         sql += QStringLiteral(" SET ") + assignments.join(QStringLiteral(", "));
@@ -379,9 +374,9 @@ private:
         if (!AcceptSymbol("*") && IsName(Peek()) && Peek(1).IsSymbol(".")) {
             Take();
             Take();
-            ExpectSymbol("*", err::SyntaxInExpression);
+            ExpectSymbol("*", catalogue::SyntaxInExpression);
         }
-        ExpectWord("FROM", err::SyntaxInFromClause);
+        ExpectWord("FROM", catalogue::SyntaxInFromClause);
         QString sql = QStringLiteral("DELETE FROM ") + QualifiedTable(TableNameToken().text);
         if (AcceptWord("WHERE"))
             sql += QStringLiteral(" WHERE ") + Expression().sql;
@@ -414,9 +409,9 @@ private:
             else
                 break;
             AcceptWord("OUTER");
-            ExpectWord("JOIN", err::SyntaxInFromClause);
+            ExpectWord("JOIN", catalogue::SyntaxInFromClause);
             const QString right = SourcePrimary();
-            ExpectWord("ON", err::SyntaxInFromClause);
+            ExpectWord("ON", catalogue::SyntaxInFromClause);
             const QString condition = Expression().sql;
             // SQLite scans the whole left side of a right join, and materialises a joined right side, so no index
             // serves a WHERE clause on it; the same join turned round is a left join that the indexes serve. A bare
@@ -437,11 +432,11 @@ private:
             QString sql;
             if (Peek().IsWord("SELECT")) {
                 sql = u'(' + SelectStatement(nullptr) + u')';
-                ExpectSymbol(")", err::SyntaxInFromClause);
+                ExpectSymbol(")", catalogue::SyntaxInFromClause);
                 return sql + Alias();
             }
             sql = u'(' + JoinedSource() + u')';
-            ExpectSymbol(")", err::SyntaxInFromClause);
+            ExpectSymbol(")", catalogue::SyntaxInFromClause);
             return sql;
         }
         return TableSource();
@@ -452,7 +447,7 @@ private:
     {
         const QString sql = QualifiedTable(TableNameToken().text);
         if (Peek().IsWord("IN"))
-            Fail(err::SyntaxInFromClause, QStringLiteral("a source in another database is not supported"));
+            Fail(catalogue::SyntaxInFromClause, QStringLiteral("a source in another database is not supported"));
         return sql + Alias();
     }
 
@@ -461,7 +456,7 @@ private:
         if (AcceptWord("AS") || IsName(Peek())) {
             const Token& alias = Take();
             if (alias.kind != Kind::Bracketed && alias.kind != Kind::Word)
-                Fail(err::SyntaxInFromClause, QStringLiteral("alias expected"));
+                Fail(catalogue::SyntaxInFromClause, QStringLiteral("alias expected"));
             return QStringLiteral(" AS ") + QuoteName(alias.text);
         }
         return {};
@@ -470,7 +465,7 @@ private:
     const Token& TableNameToken()
     {
         if (!IsName(Peek()))
-            Fail(err::SyntaxInFromClause, QStringLiteral("table name expected"));
+            Fail(catalogue::SyntaxInFromClause, QStringLiteral("table name expected"));
         return Take();
     }
 
@@ -483,7 +478,7 @@ private:
     QString SingleName()
     {
         if (!IsName(Peek()))
-            Fail(err::SyntaxInExpression, QStringLiteral("name expected"));
+            Fail(catalogue::SyntaxInExpression, QStringLiteral("name expected"));
         return Take().text;
     }
 
@@ -545,7 +540,7 @@ private:
             }
             if (AcceptWord("IS")) {
                 const bool negated = AcceptWord("NOT");
-                ExpectWord("NULL", err::SyntaxInExpression);
+                ExpectWord("NULL", catalogue::SyntaxInExpression);
                 left = {u'(' + left.sql + (negated ? QStringLiteral(" IS NOT NULL)") : QStringLiteral(" IS NULL)"))};
                 continue;
             }
@@ -559,14 +554,14 @@ private:
                 left = {u'(' + notText + match + u')'};
             } else if (AcceptWord("BETWEEN")) {
                 const Expr low = Arithmetic();
-                ExpectWord("AND", err::SyntaxInExpression);
+                ExpectWord("AND", catalogue::SyntaxInExpression);
                 const Expr high = Arithmetic();
                 left = {u'(' + Collated(left, low) + u' ' + notText + QStringLiteral("BETWEEN ") + low.sql
                         + QStringLiteral(" AND ") + high.sql + u')'};
             } else if (AcceptWord("IN")) {
-                ExpectSymbol("(", err::SyntaxInExpression);
+                ExpectSymbol("(", catalogue::SyntaxInExpression);
                 const QString list = Peek().IsWord("SELECT") ? SelectStatement(nullptr) : ExpressionList();
-                ExpectSymbol(")", err::SyntaxInExpression);
+                ExpectSymbol(")", catalogue::SyntaxInExpression);
                 left = {u'(' + Collated(left, {}) + u' ' + notText + QStringLiteral("IN (") + list
                         + QStringLiteral("))")};
             } else {
@@ -640,7 +635,7 @@ private:
         case Kind::Date: {
             const std::optional<double> serial = DateLiteralSerial(token.text);
             if (!serial)
-                Fail(err::SyntaxInExpression, QStringLiteral("invalid date #%1#").arg(token.text));
+                Fail(catalogue::SyntaxInExpression, QStringLiteral("invalid date #%1#").arg(token.text));
             Take();
             // Dates are REAL, whole days included.
             const QString number = QString::number(*serial, 'g', 17);
@@ -650,11 +645,11 @@ private:
             if (AcceptSymbol("(")) {
                 if (Peek().IsWord("SELECT")) {
                     const QString select = SelectStatement(nullptr);
-                    ExpectSymbol(")", err::SyntaxInExpression);
+                    ExpectSymbol(")", catalogue::SyntaxInExpression);
                     return {u'(' + select + u')'};
                 }
                 const Expr inner = Expression();
-                ExpectSymbol(")", err::SyntaxInExpression);
+                ExpectSymbol(")", catalogue::SyntaxInExpression);
                 return {u'(' + inner.sql + u')', inner.isColumn};
             }
             break;
@@ -666,9 +661,9 @@ private:
             if (AcceptWord("NULL"))
                 return {QStringLiteral("NULL")};
             if (AcceptWord("EXISTS")) {
-                ExpectSymbol("(", err::SyntaxInExpression);
+                ExpectSymbol("(", catalogue::SyntaxInExpression);
                 const QString select = SelectStatement(nullptr);
-                ExpectSymbol(")", err::SyntaxInExpression);
+                ExpectSymbol(")", catalogue::SyntaxInExpression);
                 return {QStringLiteral("EXISTS (") + select + u')'};
             }
             if (Peek(1).IsSymbol("("))
@@ -681,7 +676,7 @@ private:
         case Kind::End:
             break;
         }
-        Fail(err::SyntaxInExpression, QStringLiteral("missing operand"));
+        Fail(catalogue::SyntaxInExpression, QStringLiteral("missing operand"));
     }
 
     // name, [Table].[field] or [Table]![field]; a lone declared name is a parameter.
@@ -720,7 +715,7 @@ private:
             } while (AcceptSymbol(","));
             arguments.first().prepend(distinct);
         }
-        ExpectSymbol(")", err::SyntaxInExpression);
+        ExpectSymbol(")", catalogue::SyntaxInExpression);
         if (name.compare(QLatin1String("IIf"), Qt::CaseInsensitive) == 0) {
             CheckArity(name, arguments, 3, 3);
             return {QStringLiteral("(CASE WHEN %1 THEN %2 ELSE %3 END)").arg(arguments[0], arguments[1], arguments[2])};
@@ -740,8 +735,7 @@ private:
     void CheckArity(const QString& name, const QStringList& arguments, int least, int most) const
     {
         if (arguments.size() < least || arguments.size() > most)
-            Raise(err::SyntaxInExpression,
-                  QStringLiteral("Wrong number of arguments used with function in query expression '%1'.").arg(name));
+            Raise(catalogue::WrongArgumentCount, name);
     }
 
     const QString& statement_;

@@ -37,7 +37,7 @@ using QualifyTable = std::function<QString(const QString&)>;
 // IN clause so that a path with quotes, blanks or any letters reads back whole.
 QString JetTextLiteral(const QString& text, QChar quote = u'\'');
 
-// Throws the engine's syntax errors (3075, 3131, 3142, ...) for what Jet would refuse. The names declared in a
+// Raises the engine's syntax errors (SyntaxInExpression, SyntaxInFromClause, CharactersAfterEnd, ...) for what Jet would refuse. The names declared in a
 // PARAMETERS clause, and the undeclared names the caller has values for, become placeholders; any other name
 // is a column.
 Translation Translate(const QString& jetSql, const QualifyTable& qualify,

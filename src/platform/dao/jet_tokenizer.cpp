@@ -1,6 +1,6 @@
 #include "platform/dao/jet_tokenizer.h"
 
-#include "platform/dao/jet_error.h"
+#include "platform/dao/error.h"
 
 namespace dao::jet {
 
@@ -65,8 +65,7 @@ private:
             ++at_;
             return Token{Token::Kind::Symbol, QString(c), start};
         }
-        Raise(err::SyntaxInExpression,
-              QStringLiteral("Invalid character '%1' in query expression at position %2.").arg(c).arg(start + 1));
+        Raise(catalogue::InvalidCharacter, QString(c), QString::number(start + 1));
     }
 
     // The text between an opening delimiter at at_ and its closing one; a doubled closing character stands for
@@ -88,10 +87,7 @@ private:
             }
             return text;
         }
-        Raise(err::SyntaxInExpression,
-              QStringLiteral("Unterminated %1 starting at position %2 in query expression.")
-                  .arg(QLatin1String(what))
-                  .arg(start + 1));
+        Raise(catalogue::Unterminated, QLatin1String(what), QString::number(start + 1));
     }
 
     QString NumberText()

@@ -59,7 +59,7 @@ Parameter QueryDef::Parameters(const QString& name) {
 
 Recordset QueryDef::OpenRecordset(RecordsetType) {
     const SqlText text = Translate(*data_->database, data_->sql);
-    if (text.kind != SqlText::Kind::Select) throw Error(3219, QStringLiteral("Invalid operation."));
+    if (text.kind != SqlText::Kind::Select) Raise(catalogue::InvalidOperation);
     auto dynaset = std::make_shared<Dynaset>(data_->database, data_->name, text, data_->parameters);
     return Recordset(dynaset);
 }
@@ -75,7 +75,7 @@ QueryDef Database::CreateQueryDef(const QString& name, const QString& sql) {
     data->sql = sql;
     if (!name.isEmpty()) {
         if (!database.FindTableName(name).isEmpty() || QueryDefNames().contains(name, Qt::CaseInsensitive))
-            throw Error(errObjectExists, QStringLiteral("Object '%1' already exists.").arg(name));
+            Raise(catalogue::ObjectExists, name);
         CreateQueryCatalogue(database);
         Statement insert = database.workspace->Prepare("INSERT INTO " + Catalogue(database) + " (name, sql) VALUES (?1, ?2)");
         insert.Bind(1, name);

@@ -25,7 +25,7 @@ public:
     QString Name() const;
     QString SQL() const;
     void SetSQL(const QString& sql);   // stored in the file at once
-    Parameter Parameters(const QString& name);  // any case; 3265 when the text declares no such parameter
+    Parameter Parameters(const QString& name);  // any case; ItemNotFound when the text declares no such parameter
     Recordset OpenRecordset(RecordsetType type = dbOpenDynaset);
     void Execute();
     void Close() {}

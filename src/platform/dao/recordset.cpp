@@ -28,18 +28,18 @@ void Field::SetRequired(bool required) { data_->required = required; }
 int Field::Attributes() const { return data_->attributes; }
 void Field::SetAttributes(int attributes) { data_->attributes = attributes; }
 QVariant Field::Value() const {
-    if (!rs_) throw Error(errNotSupported, QStringLiteral("Operation is not supported for this type of object."));
+    if (!rs_) Raise(catalogue::NotSupported);
     return rs_->Value(column_);
 }
 void Field::SetValue(const QVariant& value) {
-    if (!rs_) throw Error(errNotSupported, QStringLiteral("Operation is not supported for this type of object."));
+    if (!rs_) Raise(catalogue::NotSupported);
     rs_->SetValue(column_, value);
 }
 bool Field::IsNull() const { return Value().isNull(); }
 
 Recordset::Recordset() = default;
 RecordsetImpl& Recordset::Impl() const {
-    if (!impl_) throw Error(errObjectInvalid, QStringLiteral("Object invalid or no longer set."));
+    if (!impl_) Raise(catalogue::ObjectInvalid);
     impl_->CheckOpen();
     return *impl_;
 }
@@ -62,7 +62,7 @@ QByteArray Recordset::Bookmark() const {
     return ToBookmark(impl_->current.rowid);
 }
 void Recordset::SetBookmark(const QByteArray& bookmark) {
-    if (bookmark.size() != sizeof(qint64)) throw Error(errInvalidBookmark, QStringLiteral("Not a valid bookmark."));
+    if (bookmark.size() != sizeof(qint64)) Raise(catalogue::InvalidBookmark);
     Impl().GoToRowid(qFromBigEndian<qint64>(bookmark.constData()));
 }
 QByteArray Recordset::LastModified() const {
@@ -80,7 +80,7 @@ Field Recordset::Fields(const QString& name) const {
     return Field(impl_->fields[column], impl_, column);
 }
 Field Recordset::Fields(int i) const {
-    if (i < 0 || i >= Impl().fields.size()) throw Error(errItemNotFound, QStringLiteral("Item not found in this collection."));
+    if (i < 0 || i >= Impl().fields.size()) Raise(catalogue::ItemNotFound);
     return Field(impl_->fields[i], impl_, i);
 }
 int Recordset::FieldCount() const { return int(Impl().fields.size()); }

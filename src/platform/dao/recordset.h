@@ -15,7 +15,7 @@ public:
     int Type() const;
 
     // Table-type only.
-    void SetIndex(const QString& name);   // 3265 for an unknown index; empty name: insertion order
+    void SetIndex(const QString& name);   // ItemNotFound for an unknown index; empty name: insertion order
     QString Index() const;
     void Seek(const QString& comparison, const QVariantList& key);   // "=", ">=", ">", "<=", "<"
     void Seek(const QString& comparison, const QVariant& key) { Seek(comparison, QVariantList{key}); }
@@ -41,7 +41,7 @@ public:
     void Delete();
     bool Updatable() const;
 
-    Field Fields(const QString& name) const;   // 3265 when missing
+    Field Fields(const QString& name) const;   // ItemNotFound when missing
     Field Fields(int i) const;
     int FieldCount() const;
     Field operator[](const QString& name) const { return Fields(name); }

@@ -1,24 +1,21 @@
 #include "platform/dao/recordset_impl.h"
 
 #include "platform/dao/error.h"
-#include "platform/dao/sqlite_errors.h"
 
 namespace dao {
 
-void ThrowNoCurrentRecord() { throw Error(errNoCurrentRecord, QStringLiteral("No current record.")); }
-void ThrowNotSupported() {
-    throw Error(errNotSupported, QStringLiteral("Operation is not supported for this type of object."));
-}
+void ThrowNoCurrentRecord() { Raise(catalogue::NoCurrentRecord); }
+void ThrowNotSupported() { Raise(catalogue::NotSupported); }
 
 void RecordsetImpl::SetIndex(const QString&) { ThrowNotSupported(); }
 void RecordsetImpl::Seek(const QString&, const QVariantList&) { ThrowNotSupported(); }
 
 void RecordsetImpl::CheckOpen() const {
-    if (!open || !database->open) throw Error(errObjectInvalid, QStringLiteral("Object invalid or no longer set."));
+    if (!open || !database->open) Raise(catalogue::ObjectInvalid);
 }
 
 void RecordsetImpl::CheckUpdatable() const {
-    if (!writer || !updatable) throw Error(errReadOnly, QStringLiteral("Cannot update. Database or object is read-only."));
+    if (!writer || !updatable) Raise(catalogue::ReadOnly);
 }
 
 void RecordsetImpl::RequireRow() const {
@@ -30,7 +27,7 @@ void RecordsetImpl::RequireRow() const {
 int RecordsetImpl::FieldIndex(const QString& fieldName) const {
     for (int i = 0; i < fields.size(); ++i)
         if (SameName(fields[i]->name, fieldName)) return i;
-    throw Error(errItemNotFound, QStringLiteral("Item not found in this collection."));
+    Raise(catalogue::ItemNotFound);
 }
 
 QVariant RecordsetImpl::Value(int column) const {
@@ -46,9 +43,9 @@ QVariant RecordsetImpl::Value(int column) const {
 void RecordsetImpl::SetValue(int column, const QVariant& value) {
     CheckOpen();
     if (editMode == EditMode::None)
-        throw Error(errUpdateWithoutAddNew, QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
+        Raise(catalogue::UpdateWithoutAddNew);
     if (fields[column]->attributes & dbAutoIncrField)
-        throw Error(3164, QStringLiteral("Field cannot be updated."));
+        Raise(catalogue::FieldNotUpdatable);
     buffer[column] = ToStorage(*fields[column], value, true);
     dirty[column] = true;
 }
@@ -72,11 +69,11 @@ void RecordsetImpl::Edit() {
 void RecordsetImpl::Update() {
     CheckOpen();
     if (editMode == EditMode::None)
-        throw Error(errUpdateWithoutAddNew, QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
+        Raise(catalogue::UpdateWithoutAddNew);
     for (int i = 0; i < fields.size(); ++i) {
         const bool checked = editMode == EditMode::AddNew || dirty[i];
         if (checked && fields[i]->required && buffer[i].isNull() && !(fields[i]->attributes & dbAutoIncrField))
-            throw Error(errRequiredNull, RequiredText(fields[i]->name));
+            Raise(catalogue::RequiredValue, fields[i]->name);
     }
     if (editMode == EditMode::AddNew) {
         const qint64 rowid = writer->Insert(buffer, dirty);
@@ -94,7 +91,7 @@ void RecordsetImpl::Update() {
 void RecordsetImpl::CancelUpdate() {
     CheckOpen();
     if (editMode == EditMode::None)
-        throw Error(errUpdateWithoutAddNew, QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
+        Raise(catalogue::UpdateWithoutAddNew);
     editMode = EditMode::None;
 }
 

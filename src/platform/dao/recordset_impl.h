@@ -36,7 +36,7 @@ struct RecordsetImpl : std::enable_shared_from_this<RecordsetImpl> {
     virtual void MovePrevious() = 0;
     virtual void Move(int rows) = 0;
     virtual long RecordCount() = 0;
-    virtual void GoToRowid(qint64 rowid) = 0;   // 3159 when the row is not in the recordset
+    virtual void GoToRowid(qint64 rowid) = 0;   // InvalidBookmark when the row is not in the recordset
     virtual void SetIndex(const QString& name);
     virtual QString Index() const { return {}; }
     virtual void Seek(const QString& comparison, const QVariantList& key);
@@ -46,9 +46,9 @@ struct RecordsetImpl : std::enable_shared_from_this<RecordsetImpl> {
     virtual void RowDeleted() {}
 
     void CheckOpen() const;
-    void CheckUpdatable() const;   // 3027
-    void RequireRow() const;   // 3021 (3167 after Delete)
-    int FieldIndex(const QString& fieldName) const;   // 3265 when missing
+    void CheckUpdatable() const;   // ReadOnly
+    void RequireRow() const;   // NoCurrentRecord (RecordDeleted after Delete)
+    int FieldIndex(const QString& fieldName) const;   // ItemNotFound when missing
     QVariant Value(int column) const;
     void SetValue(int column, const QVariant& value);
     void AddNew();

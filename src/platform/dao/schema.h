@@ -29,7 +29,7 @@ public:
     void Append(const Index& index);   // creates the index at once on an existing table
     int Count() const;
     Index operator[](int i) const;
-    Index operator[](const QString& name) const;  // 3265 when missing
+    Index operator[](const QString& name) const;  // ItemNotFound when missing
 
 private:
     std::shared_ptr<TableDefData> table_;
@@ -61,7 +61,7 @@ public:
     void Refresh();
     int Count() const;
     TableDef operator[](int i) const;
-    TableDef operator[](const QString& name) const;  // 3265 when missing
+    TableDef operator[](const QString& name) const;  // ItemNotFound when missing
     bool Contains(const QString& name) const;
 
 private:

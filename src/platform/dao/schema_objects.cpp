@@ -4,11 +4,11 @@
 
 namespace dao {
 
-void ThrowItemNotFound() { throw Error(errItemNotFound, QStringLiteral("Item not found in this collection.")); }
+void ThrowItemNotFound() { Raise(catalogue::ItemNotFound); }
 
 namespace {
 
-// `columns` are the table's column names; an index field matches one without regard to case (3265 otherwise).
+// `columns` are the table's column names; an index field matches one without regard to case (ItemNotFound otherwise).
 void CreateIndex(const DatabaseImpl& database, const QString& table, const QStringList& columns, const Index& index) {
     QByteArray indexColumns;
     for (const Field& field : *index.Data()->fields) {
@@ -16,7 +16,7 @@ void CreateIndex(const DatabaseImpl& database, const QString& table, const QStri
         if (column == columns.end()) ThrowItemNotFound();
         indexColumns += (indexColumns.isEmpty() ? "" : ", ") + QuoteIdentifier(*column);
     }
-    if (indexColumns.isEmpty()) throw Error(3281, QStringLiteral("An index must name at least one field."));
+    if (indexColumns.isEmpty()) Raise(catalogue::IndexWithoutField);
     database.workspace->Exec("CREATE INDEX \"" + database.alias + "\"." + SqliteIndexName(table, index.Name()) + " ON " +
                              QuoteIdentifier(table) + " (" + indexColumns + ")");
     database.workspace->SchemaChanged();
@@ -25,7 +25,7 @@ void CreateIndex(const DatabaseImpl& database, const QString& table, const QStri
 // An index added to a table that is in the file already: its columns and indexes are read from the file.
 void CreateIndexOnExistingTable(const TableDefData& table, const Index& index) {
     const TableInfo info = table.database->Table(table.name);
-    if (info.IndexOf(index.Name()) >= 0) throw Error(3284, QStringLiteral("Index already exists."));
+    if (info.IndexOf(index.Name()) >= 0) Raise(catalogue::IndexExists);
     QStringList columns;
     for (const auto& column : info.columns) columns << column->name;
     CreateIndex(*table.database, info.name, columns, index);
@@ -37,7 +37,7 @@ FieldCollection::FieldCollection(std::shared_ptr<QList<Field>> list, AppendHook 
     : list_(std::move(list)), onAppend_(std::move(onAppend)) {}
 void FieldCollection::Append(const Field& field) {
     for (const Field& existing : *list_)
-        if (SameName(existing.Name(), field.Name())) throw Error(3191, QStringLiteral("Cannot define field more than once."));
+        if (SameName(existing.Name(), field.Name())) Raise(catalogue::FieldDefinedTwice);
     if (onAppend_) onAppend_(field);
     list_->append(field);
 }
@@ -63,7 +63,7 @@ FieldCollection Index::Fields() { return FieldCollection(data_->fields, {}); }
 
 void IndexCollection::Append(const Index& index) {
     for (const Index& existing : table_->indexes)
-        if (SameName(existing.Name(), index.Name())) throw Error(3284, QStringLiteral("Index already exists."));
+        if (SameName(existing.Name(), index.Name())) Raise(catalogue::IndexExists);
     if (table_->exists) CreateIndexOnExistingTable(*table_, index);
     table_->indexes << index;
 }
@@ -106,9 +106,9 @@ IndexCollection TableDef::Indexes() { return IndexCollection(data_); }
 void TableDefCollection::Append(const TableDef& table) {
     db_->CheckOpen();
     TableDefData& data = *table.Data();
-    if (data.exists) throw Error(3010, QStringLiteral("Table '%1' already exists.").arg(data.name));
-    if (!db_->FindTableName(data.name).isEmpty()) throw Error(3010, QStringLiteral("Table '%1' already exists.").arg(data.name));
-    if (data.fields->isEmpty()) throw Error(3264, QStringLiteral("No field defined--cannot append TableDef or Index."));
+    if (data.exists) Raise(catalogue::TableExists, data.name);
+    if (!db_->FindTableName(data.name).isEmpty()) Raise(catalogue::TableExists, data.name);
+    if (data.fields->isEmpty()) Raise(catalogue::NoFieldDefined);
     QByteArray definitions;
     QStringList columns;
     for (const Field& field : *data.fields) {

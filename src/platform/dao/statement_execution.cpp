@@ -34,7 +34,7 @@ class ExternalDatabase {
 public:
     ExternalDatabase(WorkspaceImpl* workspace, const QString& path) : workspace_(workspace) {
         const QString absolute = QFileInfo(path).absoluteFilePath();
-        if (!QFileInfo(absolute).isFile()) throw Error(errFileNotFound, QStringLiteral("Could not find file '%1'.").arg(path));
+        if (!QFileInfo(absolute).isFile()) Raise(catalogue::FileNotFound, path);
         database_ = workspace->AttachedDatabaseOf(absolute);
         if (database_) return;
         database_ = workspace->AttachFile(absolute, FileLock::Acquire(absolute, FileLock::Mode::Shared), false);
@@ -85,7 +85,7 @@ QByteArray ColumnList(const QStringList& names) {
     return list;
 }
 
-// Copies the rows of the statement's SELECT into `target`: a new table for SELECT ... INTO (3010 when the name
+// Copies the rows of the statement's SELECT into `target`: a new table for SELECT ... INTO (TableExists when the name
 // is taken), else the existing one with the columns matched by name.
 void Copy(DatabaseImpl& database, const SqlText& text, const ParameterValues& values, const DatabaseImpl& target) {
     WorkspaceImpl* workspace = database.workspace;
@@ -93,7 +93,7 @@ void Copy(DatabaseImpl& database, const SqlText& text, const ParameterValues& va
     QString table = target.FindTableName(text.targetTable);
     QStringList targetNames;
     if (text.kind == SqlText::Kind::SelectInto) {
-        if (!table.isEmpty()) throw Error(3010, QStringLiteral("Table '%1' already exists.").arg(table));
+        if (!table.isEmpty()) Raise(catalogue::TableExists, table);
         table = text.targetTable;
         QByteArray definitions;
         for (const FieldData& field : source.fields) definitions += (definitions.isEmpty() ? "" : ", ") + ColumnDefinition(field);
@@ -106,8 +106,7 @@ void Copy(DatabaseImpl& database, const SqlText& text, const ParameterValues& va
         for (const QString& name : source.names) {
             const int column = existing.ColumnOf(name);
             if (column < 0)
-                throw Error(errUnknownInsertField,
-                            QStringLiteral("The INSERT INTO statement contains the following unknown field name: '%1'.").arg(name));
+                Raise(catalogue::UnknownInsertField, name);
             targetNames << existing.columns[column]->name;
         }
     }
@@ -124,7 +123,7 @@ Statement PrepareStatement(WorkspaceImpl* workspace, const QString& sql, const S
     const char* tail = nullptr;
     const int rc = sqlite3_prepare_v2(workspace->db, utf8.constData(), int(utf8.size()), &raw, &tail);
     if (rc != SQLITE_OK) ThrowSqliteError(workspace->db, rc);
-    if (!raw) throw Error(errSyntax, QStringLiteral("Syntax error in query. The statement is empty."));
+    if (!raw) Raise(catalogue::EmptyStatement);
     Statement statement(workspace->db, raw, true);
     const int count = sqlite3_bind_parameter_count(raw);
     int missing = 0;
@@ -141,7 +140,7 @@ Statement PrepareStatement(WorkspaceImpl* workspace, const QString& sql, const S
             if (SameName(text.declaredNames[d], name)) field.type = ParameterFieldType(text.declaredTypes[d]);
         statement.Bind(position, ToStorage(field, *value, false));
     }
-    if (missing) throw Error(errTooFewParameters, QStringLiteral("Too few parameters. Expected %1.").arg(missing));
+    if (missing) Raise(catalogue::TooFewParameters, QString::number(missing));
     return statement;
 }
 
@@ -171,7 +170,7 @@ SqlText Translate(const DatabaseImpl& database, const QString& statement, QStrin
 
 void ExecuteTranslated(DatabaseImpl& database, const SqlText& text, const ParameterValues& values) {
     database.CheckOpen();
-    if (text.kind == SqlText::Kind::Select) throw Error(errCannotExecuteSelect, QStringLiteral("Cannot execute a select query."));
+    if (text.kind == SqlText::Kind::Select) Raise(catalogue::CannotExecuteSelect);
     WorkspaceImpl* workspace = database.workspace;
     std::optional<ExternalDatabase> external;
     if (!text.externalPath.isEmpty()) external.emplace(workspace, text.externalPath);

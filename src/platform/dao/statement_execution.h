@@ -8,7 +8,7 @@ namespace dao {
 
 using ParameterValues = QHash<QString, QVariant>;   // keyed by the lower-cased name
 
-// A fresh statement for `sql` with every parameter bound; 3061 when one has no value.
+// A fresh statement for `sql` with every parameter bound; TooFewParameters when one has no value.
 Statement PrepareStatement(WorkspaceImpl* workspace, const QString& sql, const SqlText& text, const ParameterValues& values);
 // Table names are looked up in this database alone, and a name it lacks stays qualified with this database
 // too: a bare name would let SQLite find a table of that name in another database of the workspace. The first

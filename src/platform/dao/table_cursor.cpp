@@ -34,7 +34,7 @@ void TableCursor::SetIndex(const QString& indexName) {
     int index = -1;
     if (!indexName.isEmpty()) {
         index = table_.IndexOf(indexName);
-        if (index < 0) throw Error(errItemNotFound, QStringLiteral("Item not found in this collection."));
+        if (index < 0) Raise(catalogue::ItemNotFound);
     }
     // The order in use already: the current row keeps its place and its key.
     if (index == index_ && !selectList_.isEmpty()) return;
@@ -279,7 +279,7 @@ void TableCursor::GoToRowid(qint64 rowid) {
     CheckOpen();
     bool found = false;
     RowData row = ReadByRowid(rowid, &found);
-    if (!found) throw Error(errInvalidBookmark, QStringLiteral("Not a valid bookmark."));
+    if (!found) Raise(catalogue::InvalidBookmark);
     windowAt_ = -1;
     LandOn(row);
 }
@@ -292,9 +292,9 @@ void TableCursor::RowChanged(const RowData& row) {
 
 void TableCursor::Seek(const QString& comparison, const QVariantList& key) {
     CheckOpen();
-    if (index_ < 0) throw Error(errNoCurrentIndex, QStringLiteral("Operation invalid without a current index."));
+    if (index_ < 0) Raise(catalogue::NoCurrentIndex);
     if (key.isEmpty() || key.size() > keyColumns_.size())
-        throw Error(errItemNotFound, QStringLiteral("Item not found in this collection."));
+        Raise(catalogue::ItemNotFound);
     QVariantList stored;
     for (int c = 0; c < key.size(); ++c) stored << ToStorage(*fields[keyColumns_[c]], key[c], false);
     const int count = int(stored.size());
@@ -309,7 +309,7 @@ void TableCursor::Seek(const QString& comparison, const QVariantList& key) {
     } else if (op == QLatin1String(">") || op == QLatin1String("<")) {
         rows = FetchBeyond(stored, count, op == QLatin1String(">"), 1);
     } else {
-        throw Error(errSyntax, QStringLiteral("Invalid comparison '%1' for Seek.").arg(comparison));
+        Raise(catalogue::InvalidSeekComparison, comparison);
     }
     windowAt_ = -1;
     if (rows.isEmpty()) {

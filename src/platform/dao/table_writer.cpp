@@ -4,7 +4,7 @@
 
 namespace dao {
 
-void ThrowRecordDeleted() { throw Error(errRecordDeleted, QStringLiteral("Record is deleted.")); }
+void ThrowRecordDeleted() { Raise(catalogue::RecordDeleted); }
 
 TableWriter::TableWriter(WorkspaceImpl* workspace, QByteArray qualifiedTable, QStringList columns)
     : workspace_(workspace), table_(std::move(qualifiedTable)), columns_(std::move(columns)) {

@@ -22,7 +22,7 @@ void Destroy(void* collator) { ucol_close(static_cast<UCollator*>(collator)); }
 void RegisterTextCollation(sqlite3* db) {
     UErrorCode status = U_ZERO_ERROR;
     UCollator* collator = ucol_open("", &status);
-    if (U_FAILURE(status)) throw Error(errEngine, QStringLiteral("The text collation could not be loaded."));
+    if (U_FAILURE(status)) Raise(catalogue::CollationNotLoaded);
     ucol_setStrength(collator, UCOL_SECONDARY);
     sqlite3_create_collation_v2(db, kTextCollation, SQLITE_UTF8, collator, Compare, Destroy);
 }

@@ -4,30 +4,19 @@
 
 #include "platform/dao/dynaset.h"
 #include "platform/dao/error.h"
-#include "platform/dao/jet_error.h"
-#include "platform/dao/sqlite_errors.h"
 #include "platform/dao/statement_execution.h"
 #include "platform/dao/user_statement_guard.h"
 
 namespace dao {
 
-namespace {
-
-QString RefusalText(SqlText::Kind kind) {
-    if (kind == SqlText::Kind::SelectInto)
-        return QStringLiteral("Only a query that reads data can be run here: SELECT ... INTO would make a table.");
-    return QStringLiteral("Only a query that reads data can be run here.");
-}
-
-}  // namespace
-
 Recordset Database::OpenUserStatement(const QString& jetSql) {
-    if (!impl_) throw Error(errObjectInvalid, QStringLiteral("Object invalid or no longer set."));
+    if (!impl_) Raise(catalogue::ObjectInvalid);
     impl_->CheckOpen();
     QString missingTable;
     const SqlText text = Translate(*impl_, jetSql, &missingTable);
-    if (text.kind != SqlText::Kind::Select) throw Error(jet::err::NotAllowedHere, RefusalText(text.kind));
-    if (!missingTable.isEmpty()) throw Error(errTableNotFound, TableNotFoundText(missingTable));
+    if (text.kind != SqlText::Kind::Select)
+        Raise(text.kind == SqlText::Kind::SelectInto ? catalogue::OnlyReadingNoInto : catalogue::OnlyReading);
+    if (!missingTable.isEmpty()) Raise(catalogue::TableNotFound, missingTable);
     // The translator passes on names it does not know (functions among them): SQLite's verdict on the
     // translated text is what counts.
     jet::CheckUserStatement(impl_->workspace->db, text.sql);

@@ -1,7 +1,7 @@
 #include "platform/dao/user_statement_guard.h"
 
 #include "platform/dao/error.h"
-#include "platform/dao/jet_error.h"
+#include "platform/dao/sqlite_errors.h"
 
 #include <QByteArray>
 
@@ -51,20 +51,14 @@ struct Prepared {
     ~Prepared() { sqlite3_finalize(statement); }
 };
 
-const QString kReadOnly = QStringLiteral("Only a query that reads data can be run here.");
-
-[[noreturn]] void Refuse(const QString& why)
-{
-    Raise(err::NotAllowedHere, why);
-}
-
-[[noreturn]] void RaisePrepareError(sqlite3* db, const ReadOnlyAuthorizer& authorizer)
+[[noreturn]] void RaisePrepareError(sqlite3* db, int rc, const ReadOnlyAuthorizer& authorizer)
 {
     if (authorizer.Denied())
-        Refuse(kReadOnly);
+        Raise(catalogue::OnlyReading);
     const QString message = QString::fromUtf8(sqlite3_errmsg(db));
-    const bool missingTable = message.startsWith(QLatin1String("no such table"));
-    Raise(missingTable ? dao::errTableNotFound : dao::errSyntax, message);
+    if (message.startsWith(QLatin1String("no such table")))
+        ThrowSqliteError(db, rc);
+    Raise(catalogue::SyntaxInQuery, message);
 }
 
 }  // namespace
@@ -78,9 +72,9 @@ void CheckUserStatement(sqlite3* db, const QString& sqliteSql)
     Prepared first;
     int rc = sqlite3_prepare_v3(db, text.constData(), static_cast<int>(text.size()), 0, &first.statement, &tail);
     if (rc != SQLITE_OK)
-        RaisePrepareError(db, authorizer);
+        RaisePrepareError(db, rc, authorizer);
     if (first.statement == nullptr)
-        Refuse(QStringLiteral("The statement is empty."));
+        Raise(catalogue::NothingToRun);
     // Whatever follows may be blanks, semicolons or comments only.
     const char* end = text.constData() + text.size();
     while (tail != nullptr && tail < end) {
@@ -88,12 +82,12 @@ void CheckUserStatement(sqlite3* db, const QString& sqliteSql)
         Prepared next;
         rc = sqlite3_prepare_v3(db, tail, static_cast<int>(end - tail), 0, &next.statement, &tail);
         if (rc != SQLITE_OK || next.statement != nullptr)
-            Refuse(QStringLiteral("Only one statement can be run at a time."));
+            Raise(catalogue::OneStatementOnly);
         if (tail == before)
             break;
     }
     if (!sqlite3_stmt_readonly(first.statement))
-        Refuse(kReadOnly);
+        Raise(catalogue::OnlyReading);
 }
 
 }  // namespace dao::jet

@@ -2,7 +2,6 @@
 
 #include "platform/dao/connection.h"
 #include "platform/dao/error.h"
-#include "platform/dao/sqlite_errors.h"
 #include "platform/dao/text_collation.h"
 
 #include <QDir>
@@ -21,16 +20,14 @@ namespace {
 QString AbsolutePath(const QString& path) { return QFileInfo(path).absoluteFilePath(); }
 
 [[noreturn]] void ThrowFileNotFound(const QString& path) {
-    throw Error(errFileNotFound, QStringLiteral("Could not find file '%1'.").arg(path));
+    Raise(catalogue::FileNotFound, path);
 }
 
 void CreateEmptyFile(const QString& path) {
     const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0) {
-        if (QFileInfo::exists(path)) throw Error(errDatabaseExists, QStringLiteral("Database already exists."));
-        throw Error(errBadPath, QStringLiteral("'%1' is not a valid path. Make sure that the path name is spelled "
-                                               "correctly and that you are connected to the server on which the file resides.")
-                                    .arg(path));
+        if (QFileInfo::exists(path)) Raise(catalogue::DatabaseExists);
+        Raise(catalogue::BadPath, path);
     }
     ::close(fd);
 }
@@ -68,7 +65,7 @@ Database Workspace::OpenDatabase(const QString& path, bool exclusive, bool readO
 
 Database Workspace::CreateDatabase(const QString& path) {
     const QString absolute = AbsolutePath(path);
-    if (QFileInfo::exists(absolute)) throw Error(errDatabaseExists, QStringLiteral("Database already exists."));
+    if (QFileInfo::exists(absolute)) Raise(catalogue::DatabaseExists);
     FileLock lock = FileLock::Acquire(absolute, FileLock::Mode::Exclusive);
     CreateEmptyFile(absolute);
     try {
@@ -99,7 +96,7 @@ void Workspace::BeginWriteTrans() {
 
 void Workspace::CommitTrans() {
     if (impl_->transactionLevel == 0)
-        throw Error(errNotInTransaction, QStringLiteral("You tried to commit or rollback a transaction without first beginning a transaction."));
+        Raise(catalogue::NotInTransaction);
     const int inner = impl_->transactionLevel - 1;
     impl_->Exec(inner == 0 ? QByteArray("COMMIT") : "RELEASE t" + QByteArray::number(inner));
     --impl_->transactionLevel;
@@ -109,7 +106,7 @@ void Workspace::CommitTrans() {
 
 void Workspace::Rollback() {
     if (impl_->transactionLevel == 0)
-        throw Error(errNotInTransaction, QStringLiteral("You tried to commit or rollback a transaction without first beginning a transaction."));
+        Raise(catalogue::NotInTransaction);
     const int inner = impl_->transactionLevel - 1;
     if (!impl_->InTransaction()) {
         // The engine has undone the whole transaction itself (a full disk, an I/O error): no level is left.
@@ -137,7 +134,7 @@ void Workspace::CompactDatabase(const QString& source, const QString& destinatio
     const QString from = AbsolutePath(source);
     const QString to = AbsolutePath(destination);
     if (!QFileInfo(from).isFile()) ThrowFileNotFound(source);
-    if (QFileInfo::exists(to)) throw Error(errDatabaseExists, QStringLiteral("Database already exists."));
+    if (QFileInfo::exists(to)) Raise(catalogue::DatabaseExists);
     FileLock sourceLock = FileLock::Acquire(from, FileLock::Mode::Exclusive);
     FileLock destinationLock = FileLock::Acquire(to, FileLock::Mode::Exclusive);
     CreateEmptyFile(to);   // owner-only from the start; VACUUM INTO fills an empty file
@@ -159,8 +156,8 @@ void Workspace::CompactDatabase(const QString& source, const QString& destinatio
         const QString message = QString::fromUtf8(sqlite3_errmsg(db));
         sqlite3_close(db);
         RemoveDatabaseFiles(to);
-        if ((rc & 0xff) == SQLITE_NOTADB) throw Error(errUnrecognizedFormat, QStringLiteral("Unrecognized database format '%1'.").arg(source));
-        throw Error(errEngine, message);
+        if ((rc & 0xff) == SQLITE_NOTADB) Raise(catalogue::UnrecognizedFormatOf, source);
+        Raise(catalogue::EngineMessage, message);
     }
     sqlite3_close(db);
 }
@@ -169,7 +166,7 @@ void Workspace::DeleteDatabaseFile(const QString& path) {
     const QString absolute = AbsolutePath(path);
     if (!QFileInfo::exists(absolute)) ThrowFileNotFound(path);
     FileLock lock = FileLock::Acquire(absolute, FileLock::Mode::Exclusive);
-    if (!QFile::remove(absolute)) throw Error(vb::err::PermissionDenied, QStringLiteral("Permission denied"));
+    if (!QFile::remove(absolute)) Raise(catalogue::PermissionDenied);
     QFile::remove(absolute + QStringLiteral("-journal"));
     QFile::remove(FileLock::LockPathOf(absolute));
 }
@@ -187,7 +184,7 @@ void Workspace::ReplaceDatabaseFile(const QString& newFile, const QString& targe
     const bool hadJournal = std::rename(journal.constData(), setAside.constData()) == 0;
     if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0) {
         if (hadJournal) std::rename(setAside.constData(), journal.constData());
-        throw Error(vb::err::PermissionDenied, QStringLiteral("Permission denied"));
+        Raise(catalogue::PermissionDenied);
     }
     if (hadJournal) std::remove(setAside.constData());
     QFile::remove(FileLock::LockPathOf(from));
@@ -199,7 +196,7 @@ Workspace& DefaultWorkspace() {
 }
 
 Workspace& DBEngine::Workspaces(int index) {
-    if (index != 0) throw Error(errItemNotFound, QStringLiteral("Item not found in this collection."));
+    if (index != 0) Raise(catalogue::ItemNotFound);
     return DefaultWorkspace();
 }
 

@@ -15,8 +15,8 @@ public:
     Workspace(const Workspace&) = delete;
     Workspace& operator=(const Workspace&) = delete;
 
-    Database OpenDatabase(const QString& path, bool exclusive = false, bool readOnly = false);  // 3024 if missing
-    Database CreateDatabase(const QString& path);   // 3204 when the file exists; created mode 0600
+    Database OpenDatabase(const QString& path, bool exclusive = false, bool readOnly = false);  // FileNotFound if missing
+    Database CreateDatabase(const QString& path);   // DatabaseExists when the file exists; created mode 0600
 
     // Nest like savepoints; span every open database atomically.
     void BeginTrans();
@@ -30,7 +30,7 @@ public:
 
     void Idle(int options = 0);   // nothing is held between calls, so nothing to release
 
-    // Whole-file operations: each takes the file's exclusive lock first and fails with 3260 while the
+    // Whole-file operations: each takes the file's exclusive lock first and fails with FileInUse while the
     // file is open anywhere (in this program too).
     void CompactDatabase(const QString& source, const QString& destination);
     void DeleteDatabaseFile(const QString& path);   // removes its journal and lock files too

@@ -432,6 +432,41 @@ private slots:
                  dbAutoIncrField);
     }
 
+    // The descriptions that the programs' Error boxes show for the errors they rely on.
+    void errorDescriptions_data() {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("description");   // %1: the database's path
+        QTest::newRow("no current record") << 3021 << "No current record.";
+        QTest::newRow("table not found") << 3078
+                                         << "The database engine cannot find the input table or query 'No such table'. "
+                                            "Make sure it exists and that its name is spelled correctly.";
+        QTest::newRow("field too small") << 3163
+                                         << "The field is too small to accept the amount of data you attempted to add. "
+                                            "Try inserting or pasting less data.";
+        QTest::newRow("database exists") << 3204 << "Database already exists.";
+        QTest::newRow("file in use") << 3260 << "Could not use '%1'; file already in use.";
+    }
+    void errorDescriptions() {
+        QFETCH(int, number);
+        QFETCH(QString, description);
+        static const QString path = Path(QStringLiteral("descriptions.db"));
+        static Database db = Books(QStringLiteral("descriptions.db"));
+        const QHash<QString, std::function<void()>> provoke = {
+            {"no current record", [&] { db.OpenRecordset(QStringLiteral("SELECT * FROM [Books Table] WHERE False")).MoveNext(); }},
+            {"table not found", [&] { db.OpenRecordset(QStringLiteral("No such table")); }},
+            {"field too small", [&] { db.Execute(QStringLiteral("UPDATE [Books Table] SET [Book Title] = '%1'").arg(QString(26, u'x'))); }},
+            {"database exists", [&] { ws_.CreateDatabase(path); }},
+            {"file in use", [&] { ws_.OpenDatabase(path, true); }},
+        };
+        try {
+            provoke[QString::fromLatin1(QTest::currentDataTag())]();
+            QFAIL("no error");
+        } catch (const Error& error) {
+            QCOMPARE(error.Number(), number);
+            QCOMPARE(error.Description(), description.contains(QLatin1String("%1")) ? description.arg(path) : description);
+        }
+    }
+
     void dynasetFieldsTakeTheTableDefinition() {
         Workspace ws;
         Database db = ws.CreateDatabase(Path(QStringLiteral("dynaset fields.db")));
