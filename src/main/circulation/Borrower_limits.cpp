@@ -5,7 +5,6 @@
 #include "main/circulation/Subscriber_lookup.h"
 #include "main/Global_declarations_and_procedures.h"
 
-#include "platform/ui/message_box.h"
 #include "platform/vb/date_functions.h"
 #include "platform/vb/number_conversion.h"
 
@@ -20,23 +19,21 @@ double Setting_number(const QString& key)
 }
 
 // "The subscriber has exceded his/her <kind> limit by  2 books." (the amount in sign-place text).
-void Report_limit_exceeded(const QString& kind, std::int32_t excess)
+ui::Verdict Limit_exceeded(const QString& kind, std::int32_t excess)
 {
-    ui::MsgBox(QStringLiteral("The subscriber has exceded his/her ") + kind + QStringLiteral(" limit ") +
-                   QStringLiteral("by ") + vb::Str(qint64(excess)) +
-                   (excess == 1 ? QStringLiteral(" book.") : QStringLiteral(" books.")),
-               ui::vbOKOnly | ui::vbCritical, QStringLiteral("Subscriber Details"));
+    return {QStringLiteral("The subscriber has exceded his/her ") + kind + QStringLiteral(" limit ") +
+                QStringLiteral("by ") + vb::Str(qint64(excess)) +
+                (excess == 1 ? QStringLiteral(" book.") : QStringLiteral(" books.")),
+            ui::vbOKOnly | ui::vbCritical, QStringLiteral("Subscriber Details")};
 }
 
 }  // namespace
 
-std::int16_t Get_borrowing_limit(const QString& subscriber_id, std::int16_t requests_held)
+Limit Get_borrowing_limit(const QString& subscriber_id, std::int16_t requests_held)
 {
-    if (!Seek_subscriber(subscriber_id)) {
-        ui::MsgBox(QStringLiteral("Unable to determine limit. Subscriber not found"), ui::vbOKOnly | ui::vbExclamation,
-                   QStringLiteral("Borrowing Limit"));
-        return 0;
-    }
+    if (!Seek_subscriber(subscriber_id))
+        return {0, ui::Verdict{QStringLiteral("Unable to determine limit. Subscriber not found"),
+                               ui::vbOKOnly | ui::vbExclamation, QStringLiteral("Borrowing Limit")}};
     const double rule = Setting_number(QStringLiteral("borrowing limit as to"));
     std::int32_t limit = 0;
     if (rule == 1)
@@ -47,14 +44,12 @@ std::int16_t Get_borrowing_limit(const QString& subscriber_id, std::int16_t requ
         limit = vb::CInt(Setting_number(QStringLiteral("fixed borrowing limit"))) - requests_held;
     else if (rule == 4)
         limit = vb::CInt(rsSubscriber[schema::subscribers::BORROWING_LIMIT].Value()) - requests_held;
-    if (limit < 0) {
-        Report_limit_exceeded(QStringLiteral("borrowing"), -limit);
-        return 0;
-    }
-    return vb::CInt(double(limit));
+    if (limit < 0)
+        return {0, Limit_exceeded(QStringLiteral("borrowing"), -limit)};
+    return {vb::CInt(double(limit)), std::nullopt};
 }
 
-std::int16_t Get_request_limit(const QString&, std::int16_t loans_held)
+Limit Get_request_limit(const QString&, std::int16_t loans_held)
 {
     const double rule = Setting_number(QStringLiteral("request limit as to"));
     std::int32_t limit = 0;
@@ -62,12 +57,24 @@ std::int16_t Get_request_limit(const QString&, std::int16_t loans_held)
         limit = vb::CInt(Setting_number(QStringLiteral("fixed requisition limit")));
     else if (rule == 2)
         limit = vb::CInt(Setting_number(QStringLiteral("fixed requisition limit"))) - loans_held;
+    Limit result{vb::CInt(double(limit)), std::nullopt};
     if (limit < 0)
-        Report_limit_exceeded(QStringLiteral("requisition"), -limit);
-    return vb::CInt(double(limit));
+        result.verdict = Limit_exceeded(QStringLiteral("requisition"), -limit);
+    return result;
 }
 
-bool Subscription_is_current(const QString& subscriber_id)
+ui::Verdicts Limit_refusal(std::int16_t held, const Limit& limit, const ui::Verdict& refusal)
+{
+    if (held < limit.value)
+        return {};
+    ui::Verdicts verdicts;
+    if (limit.verdict)
+        verdicts.append(*limit.verdict);
+    verdicts.append(refusal);
+    return verdicts;
+}
+
+ui::Ruling<bool> Subscription_is_current(const QString& subscriber_id)
 {
     QString refusal;
     if (!Seek_subscriber(subscriber_id)) {
@@ -79,9 +86,8 @@ bool Subscription_is_current(const QString& subscriber_id)
             refusal = QStringLiteral("This subscription has expired");
     }
     if (refusal.isEmpty())
-        return true;
-    ui::MsgBox(refusal, ui::vbOKOnly | ui::vbExclamation, QStringLiteral("Subscription Expiry"));
-    return false;
+        return {true, std::nullopt};
+    return {false, ui::Verdict{refusal, ui::vbOKOnly | ui::vbExclamation, QStringLiteral("Subscription Expiry")}};
 }
 
 }  // namespace sheld

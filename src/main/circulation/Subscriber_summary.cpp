@@ -33,7 +33,7 @@ void Set_box_text(QWidget* box, const QString& text)
 
 }  // namespace
 
-QString Build_subscriber_summary(const QString& subscriber_id)
+Subscriber_summary Build_subscriber_summary(const QString& subscriber_id)
 {
     ui::Hourglass hourglass;
     if (!Seek_subscriber(subscriber_id))
@@ -48,20 +48,25 @@ QString Build_subscriber_summary(const QString& subscriber_id)
     const std::int16_t overdue = Count_overdue_loans(subscriber_id);
     const std::int16_t requests = Count_books_requested(subscriber_id);
     const std::int16_t expired = Count_expired_requests(subscriber_id);
-    const std::int16_t borrowing_limit = Get_borrowing_limit(subscriber_id, requests);
-    const std::int16_t request_limit = Get_request_limit(subscriber_id, loans);
+    const Limit borrowing_limit = Get_borrowing_limit(subscriber_id, requests);
+    const Limit request_limit = Get_request_limit(subscriber_id, loans);
 
-    return QStringList{
+    Subscriber_summary summary;
+    for (const Limit& limit : {borrowing_limit, request_limit})
+        if (limit.verdict)
+            summary.verdicts.append(*limit.verdict);
+    summary.text = QStringList{
         QStringLiteral("Name") + Tab_string(2) + name,
         QStringLiteral("Expires") + Tab_string(2) + expiry,
         QStringLiteral("Borrowed") + Tab_string(2) + Plain(loans) + QStringLiteral(" (#") + QLatin1Char(' ') +
             Plain(overdue) + QStringLiteral(" )"),
-        QStringLiteral("Can Borrow") + Tab_string(1) + Plain(borrowing_limit - loans),
+        QStringLiteral("Can Borrow") + Tab_string(1) + Plain(borrowing_limit.value - loans),
         QStringLiteral("Requested") + Tab_string(1) + Plain(requests) + QStringLiteral(" (# ") + QLatin1Char(' ') +
             Plain(expired) + QStringLiteral(" )"),
-        QStringLiteral("Can Request") + Tab_string(1) + Plain(request_limit - requests),
+        QStringLiteral("Can Request") + Tab_string(1) + Plain(request_limit.value - requests),
     }
         .join(strNew_line);
+    return summary;
 }
 
 void Show_subscriber_details(QWidget* desk, const QString& title)
@@ -73,13 +78,14 @@ void Show_subscriber_details(QWidget* desk, const QString& title)
 
     if (!Validate_subscriber_id(txtSubscriberID))
         return;
-    const QString summary = Build_subscriber_summary(txtSubscriberID->text());
-    if (summary.isEmpty()) {
+    const Subscriber_summary summary = Build_subscriber_summary(txtSubscriberID->text());
+    ui::ShowVerdicts(summary.verdicts);
+    if (summary.text.isEmpty()) {
         ui::MsgBox(QStringLiteral("Invalid subscriber Id code."), ui::vbOKOnly | ui::vbExclamation, title);
         txtSubscriberID->setFocus();
         return;
     }
-    Set_box_text(txtDetails, summary);
+    Set_box_text(txtDetails, summary.text);
     txtBooks->setFocus();
 }
 

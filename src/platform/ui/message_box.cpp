@@ -44,6 +44,17 @@ int MsgBox(const QString& prompt, int buttons, const QString& title)
     return ShowMessageBoxWindow(prompt, MessageBoxStyle::FromButtons(buttons), MessageBoxTitle(title));
 }
 
+int ShowVerdict(const Verdict& verdict)
+{
+    return MsgBox(verdict.prompt, verdict.buttons, verdict.title);
+}
+
+void ShowVerdicts(const QList<Verdict>& verdicts)
+{
+    for (const Verdict& verdict : verdicts)
+        ShowVerdict(verdict);
+}
+
 namespace testing {
 namespace {
 // More boxes than any test shows without scripting answers: the code under test is looping.

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "platform/ui/message_box_buttons.h"
 #include "platform/ui/scoped_test_hook.h"
+#include "platform/ui/verdict.h"
 
 #include <QList>
 #include <QString>
@@ -10,36 +12,23 @@
 
 namespace ui {
 
-// Buttons, icons and default button of a message box, added together as the runtime does.
-inline constexpr int vbOKOnly = 0;
-inline constexpr int vbOKCancel = 1;
-inline constexpr int vbAbortRetryIgnore = 2;
-inline constexpr int vbYesNoCancel = 3;
-inline constexpr int vbYesNo = 4;
-inline constexpr int vbRetryCancel = 5;
-inline constexpr int vbCritical = 16;
-inline constexpr int vbQuestion = 32;
-inline constexpr int vbExclamation = 48;
-inline constexpr int vbInformation = 64;
-inline constexpr int vbDefaultButton1 = 0;
-inline constexpr int vbDefaultButton2 = 256;
-inline constexpr int vbDefaultButton3 = 512;
-inline constexpr int vbApplicationModal = 0;
-inline constexpr int vbSystemModal = 4096;
-
-// The button the user chose.
-inline constexpr int vbOK = 1;
-inline constexpr int vbCancel = 2;
-inline constexpr int vbAbort = 3;
-inline constexpr int vbRetry = 4;
-inline constexpr int vbIgnore = 5;
-inline constexpr int vbYes = 6;
-inline constexpr int vbNo = 7;
-
 // Shows a modal message box and returns the button chosen (vbOK ... vbNo). An empty title shows the program's
 // name. Esc and the close box answer Cancel where the box has a Cancel button, OK on an OK-only box, and do
 // nothing otherwise.
 int MsgBox(const QString& prompt, int buttons = vbOKOnly, const QString& title = {});
+
+// Shows the box of a verdict that a rule handed back, or each of several in their order.
+int ShowVerdict(const Verdict& verdict);
+void ShowVerdicts(const QList<Verdict>& verdicts);
+
+// Shows the ruling's box, when it has one, and gives its answer.
+template <typename T>
+T ShowRuling(const Ruling<T>& ruling)
+{
+    if (ruling.verdict)
+        ShowVerdict(*ruling.verdict);
+    return ruling.value;
+}
 
 // What a `buttons` argument asks for, taken apart.
 struct MessageBoxStyle {

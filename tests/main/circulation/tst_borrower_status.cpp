@@ -30,6 +30,14 @@ QStringList Prompts(const ui::testing::ScriptedBoxes& boxes)
     return prompts;
 }
 
+// The report a limit gives for a rule already exceeded, or none for an empty message.
+std::optional<ui::Verdict> Exceeded_report(const QString& message)
+{
+    if (message.isEmpty())
+        return std::nullopt;
+    return ui::Verdict{message, ui::vbOKOnly | ui::vbCritical, QStringLiteral("Subscriber Details")};
+}
+
 void Set_rules(testing::Circulation_fixture& fixture, const QString& borrowing_rule, const QString& fixed_borrowing,
                const QString& request_rule, const QString& fixed_requests)
 {
@@ -37,6 +45,18 @@ void Set_rules(testing::Circulation_fixture& fixture, const QString& borrowing_r
     fixture.Set_setting(QStringLiteral("fixed borrowing limit"), fixed_borrowing);
     fixture.Set_setting(QStringLiteral("request limit as to"), request_rule);
     fixture.Set_setting(QStringLiteral("fixed requisition limit"), fixed_requests);
+}
+
+// A subscriber whose expiry date is Null.
+constexpr int NO_EXPIRY = 99999;
+
+void Clear_expiry_date(const QString& id)
+{
+    rsSubscriber.SetIndex(schema::subscribers::SUBSCRIBER_ID_INDEX);
+    rsSubscriber.Seek(QStringLiteral("="), id);
+    rsSubscriber.Edit();
+    rsSubscriber[schema::subscribers::EXPIRY_DATE].SetValue(QVariant());
+    rsSubscriber.Update();
 }
 
 // A desk window with the three boxes that the details procedure works on.
@@ -73,6 +93,7 @@ private slots:
     void summaryHasSixExactLines();
     void summaryOfAnUnknownSubscriberIsEmpty();
     void detailsBoxShowsTheSummary();
+    void detailsShowTheLimitsReportsInOrder();
     void detailsOfAnUnknownIdKeepTheBox_data();
     void detailsOfAnUnknownIdKeepTheBox();
     void centsBecomeExactCurrency_data();
@@ -113,14 +134,11 @@ void BorrowerStatusTest::borrowingLimitFollowsTheRule()
     Set_rules(fixture, rule, fixed, QStringLiteral("1"), QStringLiteral("0"));
     fixture.Add_subscriber(ID, "Mr", "K", "Banda", Days_from_today(30), std::int16_t(ownLimit));
 
-    QCOMPARE(Get_borrowing_limit(QStringLiteral("00001abc"), std::int16_t(requests)), limit);
+    const Limit result = Get_borrowing_limit(QStringLiteral("00001abc"), std::int16_t(requests));
 
-    QCOMPARE(Prompts(fixture.Boxes()), message.isEmpty() ? QStringList() : QStringList{message});
-    if (!message.isEmpty()) {
-        QCOMPARE(fixture.Boxes().Last().title, QStringLiteral("Subscriber Details"));
-        QCOMPARE(fixture.Boxes().Last().icon, ui::vbCritical);
-        QCOMPARE(fixture.Boxes().Last().buttons, ui::vbOKOnly);
-    }
+    QCOMPARE(result.value, limit);
+    QCOMPARE(result.verdict, Exceeded_report(message));
+    QVERIFY(fixture.Boxes().Shown().isEmpty());
     QCOMPARE(rsSubscriber.Index(), QStringLiteral("SubscriberID index"));
     QCOMPARE(rsSubscriber[schema::subscribers::SUBSCRIBER_ID].Value().toString(), ID);
 }
@@ -131,11 +149,12 @@ void BorrowerStatusTest::borrowingLimitOfAnUnknownSubscriberIsZero()
     Set_rules(fixture, "1", "4", "1", "0");
     fixture.Add_subscriber(ID);
 
-    QCOMPARE(Get_borrowing_limit(QStringLiteral("00002ABC"), 0), 0);
+    const Limit result = Get_borrowing_limit(QStringLiteral("00002ABC"), 0);
 
-    QCOMPARE(Prompts(fixture.Boxes()), QStringList{"Unable to determine limit. Subscriber not found"});
-    QCOMPARE(fixture.Boxes().Last().title, QStringLiteral("Borrowing Limit"));
-    QCOMPARE(fixture.Boxes().Last().icon, ui::vbExclamation);
+    QCOMPARE(result.value, 0);
+    QCOMPARE(result.verdict, (ui::Verdict{"Unable to determine limit. Subscriber not found",
+                                          ui::vbOKOnly | ui::vbExclamation, "Borrowing Limit"}));
+    QVERIFY(fixture.Boxes().Shown().isEmpty());
     QVERIFY(rsSubscriber.NoMatch());
 }
 
@@ -168,13 +187,11 @@ void BorrowerStatusTest::requestLimitFollowsTheRule()
     Set_rules(fixture, "1", "0", rule, fixed);
 
     // No subscriber is looked up: an ID nobody has gives the same answer.
-    QCOMPARE(Get_request_limit(QStringLiteral("99999ZZZ"), std::int16_t(loans)), limit);
+    const Limit result = Get_request_limit(QStringLiteral("99999ZZZ"), std::int16_t(loans));
 
-    QCOMPARE(Prompts(fixture.Boxes()), message.isEmpty() ? QStringList() : QStringList{message});
-    if (!message.isEmpty()) {
-        QCOMPARE(fixture.Boxes().Last().title, QStringLiteral("Subscriber Details"));
-        QCOMPARE(fixture.Boxes().Last().icon, ui::vbCritical);
-    }
+    QCOMPARE(result.value, limit);
+    QCOMPARE(result.verdict, Exceeded_report(message));
+    QVERIFY(fixture.Boxes().Shown().isEmpty());
 }
 
 void BorrowerStatusTest::countsFindTheIdInAnyCaseAndCompareWithToday()
@@ -215,6 +232,7 @@ void BorrowerStatusTest::subscriptionIsCurrentUntilItsExpiryDate_data()
     QTest::newRow("expired yesterday") << ID << -1 << false << "This subscription has expired";
     QTest::newRow("unknown subscriber") << "00009ABC" << 30 << false
         << "Unable to determine whether the subscription has expired or not.";
+    QTest::newRow("no expiry date") << ID << NO_EXPIRY << true << "";
 }
 
 void BorrowerStatusTest::subscriptionIsCurrentUntilItsExpiryDate()
@@ -224,15 +242,18 @@ void BorrowerStatusTest::subscriptionIsCurrentUntilItsExpiryDate()
     QFETCH(bool, current);
     QFETCH(QString, message);
     testing::Circulation_fixture fixture;
-    fixture.Add_subscriber(ID, "Mr", "K", "Banda", Days_from_today(expiresInDays));
+    fixture.Add_subscriber(ID, "Mr", "K", "Banda", Days_from_today(expiresInDays == NO_EXPIRY ? 0 : expiresInDays));
+    if (expiresInDays == NO_EXPIRY)
+        Clear_expiry_date(ID);
 
-    QCOMPARE(Subscription_is_current(id), current);
+    const ui::Ruling<bool> result = Subscription_is_current(id);
 
-    QCOMPARE(Prompts(fixture.Boxes()), message.isEmpty() ? QStringList() : QStringList{message});
-    if (!message.isEmpty()) {
-        QCOMPARE(fixture.Boxes().Last().title, QStringLiteral("Subscription Expiry"));
-        QCOMPARE(fixture.Boxes().Last().icon, ui::vbExclamation);
-    }
+    QCOMPARE(result.value, current);
+    if (message.isEmpty())
+        QCOMPARE(result.verdict, std::nullopt);
+    else
+        QCOMPARE(result.verdict, (ui::Verdict{message, ui::vbOKOnly | ui::vbExclamation, "Subscription Expiry"}));
+    QVERIFY(fixture.Boxes().Shown().isEmpty());
 }
 
 void BorrowerStatusTest::summaryHasSixExactLines_data()
@@ -244,18 +265,23 @@ void BorrowerStatusTest::summaryHasSixExactLines_data()
     QTest::addColumn<QList<int>>("loansDueInDays");
     QTest::addColumn<QList<int>>("requestsExpiringInDays");
     QTest::addColumn<QStringList>("lines3to6");
-    QTest::addColumn<int>("boxes");
+    QTest::addColumn<QStringList>("reports");
 
     QTest::newRow("nothing held") << "1" << "4" << "1" << "2" << QList<int>{} << QList<int>{}
-        << QStringList{"Borrowed\t\t0 (# 0 )", "Can Borrow\t4", "Requested\t0 (#  0 )", "Can Request\t2"} << 0;
+        << QStringList{"Borrowed\t\t0 (# 0 )", "Can Borrow\t4", "Requested\t0 (#  0 )", "Can Request\t2"}
+        << QStringList();
     QTest::newRow("three loans, one overdue; two requests") << "3" << "5" << "1" << "4" << QList<int>{-3, 0, 7}
         << QList<int>{5, 10}
-        << QStringList{"Borrowed\t\t3 (# 1 )", "Can Borrow\t0", "Requested\t2 (#  0 )", "Can Request\t2"} << 0;
+        << QStringList{"Borrowed\t\t3 (# 1 )", "Can Borrow\t0", "Requested\t2 (#  0 )", "Can Request\t2"}
+        << QStringList();
     QTest::newRow("fixed less requests, one loan") << "3" << "5" << "1" << "4" << QList<int>{7} << QList<int>{5, -1}
-        << QStringList{"Borrowed\t\t1 (# 0 )", "Can Borrow\t2", "Requested\t2 (#  1 )", "Can Request\t2"} << 0;
-    // Over both limits: the boxes are shown while the summary is built and the lines go negative.
+        << QStringList{"Borrowed\t\t1 (# 0 )", "Can Borrow\t2", "Requested\t2 (#  1 )", "Can Request\t2"}
+        << QStringList();
+    // Over both limits: the reports come with the summary, the borrowing limit's first, and the lines go negative.
     QTest::newRow("over both limits") << "3" << "1" << "2" << "2" << QList<int>{1, 2, 3} << QList<int>{1, 2, 3}
-        << QStringList{"Borrowed\t\t3 (# 0 )", "Can Borrow\t-3", "Requested\t3 (#  0 )", "Can Request\t-4"} << 2;
+        << QStringList{"Borrowed\t\t3 (# 0 )", "Can Borrow\t-3", "Requested\t3 (#  0 )", "Can Request\t-4"}
+        << QStringList{"The subscriber has exceded his/her borrowing limit by  2 books.",
+                       "The subscriber has exceded his/her requisition limit by  1 book."};
 }
 
 void BorrowerStatusTest::summaryHasSixExactLines()
@@ -267,7 +293,7 @@ void BorrowerStatusTest::summaryHasSixExactLines()
     QFETCH(QList<int>, loansDueInDays);
     QFETCH(QList<int>, requestsExpiringInDays);
     QFETCH(QStringList, lines3to6);
-    QFETCH(int, boxes);
+    QFETCH(QStringList, reports);
     testing::Circulation_fixture fixture;
     Set_rules(fixture, borrowingRule, fixedBorrowing, requestRule, fixedRequests);
     const QDateTime expiry = Days_from_today(40);
@@ -279,12 +305,16 @@ void BorrowerStatusTest::summaryHasSixExactLines()
         fixture.Add_request(++book, ID, Days_from_today(-10), Days_from_today(days));
     ui::testing::RecordedFeedback feedback;
 
-    const QString summary = Build_subscriber_summary(QStringLiteral("00001abc"));
+    const Subscriber_summary summary = Build_subscriber_summary(QStringLiteral("00001abc"));
 
     const QStringList lines = QStringList{"Name\t\tMrs AB Phiri", "Expires\t\t" + vb::Format(expiry, strDate_format)}
                               + lines3to6;
-    QCOMPARE(summary, lines.join("\r\n"));
-    QCOMPARE(fixture.Boxes().Shown().size(), boxes);
+    QCOMPARE(summary.text, lines.join("\r\n"));
+    QStringList prompts;
+    for (const ui::Verdict& verdict : summary.verdicts)
+        prompts << verdict.prompt;
+    QCOMPARE(prompts, reports);
+    QVERIFY(fixture.Boxes().Shown().isEmpty());
     QCOMPARE(feedback.pointers, (QList<int>{ui::vbHourglass, ui::vbDefault}));
 }
 
@@ -294,7 +324,10 @@ void BorrowerStatusTest::summaryOfAnUnknownSubscriberIsEmpty()
     fixture.Add_subscriber(ID);
     ui::testing::RecordedFeedback feedback;
 
-    QCOMPARE(Build_subscriber_summary(QStringLiteral("00002ABC")), QString());
+    const Subscriber_summary summary = Build_subscriber_summary(QStringLiteral("00002ABC"));
+
+    QCOMPARE(summary.text, QString());
+    QVERIFY(summary.verdicts.isEmpty());
 
     QVERIFY(fixture.Boxes().Shown().isEmpty());
     QCOMPARE(feedback.pointers, (QList<int>{ui::vbHourglass, ui::vbDefault}));
@@ -310,9 +343,31 @@ void BorrowerStatusTest::detailsBoxShowsTheSummary()
     Show_subscriber_details(&desk.window, QStringLiteral("Borrow"));
 
     // A plain text editor keeps its lines apart by line feeds alone.
-    QCOMPARE(desk.txtDetails->toPlainText(), Build_subscriber_summary(ID).replace("\r\n", "\n"));
+    QCOMPARE(desk.txtDetails->toPlainText(), Build_subscriber_summary(ID).text.replace("\r\n", "\n"));
     QCOMPARE(desk.window.focusWidget(), desk.txtBooks);
     QVERIFY(fixture.Boxes().Shown().isEmpty());
+}
+
+void BorrowerStatusTest::detailsShowTheLimitsReportsInOrder()
+{
+    testing::Circulation_fixture fixture;
+    Set_rules(fixture, "3", "1", "2", "0");
+    fixture.Add_subscriber(ID);
+    fixture.Add_loan(1, ID, Days_from_today(-10), Days_from_today(5));
+    fixture.Add_request(2, ID, Days_from_today(-10), Days_from_today(5));
+    fixture.Add_request(3, ID, Days_from_today(-10), Days_from_today(5));
+    Desk desk;
+    desk.txtSubscriberID->setText(ID);
+
+    Show_subscriber_details(&desk.window, QStringLiteral("Borrow"));
+
+    QCOMPARE(Prompts(fixture.Boxes()),
+             (QStringList{"The subscriber has exceded his/her borrowing limit by  1 book.",
+                          "The subscriber has exceded his/her requisition limit by  1 book."}));
+    QCOMPARE(fixture.Boxes().Last().title, QStringLiteral("Subscriber Details"));
+    QCOMPARE(fixture.Boxes().Last().icon, ui::vbCritical);
+    QVERIFY(desk.txtDetails->toPlainText().contains(QStringLiteral("Can Borrow\t-1")));
+    QCOMPARE(desk.window.focusWidget(), desk.txtBooks);
 }
 
 void BorrowerStatusTest::detailsOfAnUnknownIdKeepTheBox_data()

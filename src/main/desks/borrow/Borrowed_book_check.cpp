@@ -24,15 +24,17 @@ QString Borrowed_book_refusal(std::int32_t book_number, const QString& book_text
     return {};
 }
 
-QString Borrowing_limit_refusal(const QString& subscriber_id)
+ui::Verdicts Borrowing_limit_refusal(const QString& subscriber_id)
 {
+    const auto refusal = [](const QString& prompt) {
+        return ui::Verdict{prompt, ui::vbOKOnly | ui::vbExclamation, QStringLiteral("Borrowing Limit")};
+    };
     if (!Seek_subscriber(subscriber_id))
-        return QStringLiteral("Unable to determine whether the borrowing limit has been reached or not.");
+        return {refusal(QStringLiteral("Unable to determine whether the borrowing limit has been reached or not."))};
     const std::int16_t loans = Count_books_borrowed(subscriber_id);
     const std::int16_t requests = Count_books_requested(subscriber_id);
-    if (loans < Get_borrowing_limit(subscriber_id, requests))
-        return {};
-    return QStringLiteral("The subscriber has reached his/her borrowing limit.");
+    const Limit limit = Get_borrowing_limit(subscriber_id, requests);
+    return Limit_refusal(loans, limit, refusal(QStringLiteral("The subscriber has reached his/her borrowing limit.")));
 }
 
 }  // namespace sheld

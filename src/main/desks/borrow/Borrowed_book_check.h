@@ -1,6 +1,8 @@
 // The borrow desk's checks of a loan: the book may go out, and the subscriber may take one more.
 #pragma once
 
+#include "platform/ui/verdict.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -12,8 +14,9 @@ namespace sheld {
 // box's text, which the message for an unknown number repeats. Leaves rsBooks on the book.
 QString Borrowed_book_refusal(std::int32_t book_number, const QString& book_text, const QString& subscriber_id);
 
-// Why the subscriber may not take one more book, or the empty text: the loans held must stay below
-// Get_borrowing_limit for the requests held (which shows its own box for a limit below zero).
-QString Borrowing_limit_refusal(const QString& subscriber_id);
+// The boxes that refuse the subscriber one more book, in order, or none: the loans held must stay below
+// Get_borrowing_limit for the requests held. A limit fallen below zero brings its own report first; the refusal
+// itself is titled "Borrowing Limit".
+ui::Verdicts Borrowing_limit_refusal(const QString& subscriber_id);
 
 }  // namespace sheld

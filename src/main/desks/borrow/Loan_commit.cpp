@@ -9,7 +9,7 @@
 #include "main/desks/borrow/Loan_due_date.h"
 #include "main/desks/common/Book_number_seek.h"
 
-#include "platform/ui/message_box.h"
+#include "platform/ui/verdict.h"
 #include "platform/vb/date_functions.h"
 
 namespace sheld {
@@ -31,12 +31,12 @@ Loan_commit Commit_loan(const QString& subscriber_id, std::int32_t book_number, 
                         std::int32_t fee)
 {
     Loan_commit commit;
-    if (const QString refusal = Borrowing_limit_refusal(subscriber_id); !refusal.isEmpty()) {
-        commit.refusal = Desk_refusal{refusal, ui::vbOKOnly | ui::vbExclamation, QStringLiteral("Borrowing Limit"), true};
+    if (ui::Verdicts refusal = Borrowing_limit_refusal(subscriber_id); !refusal.isEmpty()) {
+        commit.refusal = Desk_refusal{refusal, true};
         return commit;
     }
     if (const QString refusal = Borrowed_book_refusal(book_number, book_text, subscriber_id); !refusal.isEmpty()) {
-        commit.refusal = Desk_refusal{refusal, ui::vbOKOnly, QStringLiteral("Borrow"), false};
+        commit.refusal = Desk_refusal{{ui::Verdict{refusal, ui::vbOKOnly, QStringLiteral("Borrow")}}, false};
         return commit;
     }
     commit.request_fulfilled = Record_loan(subscriber_id, book_number, fee);

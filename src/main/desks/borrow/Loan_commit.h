@@ -15,8 +15,9 @@ struct Loan_commit {
 };
 
 // Re-checks the borrowing limit and the book, then writes the loan (Record_loan). Asks nothing and shows no
-// box (but Get_borrowing_limit's own, for a limit fallen below zero since the book was held). Run it inside
-// one trapped write step (ui::TrapWriting), so that the re-check and the writes are one transaction over both
+// box: a refusal, with the limit's own report when the limit has fallen below zero since the book was held, is
+// handed back to be shown once the transaction has ended. Run it inside one trapped write step
+// (ui::TrapWriting), so that the re-check and the writes are one transaction over both
 // databases and no other station can lend the book in between. `fee` is in whole hundredths.
 Loan_commit Commit_loan(const QString& subscriber_id, std::int32_t book_number, const QString& book_text,
                         std::int32_t fee);

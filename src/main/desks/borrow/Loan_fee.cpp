@@ -5,29 +5,29 @@
 #include "main/Global_declarations_and_procedures.h"
 #include "main/circulation/Subscriber_lookup.h"
 
-#include "platform/ui/message_box.h"
 #include "platform/vb/number_conversion.h"
 
 namespace sheld {
 
-std::int32_t Calculate_fee(const QString& subscriber_id)
+Loan_fee Calculate_fee(const QString& subscriber_id)
 {
-    if (!Seek_subscriber(subscriber_id)) {
-        ui::MsgBox(QStringLiteral("Subscriber not registered"), ui::vbOKOnly | ui::vbExclamation, QStringLiteral("Borrow"));
-        return 0;
-    }
-    const auto subscriber_fee = [] { return std::int32_t(rsSubscriber[schema::subscribers::BORROWING_FEE].Value().toInt()); };
+    if (!Seek_subscriber(subscriber_id))
+        return {0, ui::Verdict{QStringLiteral("Subscriber not registered"), ui::vbOKOnly | ui::vbExclamation,
+                               QStringLiteral("Borrow")}};
+    const auto subscriber_fee = [] {
+        return std::int32_t(rsSubscriber[schema::subscribers::BORROWING_FEE].Value().toInt());
+    };
     const auto book_fee = [] { return std::int32_t(rsBooks[schema::books::BORROWING_FEE].Value().toInt()); };
     const double rule = vb::Val(Read_setup_value(QStringLiteral("books charged as to"), true));
     if (rule == 1)
-        return std::int32_t(vb::Val(Read_setup_value(QStringLiteral("fixed book charge"), true)));
+        return {std::int32_t(vb::Val(Read_setup_value(QStringLiteral("fixed book charge"), true))), std::nullopt};
     if (rule == 2)
-        return subscriber_fee();
+        return {subscriber_fee(), std::nullopt};
     if (rule == 3)
-        return book_fee();
+        return {book_fee(), std::nullopt};
     if (rule == 4)
-        return book_fee() + subscriber_fee();
-    return 0;
+        return {book_fee() + subscriber_fee(), std::nullopt};
+    return {0, std::nullopt};
 }
 
 }  // namespace sheld

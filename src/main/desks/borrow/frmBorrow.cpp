@@ -40,12 +40,13 @@ bool frmBorrow::Hold_item()
 {
     if (!Check_book_number())
         return false;
-    if (!Check_borrowed_book() || !Check_borrowing_limit() || !Subscription_is_current(Subscriber_id()))
+    if (!Check_borrowed_book() || !Check_borrowing_limit() ||
+        !ui::ShowRuling(Subscription_is_current(Subscriber_id())))
         return false;
     Seek_book_number(rsBooks, Book_number());
     txtTitle->setText(rsBooks[schema::books::BOOK_TITLE].Value().toString());
     txtAuthor->setText(rsBooks[schema::books::BOOK_AUTHOR].Value().toString());
-    lngFee = Calculate_fee(Subscriber_id());
+    lngFee = ui::ShowRuling(Calculate_fee(Subscriber_id()));
     lngTotal_cost += lngFee;
     Show_total();
     return true;
@@ -100,11 +101,9 @@ bool frmBorrow::Check_borrowed_book()
 
 bool frmBorrow::Check_borrowing_limit()
 {
-    const QString refusal = Borrowing_limit_refusal(Subscriber_id());
-    if (refusal.isEmpty())
-        return true;
-    ui::MsgBox(refusal, ui::vbOKOnly | ui::vbExclamation, QStringLiteral("Borrowing Limit"));
-    return false;
+    const ui::Verdicts refusal = Borrowing_limit_refusal(Subscriber_id());
+    ui::ShowVerdicts(refusal);
+    return refusal.isEmpty();
 }
 
 // A loan due back the day it is made is lent only when the user says so.

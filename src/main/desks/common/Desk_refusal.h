@@ -1,19 +1,14 @@
-// Why a desk will not take a book, as a message box to show: the checks of a desk's confirming Enter run inside
-// its write transaction, where no box may wait for the user, so they hand back what to show instead.
+// Why a desk will not take a book, as the boxes to show: the checks of a desk's confirming Enter run inside its
+// write transaction, where no box may wait for the user, so they hand back what to show instead.
 #pragma once
 
-#include <QString>
+#include "platform/ui/verdict.h"
 
 namespace sheld {
 
 struct Desk_refusal {
-    QString prompt;
-    int buttons = 0;          // ui::vbOKOnly and an icon, as MsgBox takes them
-    QString title;
+    ui::Verdicts verdicts;      // shown in this order, once the transaction has ended
     bool keep_pending = false;  // the book stays pending (a limit reached): the user may try again
 };
-
-// Shows the refusal's box.
-void Show_refusal(const Desk_refusal& refusal);
 
 }  // namespace sheld

@@ -6,6 +6,7 @@
 
 #include "platform/ui/controls.h"
 #include "platform/ui/error_trap.h"
+#include "platform/ui/message_box.h"
 #include "platform/ui/trap_without_transaction.h"
 #include "platform/vb/number_conversion.h"
 
@@ -226,7 +227,7 @@ void Desk_window::Commit_pending_item()
 
 void Desk_window::Item_refused(const Desk_refusal& refusal)
 {
-    Show_refusal(refusal);
+    ui::ShowVerdicts(refusal.verdicts);
     txtBooks->setFocus();
     if (refusal.keep_pending)
         return;

@@ -1,13 +1,15 @@
 // The request desk's check that a subscriber may hold one more request.
 #pragma once
 
+#include "platform/ui/verdict.h"
+
 #include <QString>
 
 namespace sheld {
 
-// Why the subscriber may not hold another request, or the empty text when it may: the subscriber must exist,
-// and the requests held must be fewer than the request limit given the loans held. The limit reports a rule
-// already exceeded in a box of its own.
-QString Request_limit_refusal(const QString& subscriber_id);
+// The boxes that refuse the subscriber another request, in order, or none when it may hold one: the subscriber
+// must exist, and the requests held must be fewer than the request limit given the loans held. A rule already
+// exceeded brings the limit's own report first; the refusal itself is titled "Requisition Limit".
+ui::Verdicts Request_limit_refusal(const QString& subscriber_id);
 
 } // namespace sheld

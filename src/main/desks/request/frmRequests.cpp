@@ -28,7 +28,7 @@ bool frmRequests::Hold_item()
         return false;
     if (!Check_request_limit(txtSubscriberID->text()))
         return false;
-    if (!Subscription_is_current(txtSubscriberID->text()))
+    if (!ui::ShowRuling(Subscription_is_current(txtSubscriberID->text())))
         return false;
     Seek_book_number(rsBooks, Book_number());
     txtTitle->setText(rsBooks[schema::books::BOOK_TITLE].Value().toString());
@@ -48,14 +48,13 @@ bool frmRequests::Check_requested_book()
 
 bool frmRequests::Check_request_limit(const QString& subscriber_id)
 {
-    const QString refusal = Request_limit_refusal(subscriber_id);
-    if (refusal.isEmpty())
-        return true;
-    ui::MsgBox(refusal, ui::vbOKOnly | ui::vbExclamation, QStringLiteral("Requisition Limit"));
-    return false;
+    const ui::Verdicts refusal = Request_limit_refusal(subscriber_id);
+    ui::ShowVerdicts(refusal);
+    return refusal.isEmpty();
 }
 
-// The limit is checked again with its boxes before the write; a limit reached leaves the request pending.
+// The limit is checked again with its boxes before the write (and once more, in silence, inside the write step);
+// a limit reached leaves the request pending.
 Desk_window::Confirmation frmRequests::Confirm_item()
 {
     return Check_request_limit(txtSubscriberID->text()) ? Confirmation::Proceed : Confirmation::Keep_pending;

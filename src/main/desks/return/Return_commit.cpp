@@ -3,7 +3,7 @@
 #include "main/desks/return/Return_writes.h"
 #include "main/desks/return/Returned_book_check.h"
 
-#include "platform/ui/message_box.h"
+#include "platform/ui/verdict.h"
 
 namespace sheld {
 
@@ -12,10 +12,10 @@ std::optional<Desk_refusal> Commit_return(std::int32_t book_number, const QStrin
 {
     const QString refusal = Returned_book_refusal(book_number, subscriber_id);
     if (!refusal.isEmpty())
-        return Desk_refusal{refusal, ui::vbOKOnly | ui::vbExclamation,
-                            Returned_book_refusal_title(QString::number(book_number))};
+        return Desk_refusal{{ui::Verdict{refusal, ui::vbOKOnly | ui::vbExclamation,
+                              Returned_book_refusal_title(QString::number(book_number))}}};
     if (!Record_return(book_number, fine))
-        return Desk_refusal{RETURN_LOAN_GONE, ui::vbOKOnly, QStringLiteral("Error")};
+        return Desk_refusal{{ui::Verdict{RETURN_LOAN_GONE, ui::vbOKOnly, QStringLiteral("Error")}}};
     return std::nullopt;
 }
 

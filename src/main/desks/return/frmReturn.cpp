@@ -69,8 +69,8 @@ void frmReturn::Item_committed()
 // A refused re-check is followed by the desk's own word that the return failed; the book box keeps its number.
 void frmReturn::Item_refused(const Desk_refusal& refusal)
 {
-    Show_refusal(refusal);
-    if (refusal.prompt != RETURN_LOAN_GONE)
+    ui::ShowVerdicts(refusal.verdicts);
+    if (refusal.verdicts.constLast().prompt != RETURN_LOAN_GONE)
         ui::MsgBox(QStringLiteral("Unable to process transaction. Retry"), ui::vbOKOnly, QStringLiteral("Error"));
     txtBooks->setFocus();
     Drop_pending_item();

@@ -42,7 +42,7 @@ int main(int argc, char** argv)
     if (!done)
         std::cout << "cancelled" << std::endl;
     else if (commit.refusal)
-        std::cout << "refused: " << commit.refusal->prompt.toStdString() << std::endl;
+        std::cout << "refused: " << commit.refusal->verdicts.constLast().prompt.toStdString() << std::endl;
     else
         std::cout << "lent" << std::endl;
     ui::SetStepTransaction(nullptr);

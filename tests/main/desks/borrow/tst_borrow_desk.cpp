@@ -1,10 +1,16 @@
 // The borrow desk on a new installation: its checks in order with their messages, fees by rule, due dates,
 // the loan and its Main log rows, the borrower's own request fulfilled, and a commit that fails half-way.
 #include "Circulation_fixture.h"
+#include "Desk_boxes.h"
+#include "Desk_keys.h"
+#include "Raced_desk.h"
 #include "Log_types.h"
 #include "Shared_databases.h"
 #include "main/desks/common/Period_dates.h"
+#include "main/Global_declarations_and_procedures.h"
+#include "main/desks/borrow/Loan_fee.h"
 #include "main/desks/borrow/frmBorrow.h"
+#include "main/desks/common/Book_number_seek.h"
 
 #include "platform/ui/message_box.h"
 #include "platform/vb/currency.h"
@@ -289,6 +295,41 @@ private slots:
         QCOMPARE(fixture_->Main_log_rows().value(0).amount, Cents(cents));
     }
 
+    // The fee alone, as the first Enter works it out with the book found.
+    void fee_rulings_data()
+    {
+        QTest::addColumn<QString>("rule");
+        QTest::addColumn<QString>("subscriber");
+        QTest::addColumn<int>("cents");
+        QTest::addColumn<QString>("box");   // empty: none
+        QTest::newRow("fixed") << "1" << "33333ccc" << 120 << "";
+        QTest::newRow("membership") << "2" << "33333CCC" << 25 << "";
+        QTest::newRow("type of book") << "3" << "33333CCC" << 150 << "";
+        QTest::newRow("book + membership") << "4" << "33333CCC" << 175 << "";
+        QTest::newRow("other rule") << "0" << "33333CCC" << 0 << "";
+        QTest::newRow("unknown subscriber") << "1" << "99999ZZZ" << 0 << "Subscriber not registered";
+    }
+    void fee_rulings()
+    {
+        QFETCH(QString, rule);
+        QFETCH(QString, subscriber);
+        QFETCH(QString, box);
+        fixture_->Set_setting(QStringLiteral("books charged as to"), rule);
+        fixture_->Set_setting(QStringLiteral("fixed book charge"), QStringLiteral("120"));
+        fixture_->Add_subscriber(QStringLiteral("33333CCC"), QStringLiteral("Mr"), QStringLiteral("P"),
+                                 QStringLiteral("Zulu"), Days_from_today(30), 5, 25);
+        QVERIFY(Seek_book_number(rsBooks, 7));
+
+        const Loan_fee fee = Calculate_fee(subscriber);
+
+        QTEST(fee.value, "cents");
+        if (box.isEmpty())
+            QCOMPARE(fee.verdict, std::nullopt);
+        else
+            QCOMPARE(fee.verdict, (ui::Verdict{box, ui::vbOKOnly | ui::vbExclamation, QStringLiteral("Borrow")}));
+        QVERIFY(fixture_->Boxes().Shown().isEmpty());
+    }
+
     void total_keeps_books_lent_and_drops_pending()
     {
         fixture_->Set_setting(QStringLiteral("books charged as to"), QStringLiteral("3"));
@@ -362,6 +403,34 @@ private slots:
         fixture_->Set_setting(QStringLiteral("fixed borrowing limit"), QStringLiteral("5"));
         Enter();
         QCOMPARE(fixture_->Loans().size(), 1);
+    }
+
+    // Requests taken after the confirming Enter's checks bring the limit below zero: only the write step's re-check
+    // sees it, and both its boxes, the limit's report and the refusal, come after the step's transaction.
+    void limit_fallen_below_zero_inside_the_write_is_reported_after_it()
+    {
+        fixture_->Set_setting(QStringLiteral("borrowing limit as to"), QStringLiteral("3"));
+        fixture_->Set_setting(QStringLiteral("fixed borrowing limit"), QStringLiteral("1"));
+        Raced_desk<frmBorrow> desk;
+        desk.txtSubscriberID->setText(ID);
+        desk.between_confirmation_and_write = [this] {
+            for (int book = 11; book <= 13; ++book)
+                fixture_->Add_request(book, ID, Days_from_today(0), Days_from_today(9));
+        };
+        testing::Enter_book(desk, QStringLiteral("7"));
+        QVERIFY(desk.Item_pending());
+
+        Press_enter(desk);
+
+        Verify_boxes(fixture_->Boxes(),
+                     {{QStringLiteral("The subscriber has exceded his/her borrowing limit by  2 books."),
+                       QStringLiteral("Subscriber Details"), ui::vbCritical},
+                      {QStringLiteral("The subscriber has reached his/her borrowing limit."),
+                       QStringLiteral("Borrowing Limit"), ui::vbExclamation}});
+        QVERIFY(desk.Item_pending());
+        QCOMPARE(desk.txtBooks->text(), QStringLiteral("7"));
+        QVERIFY(fixture_->Loans().isEmpty());
+        QVERIFY(fixture_->Main_log_rows().isEmpty());
     }
 
     // The last write of a commit fails: the request, its log row and the loan are all undone; once the fault is

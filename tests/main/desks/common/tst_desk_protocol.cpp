@@ -298,13 +298,19 @@ private slots:
     {
         QFETCH(bool, keep_pending);
         Enter();
-        desk_->refusal = Desk_refusal{QStringLiteral("No."), ui::vbOKOnly, QStringLiteral("Scripted"), keep_pending};
+        // A refusal of several boxes (a limit's own report, then the refusal) shows them in order.
+        desk_->refusal = Desk_refusal{{ui::Verdict{QStringLiteral("Over."), ui::vbCritical, QStringLiteral("Report")},
+                                       ui::Verdict{QStringLiteral("No."), ui::vbOKOnly, QStringLiteral("Scripted")}},
+                                      keep_pending};
         Enter();
         QCOMPARE(desk_->writes, 0);
         QCOMPARE(desk_->notices, 0);
-        QCOMPARE(boxes_->Shown().size(), 1);
+        QCOMPARE(boxes_->Shown().size(), 2);
+        QCOMPARE(boxes_->Shown()[0].prompt, QStringLiteral("Over."));
+        QCOMPARE(boxes_->Shown()[0].icon, ui::vbCritical);
         QCOMPARE(boxes_->Last().prompt, QStringLiteral("No."));
         QCOMPARE(boxes_->Last().title, QStringLiteral("Scripted"));
+        QVERIFY(!boxes_->Shown()[0].inTransaction && !boxes_->Last().inTransaction);
         QCOMPARE(desk_->Item_pending(), keep_pending);
         QCOMPARE(desk_->total, keep_pending ? 5 : 0);
         QCOMPARE(desk_->txtBooks->text().isEmpty(), !keep_pending);

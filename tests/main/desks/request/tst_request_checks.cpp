@@ -21,6 +21,13 @@ QDateTime Day(int year, int month, int day)
     return QDateTime(QDate(year, month, day), QTime(0, 0));
 }
 
+ui::Verdict Limit_box(const QString& prompt)
+{
+    return {prompt, ui::vbOKOnly | ui::vbExclamation, QStringLiteral("Requisition Limit")};
+}
+
+const QString LIMIT_REACHED = QStringLiteral("The subscriber has reached his/her requisition limit.");
+
 }  // namespace
 
 class RequestChecksTest : public QObject {
@@ -95,18 +102,27 @@ private slots:
         QTest::addColumn<QString>("rule");
         QTest::addColumn<int>("loans");
         QTest::addColumn<int>("requests");
+        QTest::addColumn<QStringList>("reports");   // the boxes before the refusal
         QTest::addColumn<bool>("refused");
 
-        QTest::newRow("fixed, two requests held") << "1" << 0 << 2 << true;
-        QTest::newRow("fixed, two requests and many loans") << "1" << 4 << 1 << false;
-        QTest::newRow("fixed less loans, one loan and one request") << "2" << 1 << 1 << true;
-        QTest::newRow("fixed less loans, one request") << "2" << 0 << 1 << false;
+        QTest::newRow("fixed, two requests held") << "1" << 0 << 2 << QStringList() << true;
+        QTest::newRow("fixed, two requests and many loans") << "1" << 4 << 1 << QStringList() << false;
+        QTest::newRow("fixed less loans, one loan and one request") << "2" << 1 << 1 << QStringList() << true;
+        QTest::newRow("fixed less loans, one request") << "2" << 0 << 1 << QStringList() << false;
+        QTest::newRow("fixed less loans, exactly none left") << "2" << 2 << 0 << QStringList() << true;
+        // A limit gone below zero reports itself before the refusal.
+        QTest::newRow("fixed less loans, over by one") << "2" << 3 << 0
+            << QStringList{"The subscriber has exceded his/her requisition limit by  1 book."} << true;
+        QTest::newRow("fixed less loans, over by three") << "2" << 5 << 1
+            << QStringList{"The subscriber has exceded his/her requisition limit by  3 books."} << true;
+        QTest::newRow("unknown rule") << "7" << 0 << 0 << QStringList() << true;
     }
     void requestLimit()
     {
         QFETCH(QString, rule);
         QFETCH(int, loans);
         QFETCH(int, requests);
+        QFETCH(QStringList, reports);
         QFETCH(bool, refused);
         Circulation_fixture fixture;
         fixture.Set_setting(QStringLiteral("request limit as to"), rule);
@@ -117,14 +133,20 @@ private slots:
         for (int book = 11; book <= 10 + requests; ++book)
             fixture.Add_request(book, QStringLiteral("12345abc"), Days_from_today(-7), Days_from_today(7));
 
-        QCOMPARE(Request_limit_refusal(QStringLiteral("12345abc")),
-                 refused ? QStringLiteral("The subscriber has reached his/her requisition limit.") : QString());
+        ui::Verdicts expected;
+        for (const QString& report : reports)
+            expected << ui::Verdict{report, ui::vbOKOnly | ui::vbCritical, QStringLiteral("Subscriber Details")};
+        if (refused)
+            expected << Limit_box(LIMIT_REACHED);
+        QCOMPARE(Request_limit_refusal(QStringLiteral("12345abc")), expected);
+        QCOMPARE(fixture.Boxes().Shown().size(), 0);
     }
 
     void unknownSubscriberIsRefusedBeforeAnyCount()
     {
         Circulation_fixture fixture;
-        QCOMPARE(Request_limit_refusal(QStringLiteral("99999ZZZ")), QStringLiteral("Subscriber not found."));
+        QCOMPARE(Request_limit_refusal(QStringLiteral("99999ZZZ")),
+                 ui::Verdicts{Limit_box(QStringLiteral("Subscriber not found."))});
         QCOMPARE(fixture.Boxes().Shown().size(), 0);
     }
 

@@ -6,6 +6,7 @@
 #include "Desk_boxes.h"
 #include "Desk_keys.h"
 #include "Log_types.h"
+#include "Raced_desk.h"
 #include "Schema_names.h"
 
 #include "platform/ui/message_box.h"
@@ -150,6 +151,53 @@ private slots:
         QVERIFY(desk_->Item_pending());
         QCOMPARE(desk_->txtBooks->text(), QStringLiteral("1"));
         QCOMPARE(fixture_->Requests().size(), 1);
+    }
+
+    // Another station's request or loan comes after the confirming Enter's checks: the write step re-checks the
+    // limit itself and refuses, its boxes after the step, and the request stays pending.
+    void limitReachedInsideTheWriteKeepsTheRequestPending_data()
+    {
+        QTest::addColumn<QString>("rule");
+        QTest::addColumn<QStringList>("prompts");
+        QTest::addColumn<QStringList>("titles");
+
+        QTest::newRow("another request") << "1" << QStringList{"The subscriber has reached his/her requisition limit."}
+                                         << QStringList{"Requisition Limit"};
+        QTest::newRow("loans past the fixed limit")
+            << "2"
+            << QStringList{"The subscriber has exceded his/her requisition limit by  1 book.",
+                           "The subscriber has reached his/her requisition limit."}
+            << QStringList{"Subscriber Details", "Requisition Limit"};
+    }
+    void limitReachedInsideTheWriteKeepsTheRequestPending()
+    {
+        QFETCH(QString, rule);
+        QFETCH(QStringList, prompts);
+        QFETCH(QStringList, titles);
+        fixture_->Set_setting(QStringLiteral("request limit as to"), rule);
+        Raced_desk<frmRequests> desk;
+        desk.txtSubscriberID->setText(REQUESTER);
+        desk.between_confirmation_and_write = [this, rule] {
+            if (rule == QLatin1String("1")) {
+                fixture_->Add_request(2, REQUESTER, Days_from_today(0), Days_from_today(17));
+            } else {
+                fixture_->Add_loan(5, REQUESTER, Days_from_today(0), Days_from_today(7));
+                fixture_->Add_loan(6, REQUESTER, Days_from_today(0), Days_from_today(7));
+            }
+        };
+        Enter_book(desk, QStringLiteral("1"));
+        QVERIFY(desk.Item_pending());
+
+        Press_enter(desk);
+
+        QList<Expected_box> expected;
+        for (int i = 0; i < prompts.size(); ++i)
+            expected.append({prompts[i], titles[i], i + 1 < prompts.size() ? ui::vbCritical : ui::vbExclamation});
+        Verify_boxes(fixture_->Boxes(), expected);
+        QVERIFY(desk.Item_pending());
+        QCOMPARE(desk.txtBooks->text(), QStringLiteral("1"));
+        QCOMPARE(fixture_->Requests().size(), rule == QLatin1String("1") ? 1 : 0);
+        QVERIFY(fixture_->Main_log_rows().isEmpty());
     }
 
     void typingDropsThePendingRequest()
