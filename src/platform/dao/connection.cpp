@@ -56,6 +56,7 @@ WorkspaceImpl::WorkspaceImpl() {
     // The main database of the connection is an empty file of our own: SQLite commits a transaction over
     // several attached files atomically only when the main database is a real file.
     anchorPath = QDir::temp().filePath(QStringLiteral("sheldara-ws-%1.db").arg(QUuid::createUuid().toString(QUuid::Id128)));
+    // Single-threaded: no mutex of SQLite's own; this thread alone uses the connection (see AssertOwnerThread).
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(anchorPath.toUtf8().constData(), &db, flags, nullptr) != SQLITE_OK) {
         const QString message = QString::fromUtf8(sqlite3_errmsg(db));
@@ -81,6 +82,7 @@ WorkspaceImpl::~WorkspaceImpl() {
 }
 
 Statement WorkspaceImpl::Prepare(const QByteArray& sql) {
+    AssertOwnerThread();
     sqlite3_stmt*& cached = statements[sql];
     if (cached && !sqlite3_stmt_busy(cached)) return Statement(db, cached, false);
     sqlite3_stmt* statement = nullptr;
@@ -97,6 +99,7 @@ Statement WorkspaceImpl::Prepare(const QByteArray& sql) {
 }
 
 void WorkspaceImpl::Exec(const QByteArray& sql) {
+    AssertOwnerThread();
     char* message = nullptr;
     const int rc = sqlite3_exec(db, sql.constData(), nullptr, nullptr, &message);
     sqlite3_free(message);
@@ -277,6 +280,11 @@ void DatabaseImpl::Close() {
     detach.Run();
     open = false;
     lock.Release();
+    // A closed database leaves the workspace's list, and so do those whose handles are all gone.
+    std::erase_if(workspace->databases, [this](const std::weak_ptr<DatabaseImpl>& weak) {
+        const auto database = weak.lock();
+        return !database || database.get() == this;
+    });
 }
 
 }  // namespace dao

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QVariantList>
 #include <sqlite3.h>
+#include <thread>
 #include <vector>
 
 namespace dao {
@@ -46,8 +47,15 @@ struct WorkspaceImpl {
     int nextAlias = 1;
     int transactionLevel = 0;
     quint64 epoch = 1;    // changes at every transaction boundary and schema change
-    std::vector<std::weak_ptr<DatabaseImpl>> databases;
+    std::vector<std::weak_ptr<DatabaseImpl>> databases;   // the open ones
     QHash<QByteArray, sqlite3_stmt*> statements;
+    // The layer is single-threaded: the connection is opened without SQLite's own mutexes, and only the thread
+    // that opened it may use it (asserted in debug builds where statements are prepared and run).
+    std::thread::id ownerThread = std::this_thread::get_id();
+    void AssertOwnerThread() const {
+        Q_ASSERT_X(std::this_thread::get_id() == ownerThread, "dao::WorkspaceImpl",
+                   "the workspace's connection is used by a thread other than the one that opened it");
+    }
 
     Statement Prepare(const QByteArray& sql);   // cached
     void Exec(const QByteArray& sql);

@@ -118,6 +118,7 @@ void Copy(DatabaseImpl& database, const SqlText& text, const ParameterValues& va
 }  // namespace
 
 Statement PrepareStatement(WorkspaceImpl* workspace, const QString& sql, const SqlText& text, const ParameterValues& values) {
+    workspace->AssertOwnerThread();
     const QByteArray utf8 = sql.toUtf8();
     sqlite3_stmt* raw = nullptr;
     const char* tail = nullptr;

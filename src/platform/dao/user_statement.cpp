@@ -19,6 +19,7 @@ Recordset Database::OpenUserStatement(const QString& jetSql) {
     if (!missingTable.isEmpty()) Raise(catalogue::TableNotFound, missingTable);
     // The translator passes on names it does not know (functions among them): SQLite's verdict on the
     // translated text is what counts.
+    impl_->workspace->AssertOwnerThread();
     jet::CheckUserStatement(impl_->workspace->db, text.sql);
     auto rows = std::make_shared<Dynaset>(impl_, QString(), text, ParameterValues{});
     rows->updatable = false;

@@ -128,6 +128,8 @@ void Workspace::Rollback() {
 
 int Workspace::TransactionLevel() const { return impl_->transactionLevel; }
 
+int Workspace::DatabaseCount() const { return int(impl_->databases.size()); }
+
 void Workspace::Idle(int) {}
 
 void Workspace::CompactDatabase(const QString& source, const QString& destination) {

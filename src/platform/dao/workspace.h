@@ -27,6 +27,7 @@ public:
     void CommitTrans();
     void Rollback();
     int TransactionLevel() const;
+    int DatabaseCount() const;   // the open databases (DAO's Databases.Count)
 
     void Idle(int options = 0);   // nothing is held between calls, so nothing to release
 

@@ -1,6 +1,7 @@
 // The database engine layer against real files: schema, seeks, walks, edits, errors, transactions,
 // locks, compaction, deletion and stored queries.
 #include "dao_test_helpers.h"
+#include "platform/dao/connection.h"
 #include "platform/dao/same_file.h"
 #include "platform/vb/date_serial.h"
 
@@ -465,6 +466,33 @@ private slots:
             QCOMPARE(error.Number(), number);
             QCOMPARE(error.Description(), description.contains(QLatin1String("%1")) ? description.arg(path) : description);
         }
+    }
+
+    // A program that opens and closes a working database again and again (the substring search does at every
+    // pass) keeps neither a list entry nor an attachment for each.
+    void closedDatabasesLeaveTheWorkspace() {
+        Workspace ws;
+        const auto attached = [&ws] {
+            sqlite3_stmt* list = nullptr;
+            sqlite3_prepare_v2(ws.Impl().db, "PRAGMA database_list", -1, &list, nullptr);
+            int count = 0;
+            while (sqlite3_step(list) == SQLITE_ROW) ++count;
+            sqlite3_finalize(list);
+            return count;
+        };
+        Database kept = ws.CreateDatabase(Path(QStringLiteral("kept.db")));
+        const int databases = ws.DatabaseCount();
+        const int files = attached();
+        for (int pass = 0; pass < 5; ++pass) {
+            Database working = ws.CreateDatabase(Path(QStringLiteral("working %1.db").arg(pass)));
+            working.Close();
+            Database again = ws.OpenDatabase(Path(QStringLiteral("working %1.db").arg(pass)));
+            again.Close();
+        }
+        QCOMPARE(databases, 1);
+        QCOMPARE(ws.DatabaseCount(), databases);
+        QCOMPARE(attached(), files);
+        QVERIFY(kept.IsOpen());
     }
 
     void dynasetFieldsTakeTheTableDefinition() {
