@@ -161,22 +161,28 @@ QVariant FromStorage(const FieldData& field, const QVariant& storage) {
     }
 }
 
-void BindValue(sqlite3_stmt* statement, int position, const QVariant& storage) {
+namespace {
+
+int BindStorage(sqlite3_stmt* statement, int position, const QVariant& storage) {
     switch (storage.typeId()) {
-    case QMetaType::UnknownType: sqlite3_bind_null(statement, position); break;
+    case QMetaType::UnknownType: return sqlite3_bind_null(statement, position);
     case QMetaType::LongLong:
     case QMetaType::Int:
-    case QMetaType::Bool: sqlite3_bind_int64(statement, position, storage.toLongLong()); break;
-    case QMetaType::Double: sqlite3_bind_double(statement, position, storage.toDouble()); break;
+    case QMetaType::Bool: return sqlite3_bind_int64(statement, position, storage.toLongLong());
+    case QMetaType::Double: return sqlite3_bind_double(statement, position, storage.toDouble());
     default: {
-        if (storage.isNull()) {
-            sqlite3_bind_null(statement, position);
-            break;
-        }
+        if (storage.isNull()) return sqlite3_bind_null(statement, position);
         const QByteArray utf8 = storage.toString().toUtf8();
-        sqlite3_bind_text(statement, position, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+        return sqlite3_bind_text(statement, position, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
     }
     }
+}
+
+}  // namespace
+
+// A value that cannot be bound (too big, a position the statement lacks) is an error, never a silent Null.
+void BindValue(sqlite3_stmt* statement, int position, const QVariant& storage) {
+    CheckSqlite(sqlite3_db_handle(statement), BindStorage(statement, position, storage));
 }
 
 QVariant ReadValue(sqlite3_stmt* statement, int column, int type) {
