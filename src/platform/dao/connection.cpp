@@ -64,9 +64,12 @@ WorkspaceImpl::WorkspaceImpl() {
         db = nullptr;
         Raise(catalogue::EngineMessage, message);
     }
-    sqlite3_busy_timeout(db, 5000);
-    sqlite3_extended_result_codes(db, 1);
-    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
+    CheckSqlite(db, sqlite3_busy_timeout(db, 5000));
+    CheckSqlite(db, sqlite3_extended_result_codes(db, 1));
+    CheckSqlite(db, sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr));
+    // An unknown double-quoted name is a parameter, as in Jet, never a text constant.
+    CheckSqlite(db, sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr));
+    CheckSqlite(db, sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr));
     sqlite3_limit(db, SQLITE_LIMIT_ATTACHED, 125);
     RegisterTextCollation(db);
     RegisterSqlFunctions(db);

@@ -446,6 +446,7 @@ private slots:
                                             "Try inserting or pasting less data.";
         QTest::newRow("database exists") << 3204 << "Database already exists.";
         QTest::newRow("file in use") << 3260 << "Could not use '%1'; file already in use.";
+        QTest::newRow("too few parameters") << 3061 << "Too few parameters. Expected 1.";
     }
     void errorDescriptions() {
         QFETCH(int, number);
@@ -458,6 +459,7 @@ private slots:
             {"field too small", [&] { db.Execute(QStringLiteral("UPDATE [Books Table] SET [Book Title] = '%1'").arg(QString(26, u'x'))); }},
             {"database exists", [&] { ws_.CreateDatabase(path); }},
             {"file in use", [&] { ws_.OpenDatabase(path, true); }},
+            {"too few parameters", [&] { db.Execute(QStringLiteral("DELETE FROM [Books Table] WHERE [Book Number] = Which")); }},
         };
         try {
             provoke[QString::fromLatin1(QTest::currentDataTag())]();
