@@ -4,7 +4,7 @@
 
 namespace sheld {
 
-void Show_help(std::int32_t context)
+void Show_help(long context)
 {
     ui::ShowHelpTopic(context);
 }

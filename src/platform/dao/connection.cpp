@@ -196,15 +196,15 @@ QByteArray SqliteIndexName(const QString& table, const QString& index) {
     return QuoteIdentifier(table + QStringLiteral("::") + index);
 }
 
-int TableInfo::ColumnOf(const QString& name) const {
+int TableInfo::ColumnOf(const QString& column) const {
     for (int i = 0; i < columns.size(); ++i)
-        if (SameName(columns[i]->name, name)) return i;
+        if (SameName(columns[i]->name, column)) return i;
     return -1;
 }
 
-int TableInfo::IndexOf(const QString& name) const {
+int TableInfo::IndexOf(const QString& index) const {
     for (int i = 0; i < indexes.size(); ++i)
-        if (SameName(indexes[i].name, name)) return i;
+        if (SameName(indexes[i].name, index)) return i;
     return -1;
 }
 

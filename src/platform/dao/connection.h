@@ -107,8 +107,8 @@ struct TableInfo {
     QByteArray qualified;   // "dbN"."name"
     QList<std::shared_ptr<FieldData>> columns;
     QList<IndexInfo> indexes;
-    int ColumnOf(const QString& name) const;   // -1 when missing
-    int IndexOf(const QString& name) const;
+    int ColumnOf(const QString& column) const;   // -1 when missing
+    int IndexOf(const QString& index) const;
 };
 
 struct DatabaseImpl : std::enable_shared_from_this<DatabaseImpl> {

@@ -111,7 +111,8 @@ double ToNumber(const QVariant& value) {
 
 QVariant WholeNumber(const QVariant& value, qint64 low, qint64 high) {
     const double number = std::nearbyint(ToNumber(value));   // halves to even, as the runtime rounds
-    if (number < low || number > high) Raise(catalogue::NumericOverflow);
+    // The ranges are those of 16- and 32-bit integers, exact in a double.
+    if (number < static_cast<double>(low) || number > static_cast<double>(high)) Raise(catalogue::NumericOverflow);
     return QVariant(static_cast<qint64>(number));
 }
 

@@ -212,7 +212,7 @@ void TableCursor::Step(bool forward) {
     const bool fromEnd = !hasRow && !deleted;   // at BOF stepping forward, or at EOF stepping back
     if (fromEnd && !(forward ? bof : eof)) ThrowNoCurrentRecord();   // after a failed seek
     const int limit = WindowLimit();
-    QList<RowData> rows = fromEnd ? FetchEnd(forward, limit) : FetchBeyond(PositionKey(), keyColumns_.size() + 1, forward, limit);
+    QList<RowData> rows = fromEnd ? FetchEnd(forward, limit) : FetchBeyond(PositionKey(), static_cast<int>(keyColumns_.size()) + 1, forward, limit);
     if (rows.isEmpty()) {
         const bool empty = fromEnd;
         SetEnd(forward);

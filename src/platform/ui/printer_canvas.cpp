@@ -56,7 +56,7 @@ double PrinterCanvas::TextWidth(const QString& text) const
 
 double PrinterCanvas::TextHeight(const QString& text) const
 {
-    return ToScaleY(LinesOf(text).size() * LineHeightTwips(font_));
+    return ToScaleY(static_cast<double>(LinesOf(text).size()) * LineHeightTwips(font_));
 }
 
 // A line that does not fit below the position goes to the top of the next page; a page that has nothing

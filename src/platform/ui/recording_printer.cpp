@@ -20,7 +20,7 @@ int RecordingPrinter::CountOf(PrintedItem::Kind kind) const
 
 double RecordingPrinter::TextWidthTwips(const QFont& font, const QString& line) const
 {
-    return line.size() * 0.6 * font.pointSizeF() * 20;
+    return static_cast<double>(line.size()) * 0.6 * font.pointSizeF() * 20;
 }
 
 double RecordingPrinter::LineHeightTwips(const QFont& font) const
