@@ -79,6 +79,8 @@ WorkspaceImpl::~WorkspaceImpl() {
     DropStatements();
     for (const auto& weak : databases)
         if (auto database = weak.lock()) database->open = false;
+    // close_v2 answers SQLITE_OK for any open connection (statements still alive are closed with it later), so
+    // there is nothing to check; a destructor could not report it anyway.
     sqlite3_close_v2(db);
     QFile::remove(anchorPath);
     QFile::remove(anchorPath + QStringLiteral("-journal"));

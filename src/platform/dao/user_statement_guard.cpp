@@ -34,7 +34,7 @@ int AllowReadingOnly(void* deniedFlag, int action, const char*, const char* func
 // as plain errors, so the authorizer notes each one.
 class ReadOnlyAuthorizer {
 public:
-    explicit ReadOnlyAuthorizer(sqlite3* db) : db_(db) { sqlite3_set_authorizer(db_, AllowReadingOnly, &denied_); }
+    explicit ReadOnlyAuthorizer(sqlite3* db) : db_(db) { CheckSqlite(db_, sqlite3_set_authorizer(db_, AllowReadingOnly, &denied_)); }
     ~ReadOnlyAuthorizer() { sqlite3_set_authorizer(db_, nullptr, nullptr); }
     ReadOnlyAuthorizer(const ReadOnlyAuthorizer&) = delete;
     ReadOnlyAuthorizer& operator=(const ReadOnlyAuthorizer&) = delete;
@@ -65,7 +65,7 @@ struct Prepared {
 
 void CheckUserStatement(sqlite3* db, const QString& sqliteSql)
 {
-    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr);
+    CheckSqlite(db, sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr));
     const ReadOnlyAuthorizer authorizer(db);
     const QByteArray text = sqliteSql.toUtf8();
     const char* tail = nullptr;

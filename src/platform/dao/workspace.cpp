@@ -143,13 +143,20 @@ void Workspace::CompactDatabase(const QString& source, const QString& destinatio
     sqlite3* db = nullptr;
     int rc = sqlite3_open_v2(QFile::encodeName(from).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
     if (rc == SQLITE_OK) {
-        RegisterTextCollation(db);   // the indexes are rebuilt in the text order
+        try {
+            RegisterTextCollation(db);   // the indexes are rebuilt in the text order
+        } catch (...) {
+            // Neither the copy's connection nor its empty file may outlive a failed compaction.
+            sqlite3_close(db);
+            RemoveDatabaseFiles(to);
+            throw;
+        }
         sqlite3_stmt* vacuum = nullptr;
         rc = sqlite3_prepare_v2(db, "VACUUM INTO ?1", -1, &vacuum, nullptr);
         if (rc == SQLITE_OK) {
             const QByteArray target = QFile::encodeName(to);
-            sqlite3_bind_text(vacuum, 1, target.constData(), int(target.size()), SQLITE_TRANSIENT);
-            rc = sqlite3_step(vacuum);
+            rc = sqlite3_bind_text(vacuum, 1, target.constData(), int(target.size()), SQLITE_TRANSIENT);
+            if (rc == SQLITE_OK) rc = sqlite3_step(vacuum);
             if (rc == SQLITE_DONE) rc = SQLITE_OK;
         }
         sqlite3_finalize(vacuum);
@@ -161,7 +168,10 @@ void Workspace::CompactDatabase(const QString& source, const QString& destinatio
         if ((rc & 0xff) == SQLITE_NOTADB) Raise(catalogue::UnrecognizedFormatOf, source);
         Raise(catalogue::EngineMessage, message);
     }
-    sqlite3_close(db);
+    // Every statement of the copy's connection is finalized, so the close can only succeed.
+    const int closed = sqlite3_close(db);
+    Q_ASSERT(closed == SQLITE_OK);
+    Q_UNUSED(closed);
 }
 
 void Workspace::DeleteDatabaseFile(const QString& path) {
