@@ -242,7 +242,12 @@ bool Desk_window::Check_book_number()
 
 std::int32_t Desk_window::Book_number() const
 {
-    return vb::CLng(vb::Val(txtBooks->text()));
+    return Book_number_of(txtBooks->text());
+}
+
+std::int32_t Desk_window::Book_number_of(const QString& checked_text)
+{
+    return vb::CLng(vb::Val(checked_text));
 }
 
 void Desk_window::Drop_pending_item()

@@ -96,6 +96,8 @@ protected:
     bool Check_book_number();
     // The number in the book box, as the first Enter's check left it.
     std::int32_t Book_number() const;
+    // A book box's text, once checked, as its number.
+    static std::int32_t Book_number_of(const QString& checked_text);
 
     // Drops the pending book: Release_item, then title and author emptied. The book box keeps its text.
     void Drop_pending_item();

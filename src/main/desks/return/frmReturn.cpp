@@ -78,7 +78,7 @@ void frmReturn::Item_refused(const Desk_refusal& refusal)
 
 void frmReturn::Note_requested_book()
 {
-    if (Book_has_request(vb::CLng(vb::Val(returned_book_))))
+    if (Book_has_request(Book_number_of(returned_book_)))
         txtRequests->setText(Requests_with_book(txtRequests->text(), returned_book_));
 }
 
