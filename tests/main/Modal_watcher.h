@@ -23,16 +23,23 @@ public:
 private:
     void Look()
     {
+        // The handler may run an event loop of its own (a help window loading, a box): the timer must not
+        // count the same window again from inside it.
+        if (busy_)
+            return;
         auto* window = qobject_cast<ui::Form*>(QApplication::activeModalWidget());
         if (window == nullptr || !window->isVisible() || window->objectName() != name_)
             return;
+        busy_ = true;
         ++shown;
         if (on_show_)
             on_show_(*window);
         window->Unload();
+        busy_ = false;
     }
 
     QString name_;
+    bool busy_ = false;
     std::function<void(QWidget&)> on_show_;
     QTimer timer_;
 };
