@@ -11,7 +11,9 @@
 #include "main/Global_declarations_and_procedures.h"
 #include "main/search/Whole_word_search.h"
 
-#include "platform/dao/sql_translation.h"
+#include "platform/dao/jet_functions.h"
+#include "platform/dao/jet_sql.h"
+#include "platform/dao/sql_identifier.h"
 
 #include <QCoreApplication>
 
@@ -74,14 +76,14 @@ QString Table_in_file(sqlite3* db, const QString& table)
     if (sqlite3_step(statement) == SQLITE_ROW)
         exact = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
     sqlite3_finalize(statement);
-    return exact.isEmpty() ? QString() : u'"' + exact + u'"';
+    return exact.isEmpty() ? QString() : QString::fromUtf8(dao::QuoteIdentifier(exact));
 }
 
 // EXPLAIN QUERY PLAN of the title search as the layer hands it to SQLite.
 void Print_query_plan(sqlite3* db)
 {
     Set_whole_word_query(SEARCH_BOOK_TITLE, SEARCH_TEXT);
-    const dao::SqlText translated = dao::TranslateSql(strLast_SQL, [db](const QString& table) { return Table_in_file(db, table); });
+    const dao::jet::Translation translated = dao::jet::Translate(strLast_SQL, [db](const QString& table) { return Table_in_file(db, table); });
     std::printf("statement as translated:\n%s\n\nquery plan:\n", qPrintable(translated.sql));
     const QByteArray explain = "EXPLAIN QUERY PLAN " + translated.sql.toUtf8();
     sqlite3_stmt* statement = nullptr;
@@ -104,7 +106,7 @@ int main(int argc, char* argv[])
     qdQuery_obj = dbMain.QueryDefs(schema::queries::QUERY_OBJ);
 
     sqlite3* plain = bench::Open_plain_database(installation.Files().main_database, SQLITE_OPEN_READONLY);
-    dao::RegisterSqlFunctions(plain);
+    dao::jet::RegisterFunctions(plain);
     Print_query_plan(plain);
 
     const long layer_rows = Search_through_the_layer();

@@ -2,8 +2,9 @@
 
 #include "platform/dao/error.h"
 #include "platform/dao/field_types.h"
+#include "platform/dao/jet_functions.h"
 #include "platform/dao/same_file.h"
-#include "platform/dao/sql_translation.h"
+#include "platform/dao/sql_identifier.h"
 #include "platform/dao/sqlite_errors.h"
 #include "platform/dao/text_collation.h"
 
@@ -72,7 +73,7 @@ WorkspaceImpl::WorkspaceImpl() {
     CheckSqlite(db, sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr));
     sqlite3_limit(db, SQLITE_LIMIT_ATTACHED, 125);
     RegisterTextCollation(db);
-    RegisterSqlFunctions(db);
+    jet::RegisterFunctions(db);
 }
 
 WorkspaceImpl::~WorkspaceImpl() {
@@ -135,8 +136,8 @@ std::shared_ptr<DatabaseImpl> WorkspaceImpl::AttachFile(const QString& path, Fil
     database->open = true;
     try {
         // Reading the schema tells a database from any other file.
-        Exec("SELECT count(*) FROM \"" + database->alias + "\".sqlite_schema");
-        if (!readOnly) Exec("PRAGMA \"" + database->alias + "\".journal_mode = DELETE");
+        Exec("SELECT count(*) FROM " + database->Schema() + ".sqlite_schema");
+        if (!readOnly) Exec("PRAGMA " + database->Schema() + ".journal_mode = DELETE");
     } catch (const Error&) {
         database->Close();
         Raise(catalogue::UnrecognizedFormatOf, path);
@@ -214,12 +215,14 @@ void DatabaseImpl::CheckOpen() const {
     if (!open) Raise(catalogue::ObjectInvalid);
 }
 
-QByteArray DatabaseImpl::Qualify(const QString& exactName) const { return '"' + alias + "\"." + QuoteIdentifier(exactName); }
+QByteArray DatabaseImpl::Schema() const { return QuoteIdentifier(QString::fromUtf8(alias)); }
+
+QByteArray DatabaseImpl::Qualify(const QString& exactName) const { return Schema() + '.' + QuoteIdentifier(exactName); }
 
 QStringList DatabaseImpl::TableNames() const {
     CheckOpen();
-    Statement query = workspace->Prepare("SELECT name FROM \"" + alias +
-                                         "\".sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' "
+    Statement query = workspace->Prepare("SELECT name FROM " + Schema() +
+                                         ".sqlite_schema WHERE type = 'table' AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\' "
                                          "AND name <> '" + kQueryCatalogue + "' ORDER BY rowid");
     QStringList names;
     while (query.Step()) names << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(query.get(), 0)));
@@ -250,8 +253,8 @@ TableInfo DatabaseImpl::Table(const QString& name) const {
             info.columns << field;
         }
     }
-    Statement indexes = workspace->Prepare("SELECT name FROM \"" + alias +
-                                           "\".sqlite_schema WHERE type = 'index' AND tbl_name = ?1 ORDER BY rowid");
+    Statement indexes = workspace->Prepare("SELECT name FROM " + Schema() +
+                                           ".sqlite_schema WHERE type = 'index' AND tbl_name = ?1 ORDER BY rowid");
     indexes.Bind(1, info.name);
     const QString prefix = info.name + QStringLiteral("::");
     while (indexes.Step()) {
@@ -269,7 +272,7 @@ TableInfo DatabaseImpl::Table(const QString& name) const {
 
 qint64 DatabaseImpl::SchemaVersion() const {
     CheckOpen();
-    Statement query = workspace->Prepare("PRAGMA \"" + alias + "\".schema_version");
+    Statement query = workspace->Prepare("PRAGMA " + Schema() + ".schema_version");
     query.Step();
     return sqlite3_column_int64(query.get(), 0);
 }

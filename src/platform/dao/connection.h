@@ -122,7 +122,8 @@ struct DatabaseImpl : std::enable_shared_from_this<DatabaseImpl> {
     mutable TranslationCache translations;
 
     void CheckOpen() const;
-    QByteArray Qualify(const QString& exactName) const;
+    QByteArray Schema() const;   // the quoted name the file is attached under
+    QByteArray Qualify(const QString& exactName) const;   // schema.name, quoted
     QStringList TableNames() const;          // user tables, in creation order
     QString FindTableName(const QString& name) const;   // exact spelling; empty when missing
     TableInfo Table(const QString& name) const;         // TableNotFound when missing

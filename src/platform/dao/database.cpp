@@ -23,7 +23,7 @@ Recordset Database::OpenRecordset(const QString& source, RecordsetType type) {
     const QString table = impl_->FindTableName(source.trimmed());
     if (!table.isEmpty()) {
         if (type == dbOpenTable) return Recordset(std::make_shared<TableCursor>(impl_, impl_->Table(table)));
-        SqlText text;
+        jet::Translation text;
         text.sql = QStringLiteral("SELECT * FROM ") + QString::fromUtf8(impl_->Qualify(table));
         return Recordset(std::make_shared<Dynaset>(impl_, table, text, ParameterValues{}));
     }
@@ -31,8 +31,8 @@ Recordset Database::OpenRecordset(const QString& source, RecordsetType type) {
     static const QRegularExpression statement(QStringLiteral("^\\s*(SELECT|PARAMETERS|TRANSFORM|WITH)\\b"),
                                               QRegularExpression::CaseInsensitiveOption);
     if (!statement.match(source).hasMatch()) Raise(catalogue::TableNotFound, source);
-    const SqlText text = Translate(*impl_, source);
-    if (text.kind != SqlText::Kind::Select) Raise(catalogue::InvalidOperation);
+    const jet::Translation text = Translate(*impl_, source);
+    if (text.kind != jet::Translation::Kind::Select) Raise(catalogue::InvalidOperation);
     return Recordset(std::make_shared<Dynaset>(impl_, QString(), text, ParameterValues{}));
 }
 

@@ -3,6 +3,7 @@
 #include "platform/dao/error.h"
 #include "platform/dao/forward_rows.h"
 #include "platform/dao/keyset_rows.h"
+#include "platform/dao/sql_identifier.h"
 
 #include <QRegularExpression>
 
@@ -36,7 +37,7 @@ QList<std::shared_ptr<FieldData>> ResultFields(sqlite3* db, sqlite3_stmt* statem
     return fields;
 }
 
-std::optional<Statement> TryPrepare(WorkspaceImpl* workspace, const QString& sql, const SqlText& text, const ParameterValues& values) {
+std::optional<Statement> TryPrepare(WorkspaceImpl* workspace, const QString& sql, const jet::Translation& text, const ParameterValues& values) {
     try {
         return PrepareStatement(workspace, sql, text, values);
     } catch (const Error&) {
@@ -46,7 +47,7 @@ std::optional<Statement> TryPrepare(WorkspaceImpl* workspace, const QString& sql
 
 }  // namespace
 
-Dynaset::Dynaset(std::shared_ptr<DatabaseImpl> db, QString recordsetName, const SqlText& text, const ParameterValues& values) {
+Dynaset::Dynaset(std::shared_ptr<DatabaseImpl> db, QString recordsetName, const jet::Translation& text, const ParameterValues& values) {
     database = std::move(db);
     name = std::move(recordsetName);
     database->CheckOpen();
@@ -60,7 +61,9 @@ Dynaset::Dynaset(std::shared_ptr<DatabaseImpl> db, QString recordsetName, const 
         static const QRegularExpression head(QStringLiteral("^\\s*SELECT\\s+(?!DISTINCT\\b)"), QRegularExpression::CaseInsensitiveOption);
         const auto match = head.match(text.sql);
         if (match.hasMatch()) {
-            const QString withRowid = match.captured(0) + QStringLiteral("rowid AS \"sheld rowid\", ") + text.sql.mid(match.capturedEnd());
+            const QString rowidColumn = QString::fromUtf8(QuoteIdentifier(QStringLiteral("sheld rowid")));
+            const QString withRowid =
+                match.captured(0) + QStringLiteral("rowid AS ") + rowidColumn + QStringLiteral(", ") + text.sql.mid(match.capturedEnd());
             // Not a plain one-table SELECT after all when that fails: read-only rows.
             std::optional<Statement> keyed = TryPrepare(workspace, withRowid, text, values);
             if (keyed && sqlite3_column_count(keyed->get()) == sqlite3_column_count(plain.get()) + 1) {
@@ -69,7 +72,7 @@ Dynaset::Dynaset(std::shared_ptr<DatabaseImpl> db, QString recordsetName, const 
                 updatable = !database->readOnly;
                 // Selecting the row ids alone spares SQLite reading the other columns (an index may hold them all).
                 std::optional<Statement> rowids =
-                    TryPrepare(workspace, QStringLiteral("SELECT \"sheld rowid\" FROM (\n") + withRowid + QStringLiteral("\n)"), text, values);
+                    TryPrepare(workspace, QStringLiteral("SELECT ") + rowidColumn + QStringLiteral(" FROM (\n") + withRowid + QStringLiteral("\n)"), text, values);
                 rows_ = std::make_unique<KeysetRows>(workspace, rowids ? *rowids : *keyed, schema, table, *writer, fields);
             }
         }
@@ -120,7 +123,7 @@ qsizetype Dynaset::Skip(qsizetype from, qsizetype count, int step) {
     return at;
 }
 
-// A row that another program deleted is moved onto as a deleted row: reading its fields is error 3167.
+// A row that another program deleted is moved onto as a deleted row: reading its fields raises RecordDeleted.
 void Dynaset::GoTo(qsizetype position, int step) {
     at_ = position;
     if (const std::optional<RowData> row = rows_->Read(position, step)) {

@@ -12,7 +12,7 @@ namespace dao {
 
 class Dynaset : public RecordsetImpl {
 public:
-    Dynaset(std::shared_ptr<DatabaseImpl> database, QString name, const SqlText& text, const ParameterValues& values);
+    Dynaset(std::shared_ptr<DatabaseImpl> database, QString name, const jet::Translation& text, const ParameterValues& values);
 
     int Type() const override { return dbOpenDynaset; }
     void MoveFirst() override;

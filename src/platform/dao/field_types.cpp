@@ -2,6 +2,7 @@
 
 #include "platform/dao/error.h"
 #include "platform/dao/field.h"
+#include "platform/dao/sql_identifier.h"
 #include "platform/dao/sqlite_errors.h"
 #include "platform/dao/text_collation.h"
 #include "platform/vb/currency.h"
@@ -62,17 +63,10 @@ FieldData FieldFromDeclaredType(const QString& name, const QString& declaredType
     return field;
 }
 
-QByteArray QuoteIdentifier(const QString& name) {
-    QByteArray quoted = name.toUtf8();
-    quoted.replace('"', "\"\"");
-    return '"' + quoted + '"';
-}
-
 QByteArray ColumnDefinition(const FieldData& field) {
     const QByteArray column = QuoteIdentifier(field.name);
-    const QByteArray ruleSuffix = QuoteIdentifier(QStringLiteral("|") + field.name).mid(1);   // `|name"`
     auto rule = [&](const char* ruleName, const QByteArray& condition) {
-        return " CONSTRAINT \"" + QByteArray(ruleName) + ruleSuffix + " CHECK (" + condition + ")";
+        return " CONSTRAINT " + QuoteIdentifier(QLatin1String(ruleName) + u'|' + field.name) + " CHECK (" + condition + ")";
     };
     if (field.attributes & dbAutoIncrField) return column + " INTEGER PRIMARY KEY AUTOINCREMENT";
     QByteArray definition = column + ' ' + DeclaredType(field.type, field.size);

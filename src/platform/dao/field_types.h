@@ -23,7 +23,6 @@ QByteArray DeclaredType(int type, int size);
 FieldData FieldFromDeclaredType(const QString& name, const QString& declaredType, bool isRowidAlias);
 // The column's definition in CREATE TABLE: type, collation, rules as named CHECK constraints.
 QByteArray ColumnDefinition(const FieldData& field);
-QByteArray QuoteIdentifier(const QString& name);
 
 // The stored form of a value for a field: QString, qint64, double or Null. With checkRules the length,
 // range and zero-length rules are enforced (FieldTooSmall, NumericOverflow, ZeroLength); a value of the wrong kind is TypeConversion.

@@ -8,7 +8,7 @@ namespace {
 constexpr qsizetype kFirstRows = 100;
 }
 
-ForwardRows::ForwardRows(WorkspaceImpl* workspace, SqlText text, ParameterValues values, Statement& statement,
+ForwardRows::ForwardRows(WorkspaceImpl* workspace, jet::Translation text, ParameterValues values, Statement& statement,
                          QList<std::shared_ptr<FieldData>> fields)
     : workspace_(workspace), text_(std::move(text)), values_(std::move(values)), fields_(std::move(fields)) {
     for (const auto& field : std::as_const(fields_)) readTypes_ << field->type;

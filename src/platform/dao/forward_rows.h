@@ -12,7 +12,7 @@ class ForwardRows : public DynasetRows {
 public:
     // `statement` is the dynaset's statement, freshly prepared: its first rows are read here, and a field without
     // a declared type (an expression) takes the type of its first value among them.
-    ForwardRows(WorkspaceImpl* workspace, SqlText text, ParameterValues values, Statement& statement,
+    ForwardRows(WorkspaceImpl* workspace, jet::Translation text, ParameterValues values, Statement& statement,
                 QList<std::shared_ptr<FieldData>> fields);
 
     bool Has(qsizetype position) override;
@@ -28,7 +28,7 @@ private:
     void ReadFurther(qsizetype position);   // reads at least as far as `position`, and a stretch beyond
 
     WorkspaceImpl* workspace_;
-    SqlText text_;
+    jet::Translation text_;
     ParameterValues values_;
     QList<std::shared_ptr<FieldData>> fields_;
     QList<int> readTypes_;   // the declared types; 0 reads a value by its storage class

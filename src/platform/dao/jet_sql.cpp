@@ -4,6 +4,7 @@
 #include "platform/dao/error.h"
 #include "platform/dao/jet_functions.h"
 #include "platform/dao/jet_tokenizer.h"
+#include "platform/dao/sql_identifier.h"
 #include "platform/dao/text_collation.h"
 
 namespace dao::jet {
@@ -19,7 +20,7 @@ const QStringList kClauseWords = {
     "BETWEEN", "IS", "MOD", "DISTINCT", "DISTINCTROW", "TOP", "EXISTS", "INSERT", "UPDATE", "DELETE",
 };
 
-// SQLite and Jet alike write a quote inside quotes twice.
+// Jet writes a quote inside a text literal twice, as SQLite does.
 QString Enclosed(const QString& text, QChar quote)
 {
     QString enclosed = text;
@@ -27,7 +28,6 @@ QString Enclosed(const QString& text, QChar quote)
     return quote + enclosed + quote;
 }
 
-QString QuoteName(const QString& name) { return Enclosed(name, u'"'); }
 QString QuoteText(const QString& text) { return Enclosed(text, u'\''); }
 
 qsizetype IndexIgnoringCase(const QStringList& names, const QString& name)
@@ -284,7 +284,7 @@ private:
             return QStringLiteral("*");
         // [Table].* keeps the table name as written: SQLite matches it against the FROM clause.
         if (IsName(Peek()) && Peek(1).IsSymbol(".") && Peek(2).IsSymbol("*")) {
-            const QString table = QuoteName(Take().text);
+            const QString table = QString::fromUtf8(QuoteIdentifier(Take().text));
             Take();
             Take();
             return table + QStringLiteral(".*");
@@ -294,7 +294,7 @@ private:
             const Token& alias = Take();
             if (alias.kind != Kind::Bracketed && alias.kind != Kind::Word)
                 Fail(catalogue::SyntaxInExpression, QStringLiteral("alias expected after AS"));
-            item += QStringLiteral(" AS ") + QuoteName(alias.text);
+            item += QStringLiteral(" AS ") + QString::fromUtf8(QuoteIdentifier(alias.text));
         }
         return item;
     }
@@ -318,7 +318,7 @@ private:
         QStringList columns;
         if (AcceptSymbol("(")) {
             do {
-                columns.append(QuoteName(SingleName()));
+                columns.append(QString::fromUtf8(QuoteIdentifier(SingleName())));
             } while (AcceptSymbol(","));
             ExpectSymbol(")", catalogue::SyntaxInExpression);
         }
@@ -359,7 +359,7 @@ private:
             while (AcceptSymbol(".") || AcceptSymbol("!"))
                 column = SingleName();
             ExpectSymbol("=", catalogue::SyntaxInExpression);
-            assignments.append(QuoteName(column) + QStringLiteral(" = ") + Expression().sql);
+            assignments.append(QString::fromUtf8(QuoteIdentifier(column)) + QStringLiteral(" = ") + Expression().sql);
         } while (AcceptSymbol(","));
         sql += QStringLiteral(" SET ") + assignments.join(QStringLiteral(", "));
         if (AcceptWord("WHERE"))
@@ -457,7 +457,7 @@ private:
             const Token& alias = Take();
             if (alias.kind != Kind::Bracketed && alias.kind != Kind::Word)
                 Fail(catalogue::SyntaxInFromClause, QStringLiteral("alias expected"));
-            return QStringLiteral(" AS ") + QuoteName(alias.text);
+            return QStringLiteral(" AS ") + QString::fromUtf8(QuoteIdentifier(alias.text));
         }
         return {};
     }
@@ -472,7 +472,7 @@ private:
     QString QualifiedTable(const QString& name)
     {
         const QString qualified = qualify_ ? qualify_(name) : QString();
-        return qualified.isEmpty() ? QuoteName(name) : qualified;
+        return qualified.isEmpty() ? QString::fromUtf8(QuoteIdentifier(name)) : qualified;
     }
 
     QString SingleName()
@@ -696,7 +696,7 @@ private:
         }
         QStringList quoted;
         for (const QString& part : parts)
-            quoted.append(QuoteName(part));
+            quoted.append(QString::fromUtf8(QuoteIdentifier(part)));
         return {quoted.join(u'.'), true};
     }
 

@@ -16,12 +16,12 @@ struct QueryDefData {
 namespace {
 
 bool HasCatalogue(const DatabaseImpl& database) {
-    Statement query = database.workspace->Prepare("SELECT 1 FROM \"" + database.alias + "\".sqlite_schema WHERE name = '" +
+    Statement query = database.workspace->Prepare("SELECT 1 FROM " + database.Schema() + ".sqlite_schema WHERE name = '" +
                                                   kQueryCatalogue + "'");
     return query.Step();
 }
 
-QByteArray Catalogue(const DatabaseImpl& database) { return '"' + database.alias + "\"." + kQueryCatalogue; }
+QByteArray Catalogue(const DatabaseImpl& database) { return database.Qualify(QLatin1String(kQueryCatalogue)); }
 
 }  // namespace
 
@@ -50,16 +50,17 @@ void QueryDef::SetSQL(const QString& sql) {
 }
 
 Parameter QueryDef::Parameters(const QString& name) {
-    const SqlText text = Translate(*data_->database, data_->sql);
-    const QStringList known = text.declaredNames + text.placeholderNames;
+    const jet::Translation text = Translate(*data_->database, data_->sql);
+    QStringList known = text.placeholderNames;
+    for (const jet::Parameter& declared : text.declared) known << declared.name;
     if (!known.isEmpty() && std::none_of(known.begin(), known.end(), [&](const QString& k) { return SameName(k, name); }))
         ThrowItemNotFound();
     return Parameter(data_, name);
 }
 
 Recordset QueryDef::OpenRecordset(RecordsetType) {
-    const SqlText text = Translate(*data_->database, data_->sql);
-    if (text.kind != SqlText::Kind::Select) Raise(catalogue::InvalidOperation);
+    const jet::Translation text = Translate(*data_->database, data_->sql);
+    if (text.kind != jet::Translation::Kind::Select) Raise(catalogue::InvalidOperation);
     auto dynaset = std::make_shared<Dynaset>(data_->database, data_->name, text, data_->parameters);
     return Recordset(dynaset);
 }

@@ -1,6 +1,7 @@
 #include "platform/dao/error.h"
 #include "platform/dao/schema.h"
 #include "platform/dao/schema_objects.h"
+#include "platform/dao/sql_identifier.h"
 
 namespace dao {
 
@@ -17,7 +18,7 @@ void CreateIndex(const DatabaseImpl& database, const QString& table, const QStri
         indexColumns += (indexColumns.isEmpty() ? "" : ", ") + QuoteIdentifier(*column);
     }
     if (indexColumns.isEmpty()) Raise(catalogue::IndexWithoutField);
-    database.workspace->Exec("CREATE INDEX \"" + database.alias + "\"." + SqliteIndexName(table, index.Name()) + " ON " +
+    database.workspace->Exec("CREATE INDEX " + database.Schema() + '.' + SqliteIndexName(table, index.Name()) + " ON " +
                              QuoteIdentifier(table) + " (" + indexColumns + ")");
     database.workspace->SchemaChanged();
 }

@@ -2,6 +2,7 @@
 
 #include "platform/dao/error.h"
 #include "platform/dao/field_types.h"
+#include "platform/dao/sql_identifier.h"
 #include "platform/dao/sqlite_errors.h"
 
 #include <QFileInfo>
@@ -20,7 +21,7 @@ int ParameterFieldType(const QString& declared) {
     return 0;
 }
 
-QString ParameterName(sqlite3_stmt* statement, int position, const SqlText& text) {
+QString ParameterName(sqlite3_stmt* statement, int position, const jet::Translation& text) {
     if (position - 1 < text.placeholderNames.size()) return text.placeholderNames[position - 1];
     QString name = QString::fromUtf8(sqlite3_bind_parameter_name(statement, position));
     if (!name.isEmpty() && QStringLiteral(":@$?").contains(name[0])) name.remove(0, 1);
@@ -63,7 +64,7 @@ struct SourceColumns {
 };
 
 // The result columns of a SELECT: names, and definitions taken from the columns they come from.
-SourceColumns DescribeSource(DatabaseImpl& database, const QString& select, const SqlText& text, const ParameterValues& values) {
+SourceColumns DescribeSource(DatabaseImpl& database, const QString& select, const jet::Translation& text, const ParameterValues& values) {
     Statement statement = PrepareStatement(database.workspace, select, text, values);
     SourceColumns source;
     const int count = sqlite3_column_count(statement.get());
@@ -87,12 +88,12 @@ QByteArray ColumnList(const QStringList& names) {
 
 // Copies the rows of the statement's SELECT into `target`: a new table for SELECT ... INTO (TableExists when the name
 // is taken), else the existing one with the columns matched by name.
-void Copy(DatabaseImpl& database, const SqlText& text, const ParameterValues& values, const DatabaseImpl& target) {
+void Copy(DatabaseImpl& database, const jet::Translation& text, const ParameterValues& values, const DatabaseImpl& target) {
     WorkspaceImpl* workspace = database.workspace;
     const SourceColumns source = DescribeSource(database, text.sourceSelect, text, values);
     QString table = target.FindTableName(text.targetTable);
     QStringList targetNames;
-    if (text.kind == SqlText::Kind::SelectInto) {
+    if (text.kind == jet::Translation::Kind::SelectInto) {
         if (!table.isEmpty()) Raise(catalogue::TableExists, table);
         table = text.targetTable;
         QByteArray definitions;
@@ -117,7 +118,7 @@ void Copy(DatabaseImpl& database, const SqlText& text, const ParameterValues& va
 
 }  // namespace
 
-Statement PrepareStatement(WorkspaceImpl* workspace, const QString& sql, const SqlText& text, const ParameterValues& values) {
+Statement PrepareStatement(WorkspaceImpl* workspace, const QString& sql, const jet::Translation& text, const ParameterValues& values) {
     workspace->AssertOwnerThread();
     const QByteArray utf8 = sql.toUtf8();
     sqlite3_stmt* raw = nullptr;
@@ -137,46 +138,47 @@ Statement PrepareStatement(WorkspaceImpl* workspace, const QString& sql, const S
         }
         FieldData field;
         field.type = 0;
-        for (int d = 0; d < text.declaredNames.size() && d < text.declaredTypes.size(); ++d)
-            if (SameName(text.declaredNames[d], name)) field.type = ParameterFieldType(text.declaredTypes[d]);
+        for (const jet::Parameter& declared : text.declared)
+            if (SameName(declared.name, name)) field.type = ParameterFieldType(declared.type);
         statement.Bind(position, ToStorage(field, *value, false));
     }
     if (missing) Raise(catalogue::TooFewParameters, QString::number(missing));
     return statement;
 }
 
-SqlText Translate(const DatabaseImpl& database, const QString& statement, QString* missingTable) {
+jet::Translation Translate(const DatabaseImpl& database, const QString& statement, QString* missingTable) {
     // A translation depends on the statement and on the database's table names, which the schema cookie follows.
     // A cookie read inside this workspace's own write transaction may count changes that a rollback takes back,
     // after which another program could reach the same cookie with other tables.
     const quint64 ownWriteEpoch = database.InWriteTransaction() ? database.workspace->epoch : 0;
-    const CachedTranslation translation =
-        database.translations.Get(statement, database.SchemaVersion(), ownWriteEpoch, [&] {
-            CachedTranslation made;
+    QString missing;
+    const jet::Translation translation = database.translations.Get(
+        statement, database.SchemaVersion(), ownWriteEpoch,
+        [&](QString* firstMissing) {
             // A statement names its tables again and again; the database's table names are read once for all of them.
             std::optional<QStringList> tables;
-            made.text = TranslateSql(statement, [&](const QString& table) {
+            return jet::Translate(statement, [&](const QString& table) {
                 if (!tables) tables = database.TableNames();
                 const auto found =
                     std::find_if(tables->cbegin(), tables->cend(), [&](const QString& name) { return SameName(name, table); });
                 const QString exact = found == tables->cend() ? QString() : *found;
-                if (exact.isEmpty() && made.missingTable.isEmpty()) made.missingTable = table;
+                if (exact.isEmpty() && firstMissing->isEmpty()) *firstMissing = table;
                 return QString::fromUtf8(database.Qualify(exact.isEmpty() ? table : exact));
             });
-            return made;
-        });
-    if (missingTable != nullptr && missingTable->isEmpty()) *missingTable = translation.missingTable;
-    return translation.text;
+        },
+        &missing);
+    if (missingTable != nullptr && missingTable->isEmpty()) *missingTable = missing;
+    return translation;
 }
 
-void ExecuteTranslated(DatabaseImpl& database, const SqlText& text, const ParameterValues& values) {
+void ExecuteTranslated(DatabaseImpl& database, const jet::Translation& text, const ParameterValues& values) {
     database.CheckOpen();
-    if (text.kind == SqlText::Kind::Select) Raise(catalogue::CannotExecuteSelect);
+    if (text.kind == jet::Translation::Kind::Select) Raise(catalogue::CannotExecuteSelect);
     WorkspaceImpl* workspace = database.workspace;
     std::optional<ExternalDatabase> external;
     if (!text.externalPath.isEmpty()) external.emplace(workspace, text.externalPath);
     AtomicWrite write(*workspace);
-    if (text.kind == SqlText::Kind::Execute) PrepareStatement(workspace, text.sql, text, values).Run();
+    if (text.kind == jet::Translation::Kind::Execute) PrepareStatement(workspace, text.sql, text, values).Run();
     else Copy(database, text, values, external ? **external : database);
     write.Keep();
     workspace->SchemaChanged();   // the statement may have changed tables under open cursors

@@ -1,6 +1,7 @@
 #include "platform/dao/table_cursor.h"
 
 #include "platform/dao/error.h"
+#include "platform/dao/sql_identifier.h"
 
 namespace dao {
 

@@ -7,19 +7,24 @@ namespace {
 constexpr int kMostEntries = 256;
 }
 
-CachedTranslation TranslationCache::Get(const QString& statement, qint64 schemaVersion, quint64 ownWriteEpoch,
-                                        const std::function<CachedTranslation()>& translate) {
+jet::Translation TranslationCache::Get(const QString& statement, qint64 schemaVersion, quint64 ownWriteEpoch,
+                                       const std::function<jet::Translation(QString* missingTable)>& translate,
+                                       QString* missingTable) {
     if (schemaVersion != schemaVersion_) {
         entries_.clear();
         schemaVersion_ = schemaVersion;
     }
     if (const auto kept = entries_.constFind(statement);
-        kept != entries_.constEnd() && (kept->ownWriteEpoch == 0 || kept->ownWriteEpoch == ownWriteEpoch))
+        kept != entries_.constEnd() && (kept->ownWriteEpoch == 0 || kept->ownWriteEpoch == ownWriteEpoch)) {
+        *missingTable = kept->missingTable;
         return kept->translation;
-    CachedTranslation made = translate();
+    }
+    Entry made{{}, {}, ownWriteEpoch};
+    made.translation = translate(&made.missingTable);
     if (entries_.size() >= kMostEntries) entries_.clear();
-    entries_.insert(statement, Entry{made, ownWriteEpoch});
-    return made;
+    entries_.insert(statement, made);
+    *missingTable = made.missingTable;
+    return made.translation;
 }
 
 }  // namespace dao

@@ -13,9 +13,9 @@ Recordset Database::OpenUserStatement(const QString& jetSql) {
     if (!impl_) Raise(catalogue::ObjectInvalid);
     impl_->CheckOpen();
     QString missingTable;
-    const SqlText text = Translate(*impl_, jetSql, &missingTable);
-    if (text.kind != SqlText::Kind::Select)
-        Raise(text.kind == SqlText::Kind::SelectInto ? catalogue::OnlyReadingNoInto : catalogue::OnlyReading);
+    const jet::Translation text = Translate(*impl_, jetSql, &missingTable);
+    if (text.kind != jet::Translation::Kind::Select)
+        Raise(text.kind == jet::Translation::Kind::SelectInto ? catalogue::OnlyReadingNoInto : catalogue::OnlyReading);
     if (!missingTable.isEmpty()) Raise(catalogue::TableNotFound, missingTable);
     // The translator passes on names it does not know (functions among them): SQLite's verdict on the
     // translated text is what counts.

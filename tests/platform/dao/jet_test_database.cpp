@@ -1,6 +1,7 @@
 #include "jet_test_database.h"
 
 #include "platform/dao/jet_functions.h"
+#include "platform/dao/sql_identifier.h"
 #include "platform/dao/text_collation.h"
 
 #include <QStringList>
@@ -56,7 +57,7 @@ QString JetTestDatabase::Qualify(const QString& table) const
     const QString found = Rows(QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table' AND name = ?1 "
                                               "COLLATE NOCASE"),
                                {QStringLiteral("t")}, {{QStringLiteral("t"), table}});
-    return found.isEmpty() ? QString() : QStringLiteral("\"main\".\"%1\"").arg(found);
+    return found.isEmpty() ? QString() : QString::fromUtf8(dao::QuoteIdentifier(QStringLiteral("main")) + '.' + dao::QuoteIdentifier(found));
 }
 
 dao::jet::Translation JetTestDatabase::Translate(const QString& jetSql) const
