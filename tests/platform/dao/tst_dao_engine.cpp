@@ -17,6 +17,16 @@ using dao::testing::ErrorOf;
 
 namespace {
 
+// The files attached to the workspace's connection, its own main file among them.
+int AttachedFiles(const Workspace& ws) {
+    sqlite3_stmt* list = nullptr;
+    sqlite3_prepare_v2(ws.Impl().db, "PRAGMA database_list", -1, &list, nullptr);
+    int count = 0;
+    while (sqlite3_step(list) == SQLITE_ROW) ++count;
+    sqlite3_finalize(list);
+    return count;
+}
+
 // Books with a three-field text index and a date index, as the catalogue has them.
 void CreateBooks(Database& db) {
     TableDef td = db.CreateTableDef(QStringLiteral("Books Table"));
@@ -100,12 +110,13 @@ private:
         ws_.DeleteDatabaseFile(Path(name));
         return ws_.CreateDatabase(Path(name));
     }
-    Database Books(const QString& name) {
-        Database db = ws_.CreateDatabase(Path(name));
+    Database Books(const QString& name, Workspace& ws) {
+        Database db = ws.CreateDatabase(Path(name));
         CreateBooks(db);
         FillBooks(db);
         return db;
     }
+    Database Books(const QString& name) { return Books(name, ws_); }
 
 private slots:
     void schemaSurvivesReopen() {
@@ -474,14 +485,7 @@ private slots:
     // pass) keeps neither a list entry nor an attachment for each.
     void closedDatabasesLeaveTheWorkspace() {
         Workspace ws;
-        const auto attached = [&ws] {
-            sqlite3_stmt* list = nullptr;
-            sqlite3_prepare_v2(ws.Impl().db, "PRAGMA database_list", -1, &list, nullptr);
-            int count = 0;
-            while (sqlite3_step(list) == SQLITE_ROW) ++count;
-            sqlite3_finalize(list);
-            return count;
-        };
+        const auto attached = [&ws] { return AttachedFiles(ws); };
         Database kept = ws.CreateDatabase(Path(QStringLiteral("kept.db")));
         const int databases = ws.DatabaseCount();
         const int files = attached();
@@ -495,6 +499,73 @@ private slots:
         QCOMPARE(ws.DatabaseCount(), databases);
         QCOMPARE(attached(), files);
         QVERIFY(kept.IsOpen());
+    }
+
+    // Recordsets and queries that go out of scope without Close leave their database open and usable; closing the
+    // database afterwards detaches its file and lets it go, and a recordset kept past that is no longer set.
+    void databaseOutlivesHandlesDroppedWithoutClose() {
+        Workspace ws;
+        Database db = Books(QStringLiteral("dropped handles.db"), ws);
+        const int files = AttachedFiles(ws);
+        for (int pass = 0; pass < 3; ++pass) {
+            Recordset table = db.OpenRecordset(QStringLiteral("Books Table"));
+            table.SetIndex(QStringLiteral("Book number index"));
+            table.Seek(QStringLiteral("="), 5);
+            Recordset dynaset = db.OpenRecordset(QStringLiteral("SELECT * FROM [Books Table]"), dbOpenDynaset);
+            dynaset.MoveLast();
+            QueryDef query = db.CreateQueryDef({}, QStringLiteral("SELECT Count(*) AS N FROM [Books Table]"));
+            Recordset counted = query.OpenRecordset();
+            QCOMPARE(counted[QStringLiteral("N")].Value().toInt(), 5);
+        }
+        QCOMPARE(ws.DatabaseCount(), 1);
+        QCOMPARE(AttachedFiles(ws), files);
+        Recordset kept = db.OpenRecordset(QStringLiteral("Books Table"));
+        QCOMPARE(kept.RecordCount(), 5L);
+        db.Execute(QStringLiteral("DELETE FROM [Books Table] WHERE [Book Number] = 5"));
+        QCOMPARE(db.OpenRecordset(QStringLiteral("SELECT * FROM [Books Table]"), dbOpenDynaset).RecordCount(), 4L);
+
+        db.Close();
+        QCOMPARE(ws.DatabaseCount(), 0);
+        QCOMPARE(AttachedFiles(ws), files - 1);
+        QCOMPARE(ErrorOf([&] { kept.MoveNext(); }), int(errObjectInvalid));
+        ws.DeleteDatabaseFile(Path(QStringLiteral("dropped handles.db")));   // no lock of ours is left on it
+    }
+
+    // A failure that SQLite reports by its result code (here a value longer than the connection lets be bound)
+    // raises the engine's error with SQLite's message instead of going by unnoticed: nothing is written, and the
+    // recordset stays usable.
+    void sqliteFailuresRaiseTheEngineError() {
+        Workspace ws;
+        Database db = Books(QStringLiteral("length limit.db"), ws);
+        Recordset rs = db.OpenRecordset(QStringLiteral("Books Table"));
+        rs.SetIndex(QStringLiteral("Author index"));
+        QueryDef byTitle = db.CreateQueryDef(
+            {}, QStringLiteral("PARAMETERS [Title] Text; SELECT * FROM [Books Table] WHERE [Book Title] = [Title]"));
+        // Within the fields' sizes in characters, beyond the limit in bytes.
+        const QString tooLong(20, u'€');
+        byTitle.Parameters(QStringLiteral("Title")).SetValue(tooLong);
+        sqlite3* connection = ws.Impl().db;
+        const int limit = sqlite3_limit(connection, SQLITE_LIMIT_LENGTH, 40);
+        const auto raised = [](const std::function<void()>& work) -> QString {
+            try {
+                work();
+            } catch (const Error& error) {
+                return QString::number(error.Number()) + u' ' + error.Description();
+            }
+            return QStringLiteral("nothing raised");
+        };
+        const QString expected = QString::number(errEngine) + QStringLiteral(" string or blob too big");
+        rs.AddNew();
+        rs[QStringLiteral("Book Number")].SetValue(11);
+        rs[QStringLiteral("Book Title")].SetValue(tooLong);
+        QCOMPARE(raised([&] { rs.Update(); }), expected);
+        rs.CancelUpdate();
+        QCOMPARE(raised([&] { rs.Seek(QStringLiteral("="), tooLong); }), expected);
+        QCOMPARE(raised([&] { byTitle.OpenRecordset(); }), expected);
+        sqlite3_limit(connection, SQLITE_LIMIT_LENGTH, limit);
+        QCOMPARE(rs.RecordCount(), 5L);
+        rs.Seek(QStringLiteral("="), QStringLiteral("Adams"));
+        QVERIFY(!rs.NoMatch());
     }
 
     void dynasetFieldsTakeTheTableDefinition() {
@@ -716,9 +787,7 @@ private slots:
 
     void storedQueryDynaset() {
         Workspace ws;
-        Database db = ws.CreateDatabase(Path(QStringLiteral("query.db")));
-        CreateBooks(db);
-        FillBooks(db);
+        Database db = Books(QStringLiteral("query.db"), ws);
         QueryDef q = db.CreateQueryDef(QStringLiteral("Query Obj"));
         q.SetSQL(QStringLiteral("PARAMETERS [Lowest] Long;SELECT [Book Number], [Book author] AS Writer, [Date registered] "
                                 "FROM [Books Table] WHERE [Book Number] >= [lowest] ORDER BY [Book Number]"));
