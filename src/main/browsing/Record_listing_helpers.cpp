@@ -6,6 +6,7 @@
 #include "Tab_string.h"
 #include "main/Global_declarations_and_procedures.h"
 
+#include "platform/dao/error.h"
 #include "platform/vb/format.h"
 
 #include <QAbstractButton>
@@ -116,9 +117,22 @@ QString Indent_text_lines(const QString& text)
     return laidOut;
 }
 
+bool Holds_records(const dao::Recordset& recordset)
+{
+    if (!recordset.Bof() && !recordset.Eof()) {
+        try {
+            (void)recordset.Fields(0).Value();
+            return true;
+        } catch (const dao::Error&) {
+            // No current record (it was deleted): count.
+        }
+    }
+    return recordset.RecordCount() > 0;
+}
+
 void Enable_browse_buttons(QWidget* window, dao::Recordset& recordset)
 {
-    if (recordset.RecordCount() == 0)
+    if (!Holds_records(recordset))
         return;
     recordset.MovePrevious();
     Enable_button(window, QStringLiteral("cmdPrevious"), !recordset.Bof());

@@ -29,6 +29,10 @@ QString Get_subscriber_name(const QString& subscriberId);
 // leading line break gives an empty first line. The empty text gives the empty text.
 QString Indent_text_lines(const QString& text);
 
+// Whether the table holds a record. A recordset standing on a record answers at once; only one without a
+// current record counts its table's rows.
+bool Holds_records(const dao::Recordset& recordset);
+
 // Enables the window's cmdPrevious and cmdNext buttons when the recordset has a record before and after its
 // current one, and leaves the recordset on that record. An empty recordset leaves the buttons as they are.
 void Enable_browse_buttons(QWidget* window, dao::Recordset& recordset);

@@ -1,0 +1,90 @@
+#include "main/browsing/Record_browser_commands.h"
+
+#include "Schema_names.h"
+#include "main/Global_declarations_and_procedures.h"
+#include "main/Quick_statistics.h"
+#include "main/browsing/frmLocate.h"
+#include "main/browsing/frmSort.h"
+
+#include "platform/ui/error_trap.h"
+#include "platform/ui/message_box.h"
+#include "platform/vb/number_conversion.h"
+
+#include <limits>
+
+namespace sheld {
+
+namespace {
+
+// The indexes whose first field is a number (or a date, whose key the locate dialog makes a serial day).
+bool Has_number_key(const QString& index)
+{
+    return index.compare(schema::books::BOOK_NUMBER_INDEX, Qt::CaseInsensitive) == 0 || Is_date_index(index);
+}
+
+// Seeks the locate key on the index in use; true when a record was found.
+bool Seek_locate_key(dao::Recordset& recordset)
+{
+    if (!Has_number_key(recordset.Index())) {
+        recordset.Seek(QStringLiteral(">="), strLocate_key);
+        return !recordset.NoMatch();
+    }
+    const double key = vb::Val(strLocate_key);
+    // No book number or date lies beyond the engine's whole numbers.
+    if (key > double(std::numeric_limits<std::int32_t>::max()))
+        return false;
+    recordset.Seek(QStringLiteral(">="), std::max(key, double(std::numeric_limits<std::int32_t>::min())));
+    return !recordset.NoMatch();
+}
+
+void Return_to_saved_record(dao::Recordset& recordset)
+{
+    recordset.SetIndex(strCurrent_index);
+    recordset.SetBookmark(strSaved_bookmark);
+}
+
+}  // namespace
+
+void Sort_record_browser(QWidget* owner, dao::Recordset& recordset, const Record_browser_names& names)
+{
+    if (!ui::Trap([&] {
+            strSaved_bookmark = recordset.Bookmark();
+            strCurrent_index = recordset.Index();
+        }))
+        return;
+    Choose_sort_index(owner, names.sortTable, names.indexes);
+    ui::Trap([&] { Return_to_saved_record(recordset); });
+}
+
+bool Locate_in_record_browser(QWidget* owner, dao::Recordset& recordset, const Record_browser_names& names)
+{
+    Ask_locate_key(owner, names.locateTable, recordset.Index());
+    if (strLocate_key.isEmpty())
+        return false;
+    bool found = false;
+    if (!ui::Trap([&] {
+            strSaved_bookmark = recordset.Bookmark();
+            found = Seek_locate_key(recordset);
+            if (!found)
+                recordset.SetBookmark(strSaved_bookmark);
+        }))
+        return false;
+    if (!found)
+        ui::MsgBox(QStringLiteral("Match not found."), ui::vbExclamation | ui::vbOKOnly, QStringLiteral("Locate"));
+    return found;
+}
+
+void Report_on_record(QWidget* owner, ui::CommonDialog& common_dialog, dao::Recordset& recordset,
+                      const std::function<QString()>& build)
+{
+    QString text;
+    if (!ui::Trap([&] {
+            strSaved_bookmark = recordset.Bookmark();
+            text = build();
+        }))
+        return;
+    Show_summary_report(text, common_dialog, owner);
+    ui::Trap([&] { Return_to_saved_record(recordset); });
+}
+
+}  // namespace sheld

@@ -1,0 +1,35 @@
+// The Sort, Locate and Report commands as every record browser runs them on its table recordset. The dialogs
+// and the report window wait for the user outside any trapped step, so no transaction is open meanwhile.
+#pragma once
+
+#include "main/browsing/Record_browser_indexes.h"
+
+#include "platform/dao/recordset.h"
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace ui {
+class CommonDialog;
+}
+
+namespace sheld {
+
+// Lets the user choose the index in the sort dialog; the chosen one (or, after Cancel, the one in use) is
+// selected on the recordset and the record on show stays current. The window is not redrawn.
+void Sort_record_browser(QWidget* owner, dao::Recordset& recordset, const Record_browser_names& names);
+
+// Asks for a key in the locate dialog and seeks the first record at or after it in the order in use: a number
+// (the number the key begins with; a date's serial day) on the number and date indexes, the text on the others.
+// True when a record was found and is current, for the browser to show; "Match not found." is shown here and
+// the record on show stays current. False also when the dialog was cancelled or left empty.
+bool Locate_in_record_browser(QWidget* owner, dao::Recordset& recordset, const Record_browser_names& names);
+
+// Shows the text that `build` makes of the record on show in the report window; afterwards the index named by
+// strCurrent_index is selected and the record on show is current again.
+void Report_on_record(QWidget* owner, ui::CommonDialog& common_dialog, dao::Recordset& recordset,
+                      const std::function<QString()>& build);
+
+}  // namespace sheld
