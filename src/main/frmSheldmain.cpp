@@ -148,7 +148,7 @@ void frmSheldmain::Build_menus()
     mnuSwap_Search = Add_item(mnuTaskSwap, QStringLiteral("mnuSwap_Search"), QStringLiteral("&Search"), RIGHT_SEARCH);
 
     // The items that open the desks, the search and Options are joined by the program (Main_window_items.h);
-    // the record forms' items stand in their menus with their rights and do nothing yet.
+    // the record forms' items are joined there too.
     connect(mnuExit, &QAction::triggered, this, &frmSheldmain::mnuExit_Click);
     connect(mnuQuickStats, &QAction::triggered, this, &frmSheldmain::mnuQuickStats_Click);
     connect(mnuCalender, &QAction::triggered, this, &frmSheldmain::mnuCalender_Click);

@@ -1,4 +1,4 @@
-// The main window's items open the desks, the search window and the Options dialog.
+// The main window's items open the desks, the search window, the Options dialog and the record forms.
 #include "Circulation_fixture.h"
 #include "Modal_watcher.h"
 
@@ -61,6 +61,22 @@ private slots:
     {
         testing::Modal_watcher watcher(QStringLiteral("frmSetup"));
         main_window->mnuSetup->trigger();
+        QCOMPARE(watcher.shown, 1);
+    }
+
+    void recordFormItemsShowTheirWindowModally_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("window");
+        QTest::newRow("books") << "mnuBooks" << "frmBooks";
+        QTest::newRow("deregistered books") << "mnuDeregistered_books" << "FrmBooks_deregistered";
+    }
+    void recordFormItemsShowTheirWindowModally()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, window);
+        testing::Modal_watcher watcher(window);
+        Item(item)->trigger();
         QCOMPARE(watcher.shown, 1);
     }
 

@@ -1,5 +1,7 @@
 #include "main/program/Main_window_items.h"
 
+#include "main/books/FrmBooks_deregistered.h"
+#include "main/books/frmBooks.h"
 #include "main/desks/borrow/frmBorrow.h"
 #include "main/desks/request/frmRequests.h"
 #include "main/desks/return/frmReturn.h"
@@ -46,6 +48,18 @@ void mnuSearch_Click(frmSheldmain& main_window)
 
 void mnuSetup_Click(frmSheldmain& main_window) { Show_options_dialog(&main_window); }
 
+void mnuBooks_Click(frmSheldmain& main_window)
+{
+    frmBooks form(main_window.SheldCommonDialog, &main_window);
+    form.exec();
+}
+
+void mnuDeregistered_books_Click(frmSheldmain& main_window)
+{
+    FrmBooks_deregistered viewer(main_window.SheldCommonDialog, &main_window);
+    viewer.exec();
+}
+
 void Connect_window_items(frmSheldmain& main_window)
 {
     const auto connect_item = [&main_window](QAction* item, void (*open)(frmSheldmain&)) {
@@ -62,6 +76,12 @@ void Connect_window_items(frmSheldmain& main_window)
         connect_item(item, mnuRequest_Click);
     for (QAction* item : {main_window.mnuSearch, main_window.mnuSwap_Search})
         connect_item(item, mnuSearch_Click);
+    // A record form traps its own steps: one around the whole modal window would hold a transaction open while
+    // it waits for the user.
+    QObject::connect(main_window.mnuBooks, &QAction::triggered, &main_window,
+                     [&main_window] { mnuBooks_Click(main_window); });
+    QObject::connect(main_window.mnuDeregistered_books, &QAction::triggered, &main_window,
+                     [&main_window] { mnuDeregistered_books_Click(main_window); });
     QObject::connect(main_window.mnuSetup, &QAction::triggered, &main_window,
                      [&main_window] { mnuSetup_Click(main_window); });
 }

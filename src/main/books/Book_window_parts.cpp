@@ -1,0 +1,75 @@
+#include "main/books/Book_window_parts.h"
+
+#include "Display_formats.h"
+#include "Schema_names.h"
+#include "main/books/Book_formats.h"
+
+#include "platform/ui/controls.h"
+#include "platform/vb/format.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScreen>
+
+namespace sheld {
+
+void Show_book_fields(const dao::Recordset& row, const Book_boxes& boxes)
+{
+    namespace books = schema::books;
+    const auto text = [&row](const QString& field) { return row[field].Value().toString(); };
+    boxes.number->setText(Book_number_text(row[books::BOOK_NUMBER].Value()));
+    boxes.title->setText(text(books::BOOK_TITLE));
+    boxes.author->setText(text(books::BOOK_AUTHOR));
+    boxes.registered->setText(vb::Format(row[books::DATE_REGISTERED].Value(), strDate_format));
+    boxes.fee->setText(Fee_text(row[books::BORROWING_FEE].Value()));
+    boxes.loan_period->setText(Loan_period_text(text(books::LOAN_PERIOD)));
+    boxes.loanable->setChecked(row[books::LOANABLE].Value().toBool());
+    boxes.library_class->setText(text(books::CLASS));
+    boxes.dewey->setText(text(books::DEWEY));
+    boxes.isbn->setText(text(books::ISBN));
+    boxes.publisher->setText(text(books::PUBLISHER));
+    boxes.supplier->setText(text(books::SUPPLIER));
+    boxes.remark->setText(text(books::REMARK));
+}
+
+QHBoxLayout* Loan_period_line(QWidget* parent, QLineEdit* loan_period, QCheckBox* loanable)
+{
+    loan_period->setMaximumWidth(loan_period->fontMetrics().horizontalAdvance(QStringLiteral("00M00DXX")));
+    auto* line = new QHBoxLayout;
+    line->addWidget(loan_period);
+    line->addSpacing(12);
+    line->addWidget(new QLabel(QStringLiteral("Loanable"), parent));
+    line->addWidget(loanable);
+    line->addStretch();
+    return line;
+}
+
+Browse_items Add_browse_items(QMenu* menu, const QString& locate_name)
+{
+    Browse_items items{};
+    items.goto_first = ui::New_menu_item(menu, QStringLiteral("mnuGoto_first"), QStringLiteral("Go to &First"));
+    items.goto_last = ui::New_menu_item(menu, QStringLiteral("mnuGoto_last"), QStringLiteral("Go to &Last"));
+    menu->addSeparator();
+    items.sort = ui::New_menu_item(menu, QStringLiteral("mnuSort"), QStringLiteral("&Sort"));
+    items.locate = ui::New_menu_item(menu, locate_name, QStringLiteral("Loca&te"));
+    menu->addSeparator();
+    items.report = ui::New_menu_item(menu, QStringLiteral("mnuReport"), QStringLiteral("&Report"));
+    menu->addSeparator();
+    items.help = ui::New_menu_item(menu, QStringLiteral("mnuHelp"), QStringLiteral("&Help"));
+    menu->addSeparator();
+    items.close = ui::New_menu_item(menu, QStringLiteral("mnuClose"), QStringLiteral("&Close"));
+    return items;
+}
+
+void Centre_on_screen(QWidget* window)
+{
+    window->adjustSize();
+    if (const QScreen* screen = QApplication::primaryScreen())
+        window->move(screen->availableGeometry().center() - window->rect().center());
+}
+
+}  // namespace sheld

@@ -1,0 +1,87 @@
+// The viewer of deregistered books: read-only, one book at a time in the order of an index of Deregistered
+// Books; Previous and Next wrap around at the ends of the order. Sort, Locate and Report as in the book record
+// form.
+#pragma once
+
+#include "platform/ui/form.h"
+
+class QAction;
+class QCheckBox;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+
+namespace ui {
+class CommonDialog;
+}
+
+namespace sheld {
+
+inline constexpr long HELP_DEREGISTERED_BOOKS = 25100;
+
+class FrmBooks_deregistered : public ui::Form {
+    Q_OBJECT
+
+public:
+    explicit FrmBooks_deregistered(ui::CommonDialog& common_dialog, QWidget* parent = nullptr);
+
+    QLineEdit* txtRegistered;
+    QLineEdit* txtDeregistered;
+    QLineEdit* txtReason;
+    QLineEdit* txtBook_number;
+    QLineEdit* txtTitle;
+    QLineEdit* txtAuthor;
+    QLineEdit* txtBorrowing_fee;
+    QLineEdit* txtLoan_Period;
+    QCheckBox* chkLoanable;
+    QLineEdit* txtDewey;
+    QLineEdit* txtISBN;
+    QLineEdit* txtLibrary_class;
+    QLineEdit* txtPublisher;
+    QLineEdit* txtSupplier;
+    QLineEdit* txtRemark;
+    QLineEdit* txtCancellation_remark;
+
+    QPushButton* cmdPrevious;
+    QPushButton* cmdNext;
+    QPushButton* cmdClose;
+
+    QMenuBar* menuBar;
+    QMenu* mnuTask;
+    QAction* mnuGoto_first;
+    QAction* mnuGoto_last;
+    QAction* mnuSort;
+    QAction* mnulocate;
+    QAction* mnuReport;
+    QAction* mnuHelp;
+    QAction* mnuClose;
+
+protected:
+    void Form_Load() override;
+    bool FirstActivation() override;
+
+private:
+    void Build_window();
+
+    void cmdNext_Click();
+    void cmdPrevious_Click();
+    void mnuGoto_first_Click();
+    void mnuGoto_last_Click();
+    void mnuSort_Click();
+    void mnuLocate_Click();
+    void mnuReport_Click();
+    void CmdClose_Click();
+
+    // A move under the error trap, then the display; an empty table says so instead.
+    void Move_and_show(const std::function<void()>& move);
+    void Display_deregistered_book_record();
+    void Clear_deregistered_book_boxes();
+    void Show_no_deregistered_books();
+    void Enable_deregistered_book_commands(bool enabled);
+
+    ui::CommonDialog& common_dialog_;
+    bool empty_ = false;  // the last display found no rows: its message is shown once the step has ended
+};
+
+}  // namespace sheld
