@@ -29,6 +29,21 @@ void Place_just_above(QWidget& prompt, const QWidget& window)
 
 } // namespace
 
+bool Accepted_within_two_tries(frmEnter_password& window, const std::function<bool(const QString&)>& accepts,
+                               const QString& last_refusal)
+{
+    for (int attempt = 1; attempt <= TRIES; ++attempt) {
+        window.exec();
+        const QString typed = window.txtPassword->text();
+        window.txtPassword->clear();   // the entry stays in the box no longer than needed
+        if (accepts(typed))
+            return true;
+        ui::MsgBox(attempt < TRIES ? QStringLiteral("Incorrect password. Try again") : last_refusal, ui::vbCritical,
+                   SECURITY_TITLE);
+    }
+    return false;
+}
+
 void Prompt_for_password(bool maintenance_mode, QWidget* place_over, Prompt_place place)
 {
     if (maintenance_mode && !Maintenance_code_is_set())
@@ -41,21 +56,9 @@ void Prompt_for_password(bool maintenance_mode, QWidget* place_over, Prompt_plac
     if (place_over != nullptr && place == Prompt_place::Just_above)
         Place_just_above(*window, *place_over);
 
-    bool accepted = false;
-    for (int attempt = 1; attempt <= TRIES && !accepted; ++attempt) {
-        window->exec();
-        const QString typed = window->txtPassword->text();
-        window->txtPassword->clear();   // the entry stays in the box no longer than needed
-        accepted = Check_password(typed, maintenance_mode);
-        if (accepted)
-            break;
-        if (attempt < TRIES) {
-            ui::MsgBox("Incorrect password. Try again", ui::vbCritical, SECURITY_TITLE);
-        } else {
-            ui::MsgBox("You have violated system security. You are now being forced to exit.", ui::vbCritical,
-                       SECURITY_TITLE);
-        }
-    }
+    const bool accepted = Accepted_within_two_tries(
+        *window, [maintenance_mode](const QString& typed) { return Check_password(typed, maintenance_mode); },
+        "You have violated system security. You are now being forced to exit.");
     window.reset();
     if (!accepted)
         os::EndProgram(0);

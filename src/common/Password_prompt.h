@@ -1,9 +1,20 @@
 // The log-in prompt: at most two tries, then the program ends.
 #pragma once
 
+#include <QString>
+#include <functional>
+
 class QWidget;
 
 namespace sheld {
+
+class frmEnter_password;
+
+// Shows the prompt modally at most twice and returns true once `accepts` takes an entry. The box is emptied
+// after each entry. After a first refused entry "Incorrect password. Try again", after the second
+// `last_refusal`, each in a critical box titled "System Security"; then the result is false.
+bool Accepted_within_two_tries(frmEnter_password& window, const std::function<bool(const QString&)>& accepts,
+                               const QString& last_refusal);
 
 // Asks for a user password (user mode) or for the maintenance access code (maintenance mode) and returns only
 // once an entry is accepted; two refused entries end the program before anything is written. In maintenance

@@ -1,0 +1,29 @@
+#include "Security_databases.h"
+
+#include "Schema_names.h"
+#include "Sessions.h"
+#include "Settings_file.h"
+#include "Settings_store.h"
+#include "Shared_databases.h"
+
+namespace sheld {
+
+void Open_databases()
+{
+    wsDefault = &dao::DBEngine::Workspaces(0);
+    dbMain = wsDefault->OpenDatabase(Read_config_value(QStringLiteral("Sheld_db_path")));
+    rsSetup = dbMain.OpenRecordset(schema::setup::TABLE, dao::dbOpenTable);
+    rsSetup.SetIndex(schema::setup::SETUP_INDEX);
+    dbTransactions = wsDefault->OpenDatabase(Read_config_value(QStringLiteral("Logscope_db_path")));
+    rsUsers_log = dbTransactions.OpenRecordset(schema::users_log::TABLE);
+}
+
+void Close_databases()
+{
+    rsSetup.Close();
+    rsUsers_log.Close();
+    dbMain.Close();
+    dbTransactions.Close();
+}
+
+} // namespace sheld
