@@ -80,6 +80,7 @@ WorkspaceImpl::~WorkspaceImpl() {
     DropStatements();
     for (const auto& weak : databases)
         if (auto database = weak.lock()) database->open = false;
+    for (const auto& database : detachAfterTransaction) database->open = false;
     // close_v2 answers SQLITE_OK for any open connection (statements still alive are closed with it later), so
     // there is nothing to check; a destructor could not report it anyway.
     sqlite3_close_v2(db);
@@ -175,6 +176,33 @@ void WorkspaceImpl::TransactionEnded() {
         } catch (const Error&) {
         }   // the transaction is over all the same; the file stays attached until the connection closes
     }
+    DetachOrphans();
+}
+
+void WorkspaceImpl::Detach(const QByteArray& alias) {
+    DropStatements();
+    Statement detach = Prepare("DETACH DATABASE ?1");
+    detach.Bind(1, QString::fromUtf8(alias));
+    detach.Run();
+}
+
+void WorkspaceImpl::LetGo(const QByteArray& alias, FileLock lock) noexcept {
+    std::erase_if(databases, [](const std::weak_ptr<DatabaseImpl>& weak) { return weak.expired(); });
+    orphans_.push_back(Orphan{alias, std::move(lock)});
+    if (!InTransaction()) DetachOrphans();
+}
+
+void WorkspaceImpl::DetachOrphans() noexcept {
+    // One that cannot be detached keeps its lock, so that no other program replaces a file still attached here;
+    // the next transaction's end tries again.
+    std::erase_if(orphans_, [this](const Orphan& orphan) {
+        try {
+            Detach(orphan.alias);
+            return true;
+        } catch (const Error&) {
+            return false;
+        }
+    });
 }
 
 AtomicWrite::AtomicWrite(WorkspaceImpl& workspace) : workspace_(workspace), ownTransaction_(!workspace.InTransaction()) {
@@ -279,13 +307,14 @@ qint64 DatabaseImpl::SchemaVersion() const {
 
 bool DatabaseImpl::InWriteTransaction() const { return sqlite3_txn_state(workspace->db, alias.constData()) == SQLITE_TXN_WRITE; }
 
+DatabaseImpl::~DatabaseImpl() {
+    if (open) workspace->LetGo(alias, std::move(lock));
+}
+
 void DatabaseImpl::Close() {
     if (!open) return;
     if (workspace->InTransaction()) Raise(catalogue::CloseInsideTransaction);
-    workspace->DropStatements();
-    Statement detach = workspace->Prepare("DETACH DATABASE ?1");
-    detach.Bind(1, QString::fromUtf8(alias));
-    detach.Run();
+    workspace->Detach(alias);
     open = false;
     lock.Release();
     // A closed database leaves the workspace's list, and so do those whose handles are all gone.

@@ -76,8 +76,20 @@ struct WorkspaceImpl {
     // cannot detach a file that an open transaction has used).
     void DetachWhenIdle(std::shared_ptr<DatabaseImpl> database);
     void TransactionEnded();   // the outermost transaction was committed or rolled back
+    void Detach(const QByteArray& alias);
+    // A database whose last handle went without Close is let go as Close would: detached and unlocked at once,
+    // or when the transaction that may have used it ends. Never raises: it runs as the database is destroyed.
+    void LetGo(const QByteArray& alias, FileLock lock) noexcept;
 
     std::vector<std::shared_ptr<DatabaseImpl>> detachAfterTransaction;
+
+private:
+    struct Orphan {
+        QByteArray alias;
+        FileLock lock;   // held until the file is detached
+    };
+    std::vector<Orphan> orphans_;
+    void DetachOrphans() noexcept;
 };
 
 // One write that is all or nothing: a savepoint inside an open transaction, else a transaction of its own.
@@ -112,6 +124,11 @@ struct TableInfo {
 };
 
 struct DatabaseImpl : std::enable_shared_from_this<DatabaseImpl> {
+    DatabaseImpl() = default;
+    ~DatabaseImpl();   // closes a database still open when its last handle goes
+    DatabaseImpl(const DatabaseImpl&) = delete;
+    DatabaseImpl& operator=(const DatabaseImpl&) = delete;
+
     WorkspaceImpl* workspace = nullptr;
     QString path;
     QByteArray alias;

@@ -531,6 +531,32 @@ private slots:
         ws.DeleteDatabaseFile(Path(QStringLiteral("dropped handles.db")));   // no lock of ours is left on it
     }
 
+    // A database whose every handle goes out of scope without Close is closed with its last handle, as a database
+    // object is when its last reference goes: its file is detached and let go, inside a transaction when that ends.
+    void databaseWithoutHandlesIsClosed() {
+        Workspace ws;
+        const QString path = Path(QStringLiteral("dropped database.db"));
+        ws.CreateDatabase(path).Close();
+        const int files = AttachedFiles(ws);
+        {
+            Database db = ws.OpenDatabase(path);
+            CreateBooks(db);
+            QCOMPARE(AttachedFiles(ws), files + 1);
+        }
+        QCOMPARE(ws.DatabaseCount(), 0);
+        QCOMPARE(AttachedFiles(ws), files);
+        ws.BeginTrans();
+        {
+            Recordset rs = ws.OpenDatabase(path).OpenRecordset(QStringLiteral("Books Table"));
+            AddBook(rs, 1, QStringLiteral("Alpha"), QStringLiteral("Adams"), QDate(2020, 1, 1));
+        }
+        QCOMPARE(ws.DatabaseCount(), 0);
+        ws.CommitTrans();
+        QCOMPARE(AttachedFiles(ws), files);
+        QCOMPARE(ws.OpenDatabase(path).OpenRecordset(QStringLiteral("Books Table")).RecordCount(), 1L);
+        ws.DeleteDatabaseFile(path);
+    }
+
     // A failure that SQLite reports by its result code (here a value longer than the connection lets be bound)
     // raises the engine's error with SQLite's message instead of going by unnoticed: nothing is written, and the
     // recordset stays usable.
