@@ -68,6 +68,11 @@ void ScriptedDialogs::Accept()
     answers_.push_back({Answer::Accept, {}, 0, {}});
 }
 
+void ScriptedDialogs::ChoosePrintSelection()
+{
+    answers_.push_back({Answer::Selection, {}, 0, {}});
+}
+
 void ScriptedDialogs::Cancel()
 {
     answers_.push_back({Answer::Cancel, {}, 0, {}});
@@ -103,6 +108,11 @@ bool ScriptedDialogs::Take(ShownDialog::Kind kind, CommonDialog& dialog)
         if (!fileDialog)
             throw ScriptError("a file was chosen in a dialog that is not a file dialog");
         dialog.TakeFile(answer.path, answer.filterIndex);
+        return true;
+    case Answer::Selection:
+        if (kind != ShownDialog::Printer)
+            throw ScriptError("the selection was chosen in a dialog that is not the printer dialog");
+        dialog.Flags = (dialog.Flags & ~cdlPDPageNums) | cdlPDSelection;
         return true;
     case Answer::Font:
         if (kind != ShownDialog::Font)

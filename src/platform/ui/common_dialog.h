@@ -113,6 +113,8 @@ public:
     void ChooseFont(const QFont& font);
     // The user presses OK without changing anything.
     void Accept();
+    // In the printer dialog, the user chooses to print the selection only and presses OK.
+    void ChoosePrintSelection();
     void Cancel();
 
     const QList<ShownDialog>& Shown() const { return shown_; }
@@ -123,7 +125,7 @@ public:
 
 private:
     struct Answer {
-        enum Kind { File, Font, Accept, Cancel } kind;
+        enum Kind { File, Font, Accept, Cancel, Selection } kind;
         QString path;
         int filterIndex = 0;
         QFont font;

@@ -1,0 +1,71 @@
+// The fields of the session query as the report's field dialogs show them: which are chosen as columns and in
+// what order, each field's longest value in characters and the width the user trimmed it to.
+#pragma once
+
+#include "platform/dao/dao.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+namespace report {
+
+struct Report_field {
+    QString name;
+    int type = 0;           // the engine's type code
+    int longest = 0;        // the longest value, in characters
+    bool widen_only = false;  // "Incr": a date, number or multi-line text column may only be widened
+    double trim = 0;        // the width set by the user; 0 while not trimmed
+};
+
+// A number in leading-blank form: a blank (or the minus sign) before the digits; a Boolean is True or False.
+QString Leading_blank_form(const QVariant& value);
+
+// The length a value measures, and whether it makes its field widen-only.
+struct Value_measure {
+    int length = 0;
+    bool widen_only = false;
+};
+Value_measure Measure_value(int type, const QVariant& value);
+
+class Report_fields {
+public:
+    Report_fields() = default;
+    // These fields, all available, none chosen.
+    explicit Report_fields(QList<Report_field> fields);
+    // Every field of the result, measured over all its rows; none chosen. The recordset is left on its first row.
+    static Report_fields Measure(dao::Recordset& result);
+
+    const QList<Report_field>& Fields() const { return fields_; }
+    const QStringList& Available() const { return available_; }
+    const QStringList& Chosen() const { return chosen_; }
+
+    // Moving names between the lists: the one moved goes to the end of the other list.
+    void Choose(const QString& name);
+    void Undo_choice(const QString& name);
+    void Choose_all();
+    void Undo_all_choices();
+    bool Is_chosen(const QString& name) const { return chosen_.contains(name); }
+
+    // Enter in the trim box for a field: a single-line text field takes any width above 0; a widen-only field
+    // only one not below its longest value. Anything else (0, no number, a negative width) changes nothing.
+    // True when the trim was taken.
+    bool Apply_trim(int index, double width);
+
+    // The width of a field's column: its trim when set, rounded half to even, else its longest value.
+    static int Width(const Report_field& field);
+    const Report_field* Field(const QString& name) const;   // by name, blanks around and case aside
+
+    int Chosen_count() const { return static_cast<int>(chosen_.size()); }
+    // The sum of the chosen fields' widths, and of their longest values.
+    int Report_width() const;
+    int Untrimmed_width() const;
+
+private:
+    QList<Report_field> fields_;
+    QStringList available_;
+    QStringList chosen_;
+};
+
+} // namespace report

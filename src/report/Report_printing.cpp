@@ -1,0 +1,174 @@
+#include "Report_printing.h"
+
+#include "platform/ui/printer_canvas.h"
+#include "platform/vb/format.h"
+#include "platform/vb/number_conversion.h"
+#include "platform/vb/string_functions.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+#include <functional>
+
+namespace report {
+
+namespace {
+
+const QString CELL_GAP = QStringLiteral("   ");
+
+// Runs the work as one document: an error abandons it before it reaches the caller.
+void As_one_document(ui::PrinterCanvas& printer, const std::function<void()>& work)
+{
+    try {
+        work();
+        printer.EndDoc();
+    } catch (...) {
+        printer.KillDoc();
+        throw;
+    }
+}
+
+QStringList Cell_lines(const QString& text)
+{
+    static const QRegularExpression line_breaks(QStringLiteral("[\r\n]+"));
+    QStringList lines = text.split(line_breaks);
+    // The run of line breaks that ends the text starts no line of its own.
+    if (lines.size() > 1 && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+void Print_report_header(ui::PrinterCanvas& printer, const QString& heading, const QFont& editor_font,
+                         const QList<Report_column>& columns)
+{
+    printer.SetScaleMode(ui::vbCharacters);
+    printer.SetCurrentY(0);
+    Set_printer_font_from_editor(printer, editor_font);
+    printer.Print(heading);
+    Set_printer_plain_font(printer);
+    printer.SetCurrentY(printer.CurrentY() + 2);
+    for (const Report_column& column : columns) {
+        printer.SetCurrentX(column.start);
+        printer.Print(column.name.left(std::max(column.width, 0)) + CELL_GAP, false);
+    }
+    printer.SetCurrentY(printer.CurrentY() + 2);
+    const double rule = printer.CurrentY();
+    printer.Line(0, rule, printer.ScaleWidth(), rule);
+    printer.SetCurrentY(rule + 3);
+}
+
+// The height, in rows of the scale, that the row's cells take on the paper.
+double Printed_height(ui::PrinterCanvas& printer, const QStringList& cells)
+{
+    qsizetype lines = 1;
+    for (const QString& cell : cells) {
+        if (Has_line_break(cell))
+            lines = std::max(lines, Cell_lines(cell).size());
+    }
+    return static_cast<double>(lines) * printer.TextHeight(QStringLiteral(" "));
+}
+
+void Print_row(ui::PrinterCanvas& printer, const QList<Report_column>& columns, const QStringList& cells)
+{
+    // A row stays whole on one page: one that would pass the bottom starts the next page.
+    if (printer.CurrentY() > 0 && printer.CurrentY() + Printed_height(printer, cells) > printer.ScaleHeight())
+        printer.NewPage();
+    int rows_used = 0;
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        printer.SetCurrentX(columns[i].start);
+        int cell_rows = 1;
+        if (Has_line_break(cells[i]))
+            cell_rows = Print_multiline_cell(printer, cells[i]);
+        else
+            printer.Print(cells[i] + CELL_GAP, false);
+        rows_used = std::max(rows_used, cell_rows);
+    }
+    printer.SetCurrentY(printer.CurrentY() + rows_used);
+}
+
+} // namespace
+
+void Set_printer_font_from_editor(ui::PrinterCanvas& printer, const QFont& editor_font)
+{
+    printer.SetFontName(editor_font.family());
+    printer.SetFontSize(editor_font.pointSizeF());
+    printer.SetFontBold(editor_font.bold());
+    printer.SetFontItalic(editor_font.italic());
+    printer.SetFontUnderline(false);
+}
+
+void Set_printer_plain_font(ui::PrinterCanvas& printer)
+{
+    printer.SetFontBold(false);
+    printer.SetFontItalic(false);
+    printer.SetFontSize(12);
+}
+
+void Print_editor_text(ui::PrinterCanvas& printer, const QString& text, const QFont& editor_font)
+{
+    As_one_document(printer, [&] {
+        Set_printer_font_from_editor(printer, editor_font);
+        printer.Print(text);
+    });
+}
+
+int Print_multiline_cell(ui::PrinterCanvas& printer, const QString& text)
+{
+    // The row is kept as it is, not rounded, so that the row's other cells stand level with this one.
+    const double column = printer.CurrentX();
+    const double row = printer.CurrentY();
+    for (const QString& line : Cell_lines(text)) {
+        printer.SetCurrentX(column);
+        printer.Print(line + CELL_GAP);
+    }
+    const auto rows = static_cast<int>(vb::RoundHalfEven(printer.CurrentY() - row + 1));
+    printer.SetCurrentY(row);
+    return rows;
+}
+
+void Print_report(ui::PrinterCanvas& printer, const QString& heading, const QFont& editor_font,
+                  const QList<Report_column>& columns, dao::Recordset& rows)
+{
+    As_one_document(printer, [&] {
+        rows.MoveFirst();
+        Print_report_header(printer, heading, editor_font, columns);
+        const long count = rows.RecordCount();
+        for (long i = 0; i < count; ++i) {
+            QStringList cells;
+            for (const Report_column& column : columns)
+                cells.append(Cell_text(column, rows.Fields(column.name).Value()));
+            Print_row(printer, columns, cells);
+            rows.MoveNext();
+        }
+    });
+}
+
+QString Merge_value_text(int type, const QVariant& value, const QString& date_format)
+{
+    if (vb::IsNull(value))
+        return {};
+    if (type == dao::dbDate)
+        return vb::Format(value, date_format);
+    if (type == dao::dbText)
+        return value.toString();
+    return vb::LTrim(Leading_blank_form(value));
+}
+
+void Print_merge_letters(ui::PrinterCanvas& printer, const QFont& editor_font, const QString& text,
+                         const QList<Merge_segment>& segments, dao::Recordset& rows, const QString& date_format)
+{
+    As_one_document(printer, [&] {
+        Set_printer_font_from_editor(printer, editor_font);
+        rows.MoveFirst();
+        for (bool first = true; !rows.Eof(); first = false) {
+            if (!first)
+                printer.NewPage();
+            printer.Print(Merge_letter(text, segments, [&](const QString& name) {
+                const dao::Field field = rows.Fields(name);
+                return Merge_value_text(field.Type(), field.Value(), date_format);
+            }));
+            rows.MoveNext();
+        }
+    });
+}
+
+} // namespace report

@@ -1,0 +1,17 @@
+// Report, the report and mail-merge writer. It starts on its main window, whose first activation logs the user in.
+#include "frmReport.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    report::frmReport main_window;
+    // Closing the window, once its save question is answered, ends the program.
+    QObject::connect(&main_window, &QDialog::finished, &app, &QApplication::quit);
+    main_window.show();
+    // The start-up runs when the window first becomes active; a desktop without a window manager would never
+    // make it so by itself.
+    main_window.activateWindow();
+    return app.exec();
+}

@@ -1,0 +1,483 @@
+// The report writer's main window: the single copy, the log-in and its right, the sessions and their fall-back,
+// the files and their limits, the save question, the captions, printing, the merge and the report commands.
+#include "Query_source.h"
+#include "Search_dialogs.h"
+#include "frmReport.h"
+#include "frmSession.h"
+
+#include "../common/Prompt_typist.h"
+#include "../main/Modal_watcher.h"
+
+#include "Display_formats.h"
+#include "Login_context.h"
+#include "Password_hash.h"
+#include "Sample_rows.h"
+#include "Schema_names.h"
+#include "Sessions.h"
+#include "Settings_store.h"
+#include "Shared_databases.h"
+#include "Test_installation.h"
+
+#include "platform/os/program_end.h"
+#include "platform/os/single_instance.h"
+#include "platform/ui/common_dialog.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/recording_printer.h"
+#include "platform/vb/format.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextCursor>
+
+using namespace report;
+using namespace sheld;
+using namespace sheld::testing;
+using ui::testing::PrintedItem;
+
+namespace {
+
+const QString ALL_RIGHTS = QString(22, QLatin1Char('1'));
+
+bool Ends_program(const std::function<void()>& work)
+{
+    try {
+        work();
+    } catch (const os::ProgramEnded&) {
+        return true;
+    }
+    return false;
+}
+
+void Write_bytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray Saved_bytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QList<QVariant> Session_times_out()
+{
+    QList<QVariant> times;
+    dao::Recordset log = dbTransactions.OpenRecordset(schema::users_log::TABLE);
+    if (log.RecordCount() == 0)
+        return times;
+    for (log.MoveFirst(); !log.Eof(); log.MoveNext())
+        times.append(log[schema::users_log::TIME_OUT].Value());
+    return times;
+}
+
+} // namespace
+
+class TestReportMaker : public QObject {
+    Q_OBJECT
+
+private:
+    // A started window in the session of that option, its statement file (if any) chosen in the file dialog.
+    void Start(frmReport& window, const QString& option, const QString& statement_file = {})
+    {
+        window.Load();
+        Prompt_typist typist({INSTALLATION_PASSWORD});
+        Modal_watcher session(QStringLiteral("frmSession"), [&](QWidget& dialog) {
+            dialog.findChild<QRadioButton*>(option)->setChecked(true);
+        });
+        if (!statement_file.isEmpty())
+            dialogs_->ChooseFile(statement_file);
+        window.Run_start_up();
+    }
+
+    QString Statement_file(const QString& name, const QString& statement)
+    {
+        const QString path = folder_->filePath(name);
+        Write_bytes(path, statement.toUtf8());
+        return path;
+    }
+
+private slots:
+    void init()
+    {
+        folder_.emplace();
+        installation_.emplace(Create_installation(folder_->path()));
+        Add_subscriber(dbMain, "12345ABC", "Mr", "J", "Banda", Days_from_today(100), 3, 0, "0014");
+        Add_subscriber(dbMain, "12346ABC", "Ms", "K", "Phiri", Days_from_today(100), 3, 0, "0014");
+        Close_installation();
+        os::SetEndProgramHook(os::ThrowProgramEnded);
+        boxes_.emplace();
+        dialogs_.emplace();
+    }
+    void cleanup()
+    {
+        dialogs_.reset();
+        boxes_.reset();
+        os::SetEndProgramHook({});
+        rsReport_query.Close();
+        rsUsers_log.Close();
+        Close_installation();
+        installation_.reset();
+        folder_.reset();
+    }
+
+    void aSecondCopyIsRefused()
+    {
+        os::SingleInstance running(QStringLiteral("Report"));
+        frmReport window;
+        QVERIFY(Ends_program([&] { window.Load(); }));
+        QCOMPARE(boxes_->Last().prompt, QStringLiteral("Another copy of Sheldara Report Maker is already running."));
+        QCOMPARE(boxes_->Last().icon, ui::vbCritical);
+    }
+
+    void aUserWithoutTheRightEndsWithoutASessionRow()
+    {
+        dbMain = dao::DefaultWorkspace().OpenDatabase(installation_->main_database);
+        rsSetup = dbMain.OpenRecordset(schema::setup::TABLE);
+        QString rights = ALL_RIGHTS;
+        rights[20] = QLatin1Char('0');
+        Set_setting("User 2 name", "Bo");
+        Set_setting("User 2 password", Hash_password("Other"));
+        Set_setting("User 2 access rights", rights);
+        Close_installation();
+        frmReport window;
+        window.Load();
+        Prompt_typist typist({QStringLiteral("Other")});
+        QVERIFY(Ends_program([&] { window.Run_start_up(); }));
+        QCOMPARE(boxes_->Last().prompt, QStringLiteral("You are not authorised to use this report writing utility."));
+        QCOMPARE(boxes_->Last().title, QStringLiteral("Security Violation"));
+        QVERIFY(Session_times_out().isEmpty());
+    }
+
+    void startsTheSessionChosen_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("statement");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<bool>("merge_menu");
+        QTest::addColumn<bool>("report_menu");
+        QTest::addColumn<QStringList>("boxes");
+        const QString fallback = QStringLiteral("Loading default Text Editing session");
+        QTest::newRow("untouched") << "optText_editing" << "" << "Text editing    " << false << false << QStringList{};
+        QTest::newRow("merge") << "optMail_merge" << "select [Surname], [Expiry date] from [Subscriber table]"
+                               << "Merge letter Session    " << true << false << QStringList{};
+        QTest::newRow("report") << "optReport" << "SELECT * FROM [Subscriber table]" << "Report Session    "
+                                << false << true << QStringList{};
+        QTest::newRow("report, dialog cancelled") << "optReport" << "" << "Text editing    " << false << false
+                                                  << QStringList{fallback};
+        QTest::newRow("merge, no rows") << "optMail_merge" << "SELECT * FROM [Subscriber table] WHERE 1 = 0"
+                                        << "Text editing    " << false << false
+                                        << QStringList{"This Query did not return any records.", fallback};
+        QTest::newRow("report, not a select") << "optReport" << "DELETE FROM [Subscriber table]" << "Text editing    "
+                                              << false << false
+                                              << QStringList{"SQL must start with SELECT", fallback};
+    }
+    void startsTheSessionChosen()
+    {
+        QFETCH(QString, option);
+        QFETCH(QString, statement);
+        QFETCH(QString, status);
+        QFETCH(bool, merge_menu);
+        QFETCH(bool, report_menu);
+        QFETCH(QStringList, boxes);
+        frmReport window;
+        Start(window, option, statement.isEmpty() ? QString() : Statement_file("query.sql", statement));
+        QCOMPARE(window.pnlSession->text(), status);
+        QCOMPARE(window.mnuMail_merge->menuAction()->isVisible(), merge_menu);
+        QCOMPARE(window.mnuReport->menuAction()->isVisible(), report_menu);
+        QStringList shown;
+        for (const auto& box : boxes_->Shown())
+            shown << box.prompt;
+        QCOMPARE(shown, boxes);
+        QCOMPARE(window.windowTitle(), QStringLiteral("Sheldara' Report Maker"));
+        QCOMPARE(Session_times_out(), QList<QVariant>{QVariant()});
+        if (merge_menu) {
+            QStringList items;
+            for (const QAction* item : window.mnuField_name)
+                items << item->text();
+            QCOMPARE(items, (QStringList{"Surname", "Expiry date"}));
+        }
+    }
+
+    void aLaterMergeSessionLeavesNoItemOfTheEarlierQuery()
+    {
+        frmReport window;
+        Start(window, "optMail_merge", Statement_file("two.sql", "SELECT [Surname], [Initials] FROM [Subscriber table]"));
+        QCOMPARE(window.mnuField_name.size(), 2);
+        Modal_watcher session(QStringLiteral("frmSession"), [](QWidget& dialog) {
+            dialog.findChild<QRadioButton*>("optMail_merge")->setChecked(true);
+        });
+        dialogs_->ChooseFile(Statement_file("one.sql", "SELECT [Surname] FROM [Subscriber table]"));
+        window.mnuNew_Click();
+        QCOMPARE(window.mnuField_name.size(), 1);
+        QCOMPARE(window.mnuInsert_merge_field->actions().size(), 1);
+        window.mnuField_name[0]->trigger();
+        QCOMPARE(window.Editor_text(), QStringLiteral("{Surname}"));
+    }
+
+    void exitInTheSessionDialogClosesTheSessionRow()
+    {
+        frmReport window;
+        QVERIFY(Ends_program([&] { Start(window, "optExit"); }));
+        QVERIFY(boxes_->Shown().isEmpty());
+        const QList<QVariant> times = Session_times_out();
+        QCOMPARE(times.size(), 1);
+        QVERIFY(!times[0].isNull());
+    }
+
+    void opensFilesUpTo30000Bytes()
+    {
+        frmReport window;
+        Start(window, "optText_editing");
+        const QString over = folder_->filePath("over.txt");
+        const QString exact = folder_->filePath("exact.txt");
+        Write_bytes(over, QByteArray(30001, 'x'));
+        Write_bytes(exact, QByteArray(29998, 'x') + "\r\n");
+        dialogs_->ChooseFile(over);
+        window.mnuOpen_Click();
+        QCOMPARE(boxes_->Last().prompt, QStringLiteral("This file is too long to be opened in report."));
+        QCOMPARE(boxes_->Last().title, QStringLiteral("Open SQL File"));
+        QVERIFY(window.Editor_text().isEmpty());
+        QVERIFY(window.Current_file().isEmpty());
+        dialogs_->ChooseFile(exact);
+        window.mnuOpen_Click();
+        QCOMPARE(window.Editor_text(), QString(29998, 'x') + "\r\n");
+        QCOMPARE(window.windowTitle(), "Sheldara' Report Maker : " + exact.toUpper());
+        QCOMPARE(window.Current_file(), exact);
+        QCOMPARE(dialogs_->Last().title, QStringLiteral("Open"));
+        QCOMPARE(dialogs_->Last().filterIndex, 2);
+    }
+
+    void aCancelledSaveCancelsTheCommand()
+    {
+        frmReport window;
+        Start(window, "optText_editing");
+        window.Set_editor_text("Dear reader");
+        boxes_->Answer(ui::vbYes);
+        dialogs_->Cancel();
+        window.mnuClose_Click();
+        QCOMPARE(boxes_->Last().prompt, QStringLiteral("Save displayed text"));
+        QCOMPARE(boxes_->Last().title, QStringLiteral("Save"));
+        QCOMPARE(window.Editor_text(), QStringLiteral("Dear reader"));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Sheldara' Report Maker"));
+
+        // Saved: the text and one CR LF; the caption shows the path upper-cased.
+        const QString path = folder_->filePath("letter.txt");
+        boxes_->Answer(ui::vbYes);
+        dialogs_->ChooseFile(path);
+        window.mnuClose_Click();
+        QVERIFY(window.Editor_text().isEmpty());
+        QCOMPARE(Saved_bytes(path), QByteArray("Dear reader\r\n"));
+        QCOMPARE(dialogs_->Last().title, QStringLiteral("Save Text Results"));
+
+        // Each save and open adds one CR LF more at the end.
+        dialogs_->ChooseFile(path);
+        window.mnuOpen_Click();
+        QCOMPARE(window.Editor_text(), QStringLiteral("Dear reader\r\n"));
+        boxes_->Answer(ui::vbYes);
+        window.mnuSave_Click();
+        QCOMPARE(Saved_bytes(path), QByteArray("Dear reader\r\n\r\n"));
+        QCOMPARE(window.windowTitle(), "Sheldara' Report Maker : " + path.toUpper());
+
+        // Save As shows the path as the dialog gave it.
+        dialogs_->ChooseFile(path);
+        window.mnuSave_As_Click();
+        QCOMPARE(window.windowTitle(), "Sheldara' Report Maker : " + path);
+    }
+
+    void anEmptyEditorAsksNothing()
+    {
+        frmReport window;
+        Start(window, "optText_editing");
+        window.mnuClose_Click();
+        window.mnuSave_Click();
+        QVERIFY(boxes_->Shown().isEmpty());
+        QVERIFY(dialogs_->Shown().isEmpty());
+    }
+
+    void insertsAFileIntoTheRoomLeft()
+    {
+        frmReport window;
+        Start(window, "optText_editing");
+        const QString current = folder_->filePath("current.txt");
+        Write_bytes(current, QByteArray(29988, 'a') + "\r\n");
+        dialogs_->ChooseFile(current);
+        window.mnuOpen_Click();
+        QCOMPARE(window.Editor_text().size(), 29990);
+        Write_bytes(folder_->filePath("eleven.txt"), "bbbbbbbbbbb");
+        Write_bytes(folder_->filePath("ten.txt"), "bbbbbbbbbb");
+        dialogs_->ChooseFile(folder_->filePath("eleven.txt"));
+        window.mnuInsert_Text_file_Click();
+        QCOMPARE(boxes_->Last().prompt, QStringLiteral("This file is too long to be inserted in the report."));
+        QCOMPARE(window.Editor_text().size(), 29990);
+        QTextCursor cursor = window.txtReport->textCursor();
+        cursor.setPosition(0);
+        window.txtReport->setTextCursor(cursor);
+        dialogs_->ChooseFile(folder_->filePath("ten.txt"));
+        window.mnuInsert_Text_file_Click();
+        QVERIFY(window.Editor_text().startsWith("\r\nbbbbbbbbbb\r\n\r\naaa"));
+        QCOMPARE(window.Current_file(), current);
+    }
+
+    void printsTheTextOrTheSelection()
+    {
+        frmReport window;
+        Start(window, "optText_editing");
+        ui::testing::RecordingPrinter printer;
+        window.Set_editor_text("   ");
+        window.mnuPrint_Click();
+        QCOMPARE(boxes_->Last().prompt, QStringLiteral("There is nothing to print."));
+        QCOMPARE(boxes_->Last().title, QStringLiteral("Print"));
+
+        window.Set_editor_text("First line\r\nSecond line");
+        dialogs_->ChoosePrintSelection();
+        window.mnuPrint_Click();
+        QCOMPARE(boxes_->Last().prompt, QStringLiteral("No text has been selected for printing."));
+        QCOMPARE(boxes_->Last().title, QStringLiteral("Print SQL"));
+        QCOMPARE(printer.Items().size(), 0);
+
+        QFont font(QStringLiteral("Courier New"));
+        font.setPointSizeF(14);
+        font.setBold(true);
+        font.setUnderline(true);
+        window.txtReport->setFont(font);
+        dialogs_->Accept();
+        window.mnuPrint_Click();
+        QCOMPARE(printer.Texts().size(), 2);
+        QCOMPARE(printer.Texts()[1].text, QStringLiteral("Second line"));
+        QCOMPARE(printer.Texts()[1].fontName, QStringLiteral("Courier New"));
+        QVERIFY(printer.Texts()[1].bold);
+        QVERIFY(!printer.FontUnderline());
+        QCOMPARE(printer.CountOf(PrintedItem::EndDoc), 1);
+
+        QTextCursor cursor = window.txtReport->textCursor();
+        cursor.setPosition(6);
+        cursor.setPosition(16, QTextCursor::KeepAnchor);
+        window.txtReport->setTextCursor(cursor);
+        dialogs_->ChoosePrintSelection();
+        window.mnuPrint_Click();
+        QCOMPARE(printer.Texts().size(), 4);
+        QCOMPARE(printer.Texts()[2].text, QStringLiteral("line"));
+        QCOMPARE(printer.Texts()[3].text, QStringLiteral("Secon"));
+    }
+
+    void findsAndReplacesInTheEditor()
+    {
+        frmReport window;
+        Start(window, "optText_editing");
+        window.Set_editor_text("a cat\r\nthe cat sat");
+        frmFind_text& find = window.Find_dialog();
+        Modal_watcher finder(QStringLiteral("frmFind_text"), [](QWidget& dialog) {
+            dialog.findChild<QLineEdit*>("txtFind_Text")->setText("cat");
+            dialog.findChild<QPushButton*>("cmdOK")->click();
+        });
+        window.mnuNew_Search_Click();
+        QCOMPARE(window.txtReport->textCursor().selectionStart(), 2);
+        QCOMPARE(window.Search_start(), 6);
+        window.mnuFindNext_Click();
+        QCOMPARE(window.txtReport->textCursor().selectionStart(), 10);
+        window.mnuFindNext_Click();
+        QCOMPARE(boxes_->Last().prompt, QStringLiteral("Match not found"));
+        QCOMPARE(boxes_->Last().title, QStringLiteral("Find Text"));
+        QCOMPARE(find.txtFind_Text->text(), QStringLiteral("cat"));
+
+        QTextCursor cursor = window.txtReport->textCursor();
+        cursor.setPosition(3);
+        window.txtReport->setTextCursor(cursor);
+        frmSearch_and_replace& replace = window.Replace_dialog();
+        replace.Load();
+        replace.txtFind_Text->setText("a");
+        replace.txtReplacement->setText("o");
+        replace.cmdOK->click();
+        QCOMPARE(window.Editor_text(), QStringLiteral("a cot\r\nthe cot sot"));
+        QCOMPARE(boxes_->Last().prompt, QStringLiteral(" 3 replacements made."));
+        QCOMPARE(boxes_->Last().title, QStringLiteral("Search and replace"));
+        QCOMPARE(window.Search_start(), 1);
+    }
+
+    void aMergeStopsAtAFailingReferenceAndOtherwisePrintsALetterARow()
+    {
+        frmReport window;
+        Start(window, "optMail_merge",
+              Statement_file("merge.sql", "SELECT [Surname], [Expiry date] FROM [Subscriber table]"));
+        ui::testing::RecordingPrinter printer;
+        window.mnuBegin_Mail_Merge_Click();
+        QCOMPARE(boxes_->Last().prompt, QStringLiteral("Enter the merge text first"));
+        QCOMPARE(boxes_->Last().title, QStringLiteral("Missing Merge Text"));
+
+        window.Set_editor_text("Dear\r\n{Surnme}, {Surname}");
+        window.mnuBegin_Mail_Merge_Click();
+        QCOMPARE(boxes_->Last().prompt, QStringLiteral("The field name you specified is invalid"));
+        QCOMPARE(window.txtReport->textCursor().position(), 6);
+        QCOMPARE(printer.Items().size(), 0);
+
+        window.Set_editor_text("Dear {Surname}, by {Expiry date}");
+        dialogs_->Accept();
+        window.mnuBegin_Mail_Merge_Click();
+        const QString expiry = vb::Format(Days_from_today(100), strDate_format);
+        QCOMPARE(printer.Texts().size(), 2);
+        QCOMPARE(printer.Texts()[0].text, "Dear Banda, by " + expiry);
+        QCOMPARE(printer.Texts()[1].text, "Dear Phiri, by " + expiry);
+        QCOMPARE(printer.Texts()[1].page, 2);
+    }
+
+    void buildReportChecksTheWidthAgainstThePaper()
+    {
+        frmReport window;
+        Start(window, "optReport", Statement_file("report.sql", "SELECT [Surname], [Home address] FROM [Subscriber table]"));
+        ui::testing::RecordingPrinter printer;
+        dialogs_->Accept();
+        window.mnuBuild_report_Click();
+        QCOMPARE(boxes_->Last().prompt, QStringLiteral("There are no fields to be printed."));
+        QCOMPARE(boxes_->Last().title, QStringLiteral("Build Report"));
+
+        Session_fields().Choose_all();
+        Session_fields().Apply_trim(1, 100);
+        printer.SetPrintableArea(100 * 120, 10 * 1440);
+        dialogs_->Accept();
+        window.mnuBuild_report_Click();
+        QVERIFY2(boxes_->Last().prompt.contains("Your fields will take up  107 characters made up of  2 field "
+                                                "separators and  105 characters"),
+                 qPrintable(boxes_->Last().prompt));
+        QCOMPARE(printer.Items().size(), 0);
+
+        Session_fields().Apply_trim(1, 93);
+        window.Set_editor_text("Members");
+        dialogs_->Accept();
+        window.mnuBuild_report_Click();
+        QCOMPARE(printer.Texts()[0].text, QStringLiteral("Members"));
+        QCOMPARE(printer.CountOf(PrintedItem::EndDoc), 1);
+    }
+
+    void closingAsksToSaveAndClosesTheSessionRow()
+    {
+        frmReport window;
+        Start(window, "optText_editing");
+        window.Set_editor_text("Unsaved");
+        boxes_->Answer(ui::vbYes);
+        dialogs_->Cancel();
+        QVERIFY(!window.Unload());
+        QCOMPARE(Session_times_out(), QList<QVariant>{QVariant()});
+        boxes_->Answer(ui::vbNo);
+        QVERIFY(window.Unload());
+        QVERIFY(!Session_times_out()[0].isNull());
+    }
+
+private:
+    std::optional<QTemporaryDir> folder_;
+    std::optional<Installation> installation_;
+    std::optional<ui::testing::ScriptedBoxes> boxes_;
+    std::optional<ui::testing::ScriptedDialogs> dialogs_;
+};
+
+QTEST_MAIN(TestReportMaker)
+#include "tst_report_maker.moc"
