@@ -2,7 +2,9 @@
 # Takes screenshots of Sheldara's windows on a virtual X display, as a new installation sees them: sets the
 # maintenance access code in a temporary settings folder, goes through the set-up wizard Primewell, fills the
 # new main database with a small sample library, logs in to Sheld (main window with the statistics report),
-# works its borrow and return desks and its searches by keyboard, and opens the calendar.
+# works its borrow and return desks and its searches by keyboard, and opens the calendar; then starts Report in a
+# mail merge session over the subscribers, and prints a columnar report of the books and the merge letters into PDF
+# files (the test program `report_samples`), whose first pages are turned into pictures.
 # Usage: scripts/screenshots.sh [folder for the PNG files, default screenshots/ in the repository]
 # SHELDARA_BUILD_DIR names another build folder than build/.
 set -euo pipefail
@@ -11,7 +13,7 @@ out="$(realpath -m "${1:-$root/screenshots}")"
 cd "$root"
 
 # What the screenshots need beyond the build: a virtual display, a keyboard and mouse driver, a screen grabber.
-tools=(xvfb xdotool imagemagick)
+tools=(xvfb xdotool imagemagick poppler-utils)
 missing=()
 for p in "${tools[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -30,7 +32,7 @@ if [ "$build" = build ]; then
   ./scripts/build.sh
 else
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  cmake --build "$build" --target Primewell Sheld Calender sample_library
+  cmake --build "$build" --target Primewell Sheld Calender Report sample_library report_samples
 fi
 bin="$root/$build/bin"
 
@@ -247,3 +249,39 @@ xdotool windowraise "$calendar"
 xdotool windowfocus "$calendar"
 sleep 1
 shoot calendar "$calendar"
+
+# Report: log-in, a mail merge session (the second option of the session dialog) over a statement file of the
+# subscribers, and a letter typed into the editor.
+statement="$work/subscribers.sql"
+printf 'SELECT [Subscriber title], [Surname], [Expiry date]\r\nFROM [Subscriber table] ORDER BY [Surname]\r\n' >"$statement"
+"$bin/Report" &
+pids+=($!)
+wait_window "Enter your User Password" >/dev/null
+sleep 0.5
+type_text "$password"
+press Return
+wait_window "^Specify Session$" >/dev/null
+sleep 0.5
+press Down
+press Return
+wait_window "^Set Query Text File$" >/dev/null
+sleep 0.5
+type_text "$statement"
+press Return
+report_maker="$(wait_window "^Sheldara' Report Maker")"
+sleep 0.5
+xdotool windowfocus "$report_maker"
+type_text "Dear {Subscriber title} {Surname},"
+press Return Return
+type_text "Your subscription runs until {Expiry date}. Please call at the desk to renew it."
+press ctrl+Home
+sleep 0.5
+shoot report-maker-merge "$report_maker"
+
+# What Report prints: a columnar report and the merge letters, through its own printing, into PDF files.
+"$root/$build/tests/report_samples" "$work/databases/main.mdb" "$work/databases/transactions.mdb" \
+  "$work/report.pdf" "$work/letters.pdf"
+pdftoppm -png -r 60 -f 1 -l 1 -singlefile "$work/report.pdf" "$out/report-columnar"
+echo "wrote $out/report-columnar.png"
+pdftoppm -png -r 60 -f 1 -l 1 -singlefile "$work/letters.pdf" "$out/report-merge-letter"
+echo "wrote $out/report-merge-letter.png"
