@@ -163,7 +163,6 @@ frmReport::frmReport(QWidget* parent) : ui::Form(QStringLiteral("frmReport"), pa
     layout->addWidget(txtReport, 1);
     layout->addWidget(pnlSession);
     resize(551, 392);
-    SetHelpContext(HELP_TEXT_EDITING);
 
     Connect_menus();
 }
@@ -271,6 +270,18 @@ void frmReport::Start_report_session()
     }
     if (chosen == Session::Mail_merge)
         Build_field_menu();
+}
+
+long frmReport::HelpContext() const
+{
+    switch (session_) {
+    case Session::Mail_merge:
+        return HELP_MAIL_MERGE;
+    case Session::Report:
+        return HELP_REPORT;
+    default:
+        return HELP_TEXT_EDITING;
+    }
 }
 
 void frmReport::Show_session(Session session)

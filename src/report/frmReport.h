@@ -52,6 +52,8 @@ public:
     void Start_report_session();
 
     Session Current_session() const { return session_; }
+    // F1 opens the topic of the session at work.
+    long HelpContext() const override;
     const QString& Current_file() const { return strCurrent_file; }
 
     // The program's one common dialog: file, font and printer dialogs.

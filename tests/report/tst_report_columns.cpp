@@ -9,10 +9,12 @@
 #include "Shared_databases.h"
 #include "Test_installation.h"
 
+#include "platform/ui/qprinter_canvas.h"
 #include "platform/ui/recording_printer.h"
 #include "platform/vb/date_serial.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -316,6 +318,22 @@ private slots:
         QCOMPARE(texts[0].fontName, QStringLiteral("Times New Roman"));
         QCOMPARE(printer.CountOf(PrintedItem::NewPage), 1);
         QCOMPARE(printer.CountOf(PrintedItem::EndDoc), 1);
+    }
+
+    void printsARealPdfWithAPageALetter()
+    {
+        dao::Recordset rows = dbMain.OpenUserStatement("SELECT [Surname] FROM [Subscriber table]");
+        const QString text = QStringLiteral("Dear {Surname},");
+        const QString pdf = folder_.filePath("letters.pdf");
+        {
+            ui::QPrinterCanvas printer(pdf);
+            Print_merge_letters(printer, Editor_font(), text, Split_merge_text(text), rows, "dd/mm/yyyy");
+        }
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray content = file.readAll();
+        QVERIFY(content.startsWith("%PDF-"));
+        QCOMPARE(content.count("/Type /Page\n") + content.count("/Type /Page\r") + content.count("/Type /Page "), 2);
     }
 
     void anEmptyMergeValueIsEmptyText()
