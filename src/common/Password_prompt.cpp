@@ -27,6 +27,14 @@ void Place_just_above(QWidget& prompt, const QWidget& window)
                 frame.top() - (prompt.frameGeometry().height() + 5));
 }
 
+// Centred across the window, its top at the window's bottom edge.
+void Place_just_below(QWidget& prompt, const QWidget& window)
+{
+    prompt.adjustSize();
+    const QRect frame = window.frameGeometry();
+    prompt.move(frame.left() + frame.width() / 2 - prompt.frameGeometry().width() / 2, frame.bottom() + 1);
+}
+
 } // namespace
 
 bool Accepted_within_two_tries(frmEnter_password& window, const std::function<bool(const QString&)>& accepts,
@@ -55,6 +63,8 @@ void Prompt_for_password(bool maintenance_mode, QWidget* place_over, Prompt_plac
     window->setWindowTitle(maintenance_mode ? "Enter your Product ID Password" : "Enter your User Password");
     if (place_over != nullptr && place == Prompt_place::Just_above)
         Place_just_above(*window, *place_over);
+    else if (place_over != nullptr && place == Prompt_place::Just_below)
+        Place_just_below(*window, *place_over);
 
     const bool accepted = Accepted_within_two_tries(
         *window, [maintenance_mode](const QString& typed) { return Check_password(typed, maintenance_mode); },

@@ -20,8 +20,9 @@ bool Accepted_within_two_tries(frmEnter_password& window, const std::function<bo
 // once an entry is accepted; two refused entries end the program before anything is written. In maintenance
 // mode with no code set for the installation, the program ends with a message that says how to set one.
 // Where the prompt stands against the window it belongs to: centred on it, or centred across it and just above
-// its top edge (the main program's start-up window).
-enum class Prompt_place { Centred_on, Just_above };
+// its top edge (the main program's start-up window), or just below its bottom edge (a strip across the top of the
+// screen).
+enum class Prompt_place { Centred_on, Just_above, Just_below };
 
 // The prompt window is placed against `place_over` when given.
 void Prompt_for_password(bool maintenance_mode = false, QWidget* place_over = nullptr,

@@ -260,6 +260,10 @@ inline const QString MY_TITLE = QStringLiteral("My Title");
 inline const QString MY_BOOK_NUMBER = QStringLiteral("My Book number");
 inline const QString MY_BOOK_AUTHOR = QStringLiteral("My Book Author");
 inline const QString MY_BOOK_TITLE = QStringLiteral("My Book title");
+// The log viewer's filters: the key values typed into a filter dialog.
+inline const QString FILTER_SUBSCRIBER_ID = QStringLiteral("Filter subscriber ID");
+inline const QString FILTER_BOOK_NUMBER = QStringLiteral("Filter book number");
+inline const QString FILTER_USER_NAME = QStringLiteral("Filter user name");
 } // namespace parameters
 
 // ---- The substring search's working file ----

@@ -1,0 +1,309 @@
+#include "frmLog_view.h"
+
+#include "Global_transaction_routines.h"
+#include "frmLog_filter.h"
+
+#include "Help.h"
+
+#include "platform/ui/beep_and_cursor.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/error_trap.h"
+#include "platform/ui/flex_grid.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/single_window.h"
+#include "platform/ui/twips.h"
+
+#include <QHash>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace logscope {
+
+namespace {
+
+constexpr int PANEL_HEIGHT = 780;
+constexpr int BUTTON_SIZE_WIDTH = 600;
+constexpr int BUTTON_SIZE_HEIGHT = 555;
+constexpr int BUTTON_TOP = 90;
+constexpr int BUTTON_STEP = 765;   // 180, 945, 1710, ... twips from the left
+constexpr int FIRST_BUTTON_LEFT = 180;
+constexpr int PAGE_LABEL_LEFT = 4815;
+constexpr int PAGE_LABEL_TOP = 270;
+
+// The filter dialogs, one per view, by the view's window name.
+QHash<QString, QPointer<frmLog_filter>>& Filter_dialogs()
+{
+    static QHash<QString, QPointer<frmLog_filter>> dialogs;
+    return dialogs;
+}
+
+int Pixels(const QWidget* widget, int twips)
+{
+    return ui::TwipsToPixels(twips, widget->logicalDpiX());
+}
+
+QPushButton* Picture_button(QWidget* panel, const QString& name, QStyle::StandardPixmap picture, const QString& tip,
+                            int place)
+{
+    QPushButton* button = ui::New_button(panel, name, QString());
+    button->setIcon(panel->style()->standardIcon(picture));
+    button->setToolTip(tip);
+    button->setGeometry(Pixels(panel, FIRST_BUTTON_LEFT + place * BUTTON_STEP), Pixels(panel, BUTTON_TOP),
+                        Pixels(panel, BUTTON_SIZE_WIDTH), Pixels(panel, BUTTON_SIZE_HEIGHT));
+    return button;
+}
+
+}  // namespace
+
+void Drop_filter_dialog(const Log_view& view)
+{
+    if (QPointer<frmLog_filter> dialog = Filter_dialogs().take(view.window_name))
+        delete dialog.data();
+}
+
+frmLog_view::frmLog_view(const Log_view& view, QWidget* parent) : ui::Form(view.window_name, parent), view_(view)
+{
+    setWindowTitle(view.caption);
+    setWindowFlags(Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    SetHelpContext(view.help_context);
+    resize(Pixels(this, view.width), Pixels(this, view.height));
+
+    Grid1 = ui::New_control<ui::FlexGrid>(this, QStringLiteral("Grid1"));
+    SSPanel1 = ui::New_control<QWidget>(this, QStringLiteral("SSPanel1"));
+    SSPanel1->setFixedHeight(Pixels(this, PANEL_HEIGHT));
+    cmdBack = Picture_button(SSPanel1, QStringLiteral("cmdBack"), QStyle::SP_ArrowBack, QStringLiteral("Previous page"), 0);
+    cmdJump_to_page = Picture_button(SSPanel1, QStringLiteral("cmdJump_to_page"), QStyle::SP_FileDialogContentsView,
+                                     QStringLiteral("Jump to a page"), 1);
+    cmdNext = Picture_button(SSPanel1, QStringLiteral("cmdNext"), QStyle::SP_ArrowForward, QStringLiteral("Next page"), 2);
+    cmdHelp = Picture_button(SSPanel1, QStringLiteral("cmdHelp"), QStyle::SP_DialogHelpButton, QStringLiteral("Help"), 3);
+    cmdFilter = Picture_button(SSPanel1, QStringLiteral("cmdFilter"), QStyle::SP_FileDialogDetailedView,
+                               QStringLiteral("Filter"), 4);
+    cmdClose = Picture_button(SSPanel1, QStringLiteral("cmdClose"), QStyle::SP_DialogCloseButton, QStringLiteral("Close"), 5);
+    pnlPage = ui::New_control<QLabel>(SSPanel1, QStringLiteral("pnlPage"), QStringLiteral("Page 1 of 1"));
+    pnlPage->setFrameShape(QFrame::Box);
+    QFont bold(QStringLiteral("MS Sans Serif"));
+    bold.setPointSizeF(8.25);
+    bold.setBold(true);
+    pnlPage->setFont(bold);
+    pnlPage->move(Pixels(this, PAGE_LABEL_LEFT), Pixels(this, PAGE_LABEL_TOP));
+    pnlPage->adjustSize();
+    SetHelpButton(cmdHelp);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(Grid1, 1);
+    layout->addWidget(SSPanel1);
+
+    connect(cmdBack, &QPushButton::clicked, this, &frmLog_view::cmdBack_Click);
+    connect(cmdNext, &QPushButton::clicked, this, &frmLog_view::cmdNext_Click);
+    connect(cmdJump_to_page, &QPushButton::clicked, this, &frmLog_view::cmdJump_to_page_Click);
+    connect(cmdHelp, &QPushButton::clicked, this, &frmLog_view::cmdHelp_Click);
+    connect(cmdFilter, &QPushButton::clicked, this, &frmLog_view::cmdFilter_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &frmLog_view::cmdClose_Click);
+}
+
+// The boxes that a step's work has to show come after its transaction has ended.
+bool frmLog_view::Run_step(const std::function<void()>& step)
+{
+    const bool done = ui::Trap([this, &step] {
+        boxes_.clear();
+        step();
+    });
+    const ui::Verdicts boxes = std::exchange(boxes_, {});
+    if (done)
+        ui::ShowVerdicts(boxes);
+    return done;
+}
+
+frmLog_filter& frmLog_view::Filter_dialog()
+{
+    QPointer<frmLog_filter>& dialog = Filter_dialogs()[view_.window_name];
+    if (dialog.isNull()) {
+        // A window of the viewer's main window, so that it outlives this view; without one, of the application.
+        dialog = new frmLog_filter(view_, parentWidget());
+        if (parentWidget() == nullptr)
+            ui::Destroy_at_application_end(dialog);
+    }
+    return *dialog;
+}
+
+// The main log view takes up the rows it kept (the whole log, or the last filter's result); the others, and the
+// main log view before anything was opened, read their whole log afresh.
+bool frmLog_view::FirstActivation()
+{
+    return Run_step([this] {
+        if (!view_.keeps_rows_across_openings || !view_.rows->IsOpen()) {
+            if (!view_.messages.opening.isEmpty())
+                Show_message(view_.messages.opening);
+            *view_.rows = Open_whole_log(view_);
+        }
+        Verify_table_data_and_load_first_page();
+    });
+}
+
+void frmLog_view::Verify_table_data_and_load_first_page(bool filtered)
+{
+    pages_.Take(*view_.rows);
+    if (!pages_.Has_rows()) {
+        Show_empty_state(filtered);
+        return;
+    }
+    Set_up_grid();
+    Load_page();
+}
+
+void frmLog_view::Show_empty_state(bool filtered)
+{
+    pages_.Clear();
+    Set_up_grid();
+    Clear_grid(*Grid1);
+    boxes_.append({filtered ? view_.messages.no_match : view_.messages.no_rows, ui::vbInformation,
+                   view_.messages.title});
+    Update_page_buttons();
+    pnlPage->setText(QStringLiteral("Page 0 of 0"));
+    pnlPage->adjustSize();
+}
+
+void frmLog_view::Set_up_grid()
+{
+    ui::Hourglass busy;
+    const int columns = int(view_.columns.size()) + 1;
+    Grid1->SetCols(columns);
+    Grid1->SetColWidth(0, 560);
+    if (view_.fixed_alignment >= 0)
+        Grid1->SetFixedAlignment(0, view_.fixed_alignment);
+    Grid1->SetRow(0);
+    for (int column = 1; column < columns; ++column) {
+        const Grid_column& layout = view_.columns[column - 1];
+        Grid1->SetColWidth(column, layout.width);
+        Grid1->SetColAlignment(column, layout.alignment);
+        Set_grid_cell(*Grid1, layout.header, column);
+    }
+}
+
+void frmLog_view::Load_page()
+{
+    ui::Hourglass busy;
+    Show_message(QStringLiteral("Loading and displaying page data"), true);
+    Grid1->SetRows(ROWS_PER_PAGE + 1);
+    repaint();
+    const QList<QStringList> rows = pages_.Read_page(view_.cells);
+    if (rows.isEmpty()) {
+        boxes_.append({view_.messages.lost_rows, ui::vbExclamation, view_.messages.lost_rows_title});
+        Clear_grid(*Grid1);
+    } else {
+        pnlPage->setText(pages_.Label());
+        pnlPage->adjustSize();
+        Grid1->SetRedraw(false);
+        for (int row = 1; row <= rows.size(); ++row) {
+            Grid1->SetRow(row);
+            Set_row_number(*Grid1, row);
+            const QStringList& cells = rows[row - 1];
+            for (int column = 1; column < Grid1->Cols(); ++column)
+                Set_grid_cell(*Grid1, column - 1 < cells.size() ? cells[column - 1] : QString(), column);
+            Set_progress(row);
+        }
+        Grid1->SetRows(int(rows.size()) + 1);
+        Grid1->SetRedraw(true);
+        Set_progress(ROWS_PER_PAGE);
+        Grid1->SetTopRow(1);
+    }
+    Hide_message();
+    Update_page_buttons();
+}
+
+void frmLog_view::Update_page_buttons()
+{
+    const Page_buttons buttons = pages_.Buttons();
+    cmdBack->setEnabled(buttons.back);
+    cmdNext->setEnabled(buttons.next);
+    cmdJump_to_page->setEnabled(buttons.jump);
+}
+
+void frmLog_view::cmdBack_Click()
+{
+    Run_step([this] {
+        if (!pages_.Back()) {
+            ui::Beep();
+            return;
+        }
+        Load_page();
+    });
+}
+
+void frmLog_view::cmdNext_Click()
+{
+    Run_step([this] {
+        if (!pages_.Next()) {
+            ui::Beep();
+            return;
+        }
+        Load_page();
+    });
+}
+
+void frmLog_view::cmdJump_to_page_Click()
+{
+    // The dialog waits for the user outside the trap's transaction; only the page loading is trapped.
+    const int page = Ask_page_number(pages_.Total_pages(), this);
+    if (page == 0)
+        return;
+    Run_step([this, page] {
+        if (pages_.Go_to(page))
+            Load_page();
+    });
+}
+
+void frmLog_view::cmdHelp_Click()
+{
+    sheld::Show_help(view_.help_context);
+}
+
+void frmLog_view::cmdFilter_Click()
+{
+    frmLog_filter& dialog = Filter_dialog();
+    dialog.move(frameGeometry().center() - dialog.rect().center());
+    dialog.exec();
+    repaint();
+    const QString choice = dialog.Tag();
+    if (choice == QStringLiteral("Cancel"))
+        return;
+    Run_step([this, &choice] {
+        if (choice == QStringLiteral("Reset")) {
+            Show_message(view_.messages.resetting);
+            *view_.rows = Open_whole_log(view_);
+            Clear_grid(*Grid1);
+            Verify_table_data_and_load_first_page();
+            Hide_message();
+            return;
+        }
+        Apply_filter();
+        Clear_grid(*Grid1);
+        Verify_table_data_and_load_first_page(true);
+    });
+}
+
+// The typed values reach the query only as its parameters' values. When the query cannot be opened, the view
+// keeps its rows.
+void frmLog_view::Apply_filter()
+{
+    Show_message(QStringLiteral("Building query"), view_.messages.progress_with_filter);
+    const Filter_statement statement = Build_filter_statement(view_.shape, Filter_dialog().Choice());
+    strFilter_SQL = statement.sql;
+    Show_message(view_.messages.executing, view_.messages.progress_with_filter);
+    *view_.rows = Open_filter(*view_.query, statement);
+    Hide_message();
+}
+
+void frmLog_view::cmdClose_Click()
+{
+    if (!view_.keeps_rows_across_openings)
+        Drop_filter_dialog(view_);
+    Unload();
+}
+
+}  // namespace logscope
