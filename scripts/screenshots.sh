@@ -4,7 +4,8 @@
 # new main database with a small sample library, logs in to Sheld (main window with the statistics report),
 # works its borrow and return desks and its searches by keyboard, and opens the calendar; then starts Report in a
 # mail merge session over the subscribers, and prints a columnar report of the books and the merge letters into PDF
-# files (the test program `report_samples`), whose first pages are turned into pictures.
+# files (the test program `report_samples`), whose first pages are turned into pictures; last, after a few more
+# loans and returns, shows the Main log in the log viewer Logscope.
 # Usage: scripts/screenshots.sh [folder for the PNG files, default screenshots/ in the repository]
 # SHELDARA_BUILD_DIR names another build folder than build/.
 set -euo pipefail
@@ -32,7 +33,7 @@ if [ "$build" = build ]; then
   ./scripts/build.sh
 else
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  cmake --build "$build" --target Primewell Sheld Calender Report sample_library report_samples
+  cmake --build "$build" --target Primewell Sheld Calender Report Logscope sample_library report_samples
 fi
 bin="$root/$build/bin"
 
@@ -285,3 +286,37 @@ pdftoppm -png -r 60 -f 1 -l 1 -singlefile "$work/report.pdf" "$out/report-column
 echo "wrote $out/report-columnar.png"
 pdftoppm -png -r 60 -f 1 -l 1 -singlefile "$work/letters.pdf" "$out/report-merge-letter"
 echo "wrote $out/report-merge-letter.png"
+
+# A few more loans and returns at Sheld's desks, for the log viewer: the book left pending at the borrow desk is
+# lent, and both books of the first borrower come back.
+task b
+borrow="$(wait_window "^Borrow$")"
+sleep 0.5
+serve 10001ABC
+type_text 1005; press Return; press Return
+press Escape
+task r
+return_desk="$(wait_window "^Return$")"
+sleep 0.5
+serve 10001ABC
+for book in 1001 1005; do
+  type_text "$book"; press Return; press Return
+done
+press Escape
+
+# Logscope: log-in, then the Main log from its Transactions menu (the first item).
+"$bin/Logscope" &
+pids+=($!)
+wait_window "Enter your User Password" >/dev/null
+sleep 0.5
+type_text "$password"
+press Return
+logscope="$(wait_window "^Sheldara Transactions")"
+sleep 0.5
+xdotool windowfocus "$logscope"
+press alt+t
+press Return
+main_log="$(wait_window "^Main Transaction Log$")"
+xdotool windowraise "$main_log"
+sleep 1
+shoot logscope-main-log "$main_log"

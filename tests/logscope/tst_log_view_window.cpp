@@ -1,0 +1,349 @@
+// The paged grid window of the log views: the first page and the empty state, paging and its beeps, the page-jump
+// dialog, and each view's filter dialog (its refusals, OK, Reset, Cancel and its close box, and what it keeps
+// across the view's closing).
+#include "Log_fixture.h"
+
+#include "Global_transaction_routines.h"
+#include "Log_view.h"
+#include "Log_viewer_state.h"
+#include "frmLocate_pages.h"
+#include "frmLog_filter.h"
+#include "frmLog_view.h"
+
+#include "Log_types.h"
+#include "Schema_names.h"
+#include "Sessions.h"
+
+#include "platform/ui/flex_grid.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace logscope;
+using namespace logscope::testing;
+using namespace sheld;
+
+namespace {
+
+// A view whose first activation the test runs itself.
+class Opened_view : public frmLog_view {
+public:
+    using frmLog_view::frmLog_view;
+    bool Open() { return FirstActivation(); }
+};
+
+// Runs `answer` once the next modal dialog is up.
+void When_modal(const std::function<void()>& answer)
+{
+    QTimer::singleShot(0, answer);
+}
+
+const Log_view* View_named(const QString& name)
+{
+    for (const Log_view* view : {&Main_log_view(), &Books_log_view(), &Subscriber_log_view(), &Users_log_view()}) {
+        if (view->window_name == name)
+            return view;
+    }
+    return nullptr;
+}
+
+QStringList Column_texts(const ui::FlexGrid& grid, int column)
+{
+    QStringList texts;
+    for (int row = 1; row < grid.Rows(); ++row)
+        texts << grid.TextMatrix(row, column);
+    return texts;
+}
+
+void Add_main_rows(Log_fixture& fixture, const QString& subscriber, int count, int type = LOG_BORROW)
+{
+    namespace log = schema::main_log;
+    for (int i = 0; i < count; ++i)
+        fixture.Add(log::TABLE, {{log::SUBSCRIBER_ID, subscriber}, {log::TYPE, type}, {log::BOOK_NUMBER, i + 1}});
+}
+
+// Ticks the boxes of these captions in a filter dialog, and types into its key boxes.
+void Choose(frmLog_filter& dialog, const QStringList& ticked, const QList<std::optional<QString>>& keys = {})
+{
+    for (QCheckBox* box : dialog.type_boxes)
+        box->setChecked(ticked.contains(box->text()));
+    for (qsizetype k = 0; k < dialog.key_checks.size(); ++k) {
+        const std::optional<QString> key = k < keys.size() ? keys[k] : std::nullopt;
+        dialog.key_checks[k]->setChecked(key.has_value());
+        dialog.key_texts[k]->setText(key.value_or(QString()));
+    }
+}
+
+}  // namespace
+
+class TestLogViewWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void emptyLog_data()
+    {
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("main") << "frmMain_Transaction_Log" << "There are no records present in this log"
+                              << "Main Transaction Log";
+        QTest::newRow("books") << "frmBook_Transaction_Log" << "There are no records in the books' log"
+                               << "Books Transaction Log";
+        QTest::newRow("subscriber") << "frmSubscriber_Transaction_Log" << "The Subscriber log is empty."
+                                    << "Subscriber Transaction Log";
+        QTest::newRow("users") << "frmUser_log"
+                               << "There are no records in the users log. This may indicate an error in the database."
+                               << "User Transaction Log";
+    }
+    void emptyLog()
+    {
+        QFETCH(QString, view);
+        QFETCH(QString, message);
+        QFETCH(QString, title);
+        Log_fixture fixture;
+        Opened_view window(*View_named(view));
+        QVERIFY(window.Open());
+        QCOMPARE(fixture.Boxes().Shown().size(), 1);
+        QCOMPARE(fixture.Boxes().Last().prompt, message);
+        QCOMPARE(fixture.Boxes().Last().title, title);
+        QCOMPARE(fixture.Boxes().Last().icon, ui::vbInformation);
+        QVERIFY(!fixture.Boxes().Last().inTransaction);
+        QCOMPARE(window.pnlPage->text(), QStringLiteral("Page 0 of 0"));
+        QVERIFY(!window.cmdBack->isEnabled() && !window.cmdNext->isEnabled() && !window.cmdJump_to_page->isEnabled());
+        QCOMPARE(window.Grid1->Rows(), 2);
+        QCOMPARE(window.Grid1->TextMatrix(0, 1), View_named(view)->columns.first().header);
+        QCOMPARE(Column_texts(*window.Grid1, 1), QStringList{QString()});
+        QVERIFY(Message_window() == nullptr || !Message_window()->isVisible());
+    }
+
+    void pagingThroughTheGrid()
+    {
+        Log_fixture fixture;
+        Add_main_rows(fixture, "00001ABC", 101);
+        Opened_view window(Main_log_view());
+        QVERIFY(window.Open());
+        QCOMPARE(window.pnlPage->text(), QStringLiteral("Page  1 of  2"));
+        QCOMPARE(window.Grid1->Rows(), 101);
+        QCOMPARE(window.Grid1->TextMatrix(7, 0), QStringLiteral(" 7 "));
+        QCOMPARE(window.Grid1->TextMatrix(100, 4), QStringLiteral("100  "));
+        QVERIFY(!window.cmdBack->isEnabled() && window.cmdNext->isEnabled() && window.cmdJump_to_page->isEnabled());
+
+        window.cmdBack_Click();
+        QCOMPARE(fixture.Feedback().beeps, 1);
+        window.cmdNext_Click();
+        QCOMPARE(window.pnlPage->text(), QStringLiteral("Page  2 of  2"));
+        QCOMPARE(window.Grid1->Rows(), 2);
+        QCOMPARE(window.Grid1->TextMatrix(1, 0), QStringLiteral(" 1 "));
+        QCOMPARE(window.Grid1->TextMatrix(1, 4), QStringLiteral("101  "));
+        QVERIFY(window.cmdBack->isEnabled() && !window.cmdNext->isEnabled());
+        window.cmdNext_Click();
+        QCOMPARE(fixture.Feedback().beeps, 2);
+        QCOMPARE(window.pnlPage->text(), QStringLiteral("Page  2 of  2"));
+        QVERIFY(fixture.Boxes().Shown().isEmpty());
+    }
+
+    void jumpDialogTakesDigitsOfPagesThatExist()
+    {
+        Log_fixture fixture;
+        frmLocate_pages& dialog = frmLocate_pages::Instance(nullptr);
+        dialog.txtTotal_pages->setText(QStringLiteral(" 5"));
+        dialog.txtJump_to_page->clear();
+        QTest::keyClick(dialog.txtJump_to_page, Qt::Key_1);
+        QTest::keyClick(dialog.txtJump_to_page, Qt::Key_2);
+        QCOMPARE(dialog.txtJump_to_page->text(), QStringLiteral("1"));
+        QCOMPARE(fixture.Boxes().Last().prompt,
+                 QStringLiteral("You cannot jump to page 12 because you only have  5 pages."));
+        QTest::keyClick(dialog.txtJump_to_page, Qt::Key_A);
+        QCOMPARE(fixture.Feedback().beeps, 1);
+        QTest::keyClick(dialog.txtJump_to_page, Qt::Key_Backspace);
+        QCOMPARE(dialog.txtJump_to_page->text(), QString());
+        dialog.cmdOK_Click();
+        QCOMPARE(fixture.Boxes().Last().prompt, QStringLiteral("Enter page to jump to."));
+        dialog.txtJump_to_page->setText(QStringLiteral("0"));
+        dialog.cmdOK_Click();
+        QCOMPARE(fixture.Boxes().Last().prompt, QStringLiteral("You cannot jump to page 0."));
+    }
+
+    void jumpToAPage()
+    {
+        Log_fixture fixture;
+        Add_main_rows(fixture, "00001ABC", 250);
+        Opened_view window(Main_log_view());
+        QVERIFY(window.Open());
+        frmLocate_pages& dialog = frmLocate_pages::Instance(&window);
+        dialog.txtJump_to_page->clear();
+        When_modal([&dialog] {
+            QCOMPARE(dialog.txtTotal_pages->text(), QStringLiteral(" 3"));
+            QTest::keyClick(dialog.txtJump_to_page, Qt::Key_3);
+            dialog.cmdOK->click();
+        });
+        window.cmdJump_to_page_Click();
+        QCOMPARE(window.pnlPage->text(), QStringLiteral("Page  3 of  3"));
+        QCOMPARE(window.Grid1->Rows(), 51);
+        // Cancelled, it changes nothing; the box keeps its text for the next use.
+        When_modal([&dialog] { dialog.cmdCancel->click(); });
+        window.cmdJump_to_page_Click();
+        QCOMPARE(window.pnlPage->text(), QStringLiteral("Page  3 of  3"));
+        QCOMPARE(dialog.txtJump_to_page->text(), QStringLiteral("3"));
+    }
+
+    void filterOkNeedsATypeBox_data()
+    {
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("main") << "frmMain_Transaction_Log" << "Select as least one transaction type to display."
+                              << "Error : Missing Information";
+        QTest::newRow("books") << "frmBook_Transaction_Log" << "Select at least one transaction type to display."
+                               << "Error";
+        QTest::newRow("subscriber") << "frmSubscriber_Transaction_Log"
+                                    << "Select as least one transaction type to display." << "Error";
+        QTest::newRow("users") << "frmUser_log" << "Select at least one Area to display." << "Error";
+    }
+    void filterOkNeedsATypeBox()
+    {
+        QFETCH(QString, view);
+        QFETCH(QString, message);
+        QFETCH(QString, title);
+        Log_fixture fixture;
+        Opened_view window(*View_named(view));
+        frmLog_filter& dialog = window.Filter_dialog();
+        dialog.SetTag(QStringLiteral("unchanged"));
+        dialog.cmdOK_Click();
+        QCOMPARE(fixture.Boxes().Last().prompt, message);
+        QCOMPARE(fixture.Boxes().Last().title, title);
+        QCOMPARE(dialog.Tag(), QStringLiteral("unchanged"));
+    }
+
+    void bookNumberBoxesTakeTenDigits()
+    {
+        Log_fixture fixture;
+        for (const Log_view* view : {&Main_log_view(), &Books_log_view()}) {
+            Opened_view window(*view);
+            frmLog_filter& dialog = window.Filter_dialog();
+            QLineEdit* book = dialog.findChild<QLineEdit*>(view == &Main_log_view() ? "TxtBookNumber" : "txtBook_no");
+            QVERIFY(book != nullptr);
+            QCOMPARE(book->maxLength(), 10);
+            // Out of range: reported, and the dialog stays open (no error box retried for ever).
+            Choose(dialog, {dialog.type_boxes.first()->text()}, {});
+            dialog.key_checks.last()->setChecked(true);
+            book->setText(QStringLiteral("9999999999"));
+            dialog.SetTag(QStringLiteral("unchanged"));
+            dialog.cmdOK_Click();
+            QCOMPARE(fixture.Boxes().Last().title, QStringLiteral("Error : Invalid Book Number"));
+            QCOMPARE(dialog.Tag(), QStringLiteral("unchanged"));
+        }
+    }
+
+    // The main log view keeps its filter's rows and its dialog across its closing, until Reset.
+    void mainLogFilterResetAndReopen()
+    {
+        Log_fixture fixture;
+        Add_main_rows(fixture, "00001ABC", 3);
+        Add_main_rows(fixture, "00002DEF", 2);
+        {
+            Opened_view window(Main_log_view());
+            QVERIFY(window.Open());
+            frmLog_filter& dialog = window.Filter_dialog();
+            When_modal([&dialog] {
+                Choose(dialog, {"Borrow"}, {QStringLiteral("00002def"), std::nullopt});
+                dialog.cmdOK->click();
+            });
+            window.cmdFilter_Click();
+            QCOMPARE(Column_texts(*window.Grid1, 3), (QStringList{"00002DEF", "00002DEF"}));
+            QVERIFY(!window.strFilter_SQL.contains("00002"));
+            window.cmdClose_Click();
+        }
+        Opened_view reopened(Main_log_view());
+        QVERIFY(reopened.Open());
+        QCOMPARE(Column_texts(*reopened.Grid1, 3), (QStringList{"00002DEF", "00002DEF"}));
+        frmLog_filter& dialog = reopened.Filter_dialog();
+        QCOMPARE(dialog.key_texts.first()->text(), QStringLiteral("00002def"));
+        When_modal([&dialog] { dialog.cmdReset->click(); });
+        reopened.cmdFilter_Click();
+        QCOMPARE(reopened.Grid1->Rows(), 6);
+        QCOMPARE(reopened.pnlPage->text(), QStringLiteral("Page  1 of  1"));
+        QVERIFY(dialog.key_checks.first()->isChecked());
+    }
+
+    void filterMatchingNothing()
+    {
+        Log_fixture fixture;
+        Add_main_rows(fixture, "00001ABC", 3);
+        Opened_view window(Main_log_view());
+        QVERIFY(window.Open());
+        frmLog_filter& dialog = window.Filter_dialog();
+        When_modal([&dialog] {
+            Choose(dialog, {"Borrow", "Return"}, {QStringLiteral("00009ZZZ"), std::nullopt});
+            dialog.cmdOK->click();
+        });
+        window.cmdFilter_Click();
+        QCOMPARE(fixture.Boxes().Last().prompt,
+                 QStringLiteral("There are no records which meet the specified filtering condition."));
+        QCOMPARE(fixture.Boxes().Last().title, QStringLiteral("Main Transaction Log"));
+        QCOMPARE(window.pnlPage->text(), QStringLiteral("Page 0 of 0"));
+        QVERIFY(!window.cmdBack->isEnabled() && !window.cmdNext->isEnabled() && !window.cmdJump_to_page->isEnabled());
+    }
+
+    // Closing the filter dialog by its close box is Cancel: the view keeps its rows, the dialog its ticks.
+    void filterCloseBoxIsCancel()
+    {
+        Log_fixture fixture;
+        namespace log = schema::subscriber_log;
+        fixture.Add(log::TABLE, {{log::TYPE, LOG_NEW_SUBSCRIBER}, {log::SUBSCRIBER_ID, "00001ABC"}});
+        fixture.Add(log::TABLE, {{log::TYPE, LOG_EDIT_SUBSCRIBER}, {log::SUBSCRIBER_ID, "00001ABC"}});
+        Opened_view window(Subscriber_log_view());
+        QVERIFY(window.Open());
+        frmLog_filter& dialog = window.Filter_dialog();
+        When_modal([&dialog] {
+            Choose(dialog, {"Edit"});
+            dialog.close();
+        });
+        window.cmdFilter_Click();
+        QCOMPARE(dialog.Tag(), QStringLiteral("Cancel"));
+        QCOMPARE(window.Grid1->Rows(), 3);
+        QVERIFY(fixture.Boxes().Shown().isEmpty());
+        QVERIFY(dialog.findChild<QCheckBox*>("chkEdit")->isChecked());
+    }
+
+    // The books, subscriber and user's log views drop their filter dialog when Close closes them.
+    void closeDropsTheFilterDialog()
+    {
+        Log_fixture fixture;
+        for (const Log_view* view : {&Books_log_view(), &Subscriber_log_view(), &Users_log_view()}) {
+            Opened_view window(*view);
+            Choose(window.Filter_dialog(), {window.Filter_dialog().type_boxes.first()->text()}, {QStringLiteral("x")});
+            window.cmdClose_Click();
+            Opened_view reopened(*view);
+            QVERIFY(!reopened.Filter_dialog().key_checks.first()->isChecked());
+            QVERIFY(reopened.Filter_dialog().key_texts.first()->text().isEmpty());
+            QVERIFY(!reopened.Filter_dialog().type_boxes.first()->isChecked());
+        }
+    }
+
+    void usersLogFilterLeavesOptimiseOut()
+    {
+        Log_fixture fixture;
+        namespace log = schema::users_log;
+        fixture.Add(log::TABLE, {{log::AREA, 4}, {log::USER_NAME, "Ada"}});
+        fixture.Add(log::TABLE, {{log::AREA, 1}, {log::USER_NAME, "Ada"}});
+        Opened_view window(Users_log_view());
+        QVERIFY(window.Open());
+        QCOMPARE(Column_texts(*window.Grid1, 4), (QStringList{"Optimise", "Main"}));
+        QVERIFY(!window.Filter_dialog().findChild<QCheckBox*>("chkOptimise")->isVisibleTo(&window.Filter_dialog()));
+        frmLog_filter& dialog = window.Filter_dialog();
+        When_modal([&dialog] {
+            Choose(dialog, {"Main", "Backup", "Security", "Query", "Transactions", "Reports", "Restore"},
+                   {QStringLiteral(" ada ")});
+            dialog.cmdOK->click();
+        });
+        window.cmdFilter_Click();
+        QCOMPARE(Column_texts(*window.Grid1, 4), QStringList{"Main"});
+    }
+};
+
+QTEST_MAIN(TestLogViewWindow)
+#include "tst_log_view_window.moc"
