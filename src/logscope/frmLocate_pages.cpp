@@ -5,10 +5,11 @@
 #include "New_line.h"
 
 #include "platform/ui/beep_and_cursor.h"
+#include "platform/ui/classic_font.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/single_window.h"
-#include "platform/ui/twips.h"
+#include "platform/ui/twips_placement.h"
 #include "platform/vb/number_conversion.h"
 
 #include <QKeyEvent>
@@ -18,25 +19,6 @@
 #include <QPushButton>
 
 namespace logscope {
-
-namespace {
-
-void Place(QWidget* control, int left, int top, int width, int height)
-{
-    const int dpi = control->logicalDpiX();
-    control->setGeometry(ui::TwipsToPixels(left, dpi), ui::TwipsToPixels(top, dpi), ui::TwipsToPixels(width, dpi),
-                         ui::TwipsToPixels(height, dpi));
-}
-
-QFont Bold_font()
-{
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(8.25);
-    font.setBold(true);
-    return font;
-}
-
-}  // namespace
 
 frmLocate_pages& frmLocate_pages::Instance(QWidget* owner)
 {
@@ -68,7 +50,7 @@ frmLocate_pages::frmLocate_pages(QWidget* parent)
     SetHelpButton(cmdHelp);
     cmdOK->setDefault(true);
     for (QPushButton* button : {cmdOK, cmdHelp, cmdCancel})
-        button->setFont(Bold_font());
+        button->setFont(ui::Bold_sans_serif());
     txtTotal_pages->setReadOnly(true);
     txtTotal_pages->setFocusPolicy(Qt::NoFocus);
     // The box's text is only ever changed by the dialog's own key handling.
@@ -76,13 +58,13 @@ frmLocate_pages::frmLocate_pages(QWidget* parent)
     txtJump_to_page->setAcceptDrops(false);
     txtJump_to_page->installEventFilter(this);
 
-    Place(Label1, 120, 120, 1300, 285);
-    Place(txtTotal_pages, 1500, 90, 3000, 285);
-    Place(Label2, 120, 480, 1300, 285);
-    Place(txtJump_to_page, 1500, 450, 3000, 285);
-    Place(cmdOK, 120, 900, 1230, 420);
-    Place(cmdHelp, 1710, 900, 1230, 420);
-    Place(cmdCancel, 3300, 900, 1230, 420);
+    ui::Place(Label1, 120, 120, 1300, 285);
+    ui::Place(txtTotal_pages, 1500, 90, 3000, 285);
+    ui::Place(Label2, 120, 480, 1300, 285);
+    ui::Place(txtJump_to_page, 1500, 450, 3000, 285);
+    ui::Place(cmdOK, 120, 900, 1230, 420);
+    ui::Place(cmdHelp, 1710, 900, 1230, 420);
+    ui::Place(cmdCancel, 3300, 900, 1230, 420);
 
     connect(cmdOK, &QPushButton::clicked, this, &frmLocate_pages::cmdOK_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmLocate_pages::cmdCancel_Click);

@@ -4,7 +4,7 @@
 
 #include "platform/ui/controls.h"
 #include "platform/ui/message_box.h"
-#include "platform/ui/twips.h"
+#include "platform/ui/twips_placement.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -15,13 +15,6 @@
 namespace logscope {
 
 namespace {
-
-void Place(QWidget* control, int left, int top, int width, int height)
-{
-    const int dpi = control->logicalDpiX();
-    control->setGeometry(ui::TwipsToPixels(left, dpi), ui::TwipsToPixels(top, dpi), ui::TwipsToPixels(width, dpi),
-                         ui::TwipsToPixels(height, dpi));
-}
 
 QFont Bold(QFont font)
 {
@@ -53,8 +46,8 @@ frmLog_filter::frmLog_filter(const Log_view& view, QWidget* parent)
         auto* text = ui::New_control<QLineEdit>(this, key.text_name);
         if (key.max_length > 0)
             text->setMaxLength(key.max_length);
-        Place(check, MARGIN, top, 1600, 285);
-        Place(text, MARGIN + 1700, top, inner_width - 1700 - BUTTON_WIDTH - MARGIN, 285);
+        ui::Place(check, MARGIN, top, 1600, 285);
+        ui::Place(text, MARGIN + 1700, top, inner_width - 1700 - BUTTON_WIDTH - MARGIN, 285);
         key_checks << check;
         key_texts << text;
         top += KEY_ROW_HEIGHT;
@@ -71,11 +64,11 @@ frmLog_filter::frmLog_filter(const Log_view& view, QWidget* parent)
         if (box.visible) {
             const int row = next_row[box.column]++;
             rows = std::max(rows, row + 1);
-            Place(check, MARGIN + box.column * 1800, 300 + row * BOX_ROW_HEIGHT, 1700, 285);
+            ui::Place(check, MARGIN + box.column * 1800, 300 + row * BOX_ROW_HEIGHT, 1700, 285);
         }
         type_boxes << check;
     }
-    Place(Frame1, MARGIN, top, inner_width - BUTTON_WIDTH - MARGIN, 420 + rows * BOX_ROW_HEIGHT);
+    ui::Place(Frame1, MARGIN, top, inner_width - BUTTON_WIDTH - MARGIN, 420 + rows * BOX_ROW_HEIGHT);
 
     cmdOK = ui::New_button(this, QStringLiteral("cmdOK"), QStringLiteral("OK"));
     cmdReset = ui::New_button(this, QStringLiteral("cmdReset"), QStringLiteral("Reset"));
@@ -85,7 +78,7 @@ frmLog_filter::frmLog_filter(const Log_view& view, QWidget* parent)
     int button_top = MARGIN;
     for (QPushButton* button : {cmdOK, cmdReset, cmdCancel, cmdHelp}) {
         button->setFont(Bold(button->font()));
-        Place(button, layout.width - MARGIN - BUTTON_WIDTH, button_top, BUTTON_WIDTH, BUTTON_HEIGHT);
+        ui::Place(button, layout.width - MARGIN - BUTTON_WIDTH, button_top, BUTTON_WIDTH, BUTTON_HEIGHT);
         button_top += BUTTON_HEIGHT + 90;
     }
     cmdOK->setDefault(true);

@@ -6,12 +6,13 @@
 #include "Help.h"
 
 #include "platform/ui/beep_and_cursor.h"
+#include "platform/ui/classic_font.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/error_trap.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/single_window.h"
-#include "platform/ui/twips.h"
+#include "platform/ui/twips_placement.h"
 
 #include <QHash>
 #include <QLabel>
@@ -40,10 +41,6 @@ QHash<QString, QPointer<frmLog_filter>>& Filter_dialogs()
     return dialogs;
 }
 
-int Pixels(const QWidget* widget, int twips)
-{
-    return ui::TwipsToPixels(twips, widget->logicalDpiX());
-}
 
 QPushButton* Picture_button(QWidget* panel, const QString& name, QStyle::StandardPixmap picture, const QString& tip,
                             int place)
@@ -51,8 +48,8 @@ QPushButton* Picture_button(QWidget* panel, const QString& name, QStyle::Standar
     QPushButton* button = ui::New_button(panel, name, QString());
     button->setIcon(panel->style()->standardIcon(picture));
     button->setToolTip(tip);
-    button->setGeometry(Pixels(panel, FIRST_BUTTON_LEFT + place * BUTTON_STEP), Pixels(panel, BUTTON_TOP),
-                        Pixels(panel, BUTTON_SIZE_WIDTH), Pixels(panel, BUTTON_SIZE_HEIGHT));
+    button->setGeometry(ui::Pixels(panel, FIRST_BUTTON_LEFT + place * BUTTON_STEP), ui::Pixels(panel, BUTTON_TOP),
+                        ui::Pixels(panel, BUTTON_SIZE_WIDTH), ui::Pixels(panel, BUTTON_SIZE_HEIGHT));
     return button;
 }
 
@@ -69,11 +66,11 @@ frmLog_view::frmLog_view(const Log_view& view, QWidget* parent) : ui::Form(view.
     setWindowTitle(view.caption);
     setWindowFlags(Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     SetHelpContext(view.help_context);
-    resize(Pixels(this, view.width), Pixels(this, view.height));
+    resize(ui::Pixels(this, view.width), ui::Pixels(this, view.height));
 
     Grid1 = ui::New_control<ui::FlexGrid>(this, QStringLiteral("Grid1"));
     SSPanel1 = ui::New_control<QWidget>(this, QStringLiteral("SSPanel1"));
-    SSPanel1->setFixedHeight(Pixels(this, PANEL_HEIGHT));
+    SSPanel1->setFixedHeight(ui::Pixels(this, PANEL_HEIGHT));
     cmdBack = Picture_button(SSPanel1, QStringLiteral("cmdBack"), QStyle::SP_ArrowBack, QStringLiteral("Previous page"), 0);
     cmdJump_to_page = Picture_button(SSPanel1, QStringLiteral("cmdJump_to_page"), QStyle::SP_FileDialogContentsView,
                                      QStringLiteral("Jump to a page"), 1);
@@ -84,11 +81,8 @@ frmLog_view::frmLog_view(const Log_view& view, QWidget* parent) : ui::Form(view.
     cmdClose = Picture_button(SSPanel1, QStringLiteral("cmdClose"), QStyle::SP_DialogCloseButton, QStringLiteral("Close"), 5);
     pnlPage = ui::New_control<QLabel>(SSPanel1, QStringLiteral("pnlPage"), QStringLiteral("Page 1 of 1"));
     pnlPage->setFrameShape(QFrame::Box);
-    QFont bold(QStringLiteral("MS Sans Serif"));
-    bold.setPointSizeF(8.25);
-    bold.setBold(true);
-    pnlPage->setFont(bold);
-    pnlPage->move(Pixels(this, PAGE_LABEL_LEFT), Pixels(this, PAGE_LABEL_TOP));
+    pnlPage->setFont(ui::Bold_sans_serif());
+    pnlPage->move(ui::Pixels(this, PAGE_LABEL_LEFT), ui::Pixels(this, PAGE_LABEL_TOP));
     pnlPage->adjustSize();
     SetHelpButton(cmdHelp);
 

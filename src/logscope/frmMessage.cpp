@@ -1,7 +1,8 @@
 #include "frmMessage.h"
 
+#include "platform/ui/classic_font.h"
 #include "platform/ui/controls.h"
-#include "platform/ui/twips.h"
+#include "platform/ui/twips_placement.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -9,15 +10,6 @@
 #include <QStyle>
 
 namespace logscope {
-
-namespace {
-
-int Pixels(const QWidget* widget, int twips)
-{
-    return ui::TwipsToPixels(twips, widget->logicalDpiX());
-}
-
-}  // namespace
 
 frmMessage::frmMessage(QWidget* parent)
     : ui::Form(QStringLiteral("frmMessage"), parent),
@@ -31,19 +23,16 @@ frmMessage::frmMessage(QWidget* parent)
     QPalette grey = palette();
     grey.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
     setPalette(grey);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(8.25);
-    font.setBold(true);
-    setFont(font);
+    setFont(ui::Bold_sans_serif());
 
-    const int icon_size = Pixels(this, 480);
+    const int icon_size = ui::Pixels(this, 480);
     imgMsg->setPixmap(QApplication::style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(icon_size));
-    imgMsg->setGeometry(Pixels(this, 150), Pixels(this, 90), icon_size, icon_size);
+    imgMsg->setGeometry(ui::Pixels(this, 150), ui::Pixels(this, 90), icon_size, icon_size);
     lblMsg->setWordWrap(true);
-    lblMsg->setGeometry(Pixels(this, 828), Pixels(this, 204), Pixels(this, 5745 - 828 - 150), Pixels(this, 400));
+    lblMsg->setGeometry(ui::Pixels(this, 828), ui::Pixels(this, 204), ui::Pixels(this, 5745 - 828 - 150), ui::Pixels(this, 400));
     pnlProgress->setRange(0, 100);
     pnlProgress->setTextVisible(false);
-    setFixedWidth(Pixels(this, 5745));
+    setFixedWidth(ui::Pixels(this, 5745));
 }
 
 }  // namespace logscope

@@ -9,50 +9,32 @@
 #include "Access_rights_constants.h"
 #include "Display_formats.h"
 #include "Help.h"
-#include "Login_context.h"
 #include "Sessions.h"
 #include "Settings_store.h"
 #include "Shared_databases.h"
+#include "Status_panels.h"
 
 #include "platform/ui/controls.h"
 #include "platform/ui/error_trap.h"
 #include "platform/ui/single_window.h"
-#include "platform/ui/twips.h"
 #include "platform/vb/date_functions.h"
 #include "platform/vb/format.h"
-#include "platform/vb/number_conversion.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
-#include <QGridLayout>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QTimer>
-#include <QVBoxLayout>
 
 namespace logscope {
 
 namespace {
 
 constexpr int TIMER_INTERVAL_MS = 2000;
-constexpr double PANEL_HEIGHT_TWIPS = 375;
-
-QLabel* Make_panel(QWidget* parent, const QString& name, const QString& caption)
-{
-    auto* panel = ui::New_control<QLabel>(parent, name, caption);
-    panel->setFrameShape(QFrame::Box);
-    panel->setFrameShadow(QFrame::Plain);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(8.25);
-    font.setBold(true);
-    panel->setFont(font);
-    panel->setFixedHeight(ui::TwipsToPixels(PANEL_HEIGHT_TWIPS, panel->logicalDpiY()));
-    return panel;
-}
 
 }  // namespace
 
@@ -96,26 +78,11 @@ frmTransactions::frmTransactions(QWidget* parent) : ui::Form(QStringLiteral("frm
 
 void frmTransactions::Build_status_panels()
 {
-    Pnl_Licensed_to = Make_panel(this, QStringLiteral("Pnl_Licensed_to"), QStringLiteral("Licensed to :"));
-    Pnl_Time = Make_panel(this, QStringLiteral("Pnl_Time"), QStringLiteral("Time    :"));
-    Pnl_Date = Make_panel(this, QStringLiteral("Pnl_Date"), QStringLiteral("Date           :"));
-    pnl_User = Make_panel(this, QStringLiteral("pnl_User"), QStringLiteral("User    :"));
-
-    // Two rows of two panels, each half the window wide.
-    auto* panels = new QGridLayout;
-    panels->setSpacing(0);
-    panels->addWidget(Pnl_Licensed_to, 0, 0);
-    panels->addWidget(Pnl_Time, 0, 1);
-    panels->addWidget(Pnl_Date, 1, 0);
-    panels->addWidget(pnl_User, 1, 1);
-    panels->setColumnStretch(0, 1);
-    panels->setColumnStretch(1, 1);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->setMenuBar(menuBar);
-    layout->addLayout(panels);
+    const sheld::Status_panels panels = sheld::New_status_panels(this, menuBar);
+    Pnl_Licensed_to = panels.Pnl_Licensed_to;
+    Pnl_Time = panels.Pnl_Time;
+    Pnl_Date = panels.Pnl_Date;
+    pnl_User = panels.pnl_User;
 }
 
 frmLog_view& frmTransactions::Show_view(const Log_view& view)
@@ -159,9 +126,8 @@ void frmTransactions::Fit_to_screen_width()
 
 void frmTransactions::Show_owner_and_user()
 {
-    Pnl_Licensed_to->setText(QStringLiteral("Licensed to  : ") + sheld::strLicensed_to);
-    pnl_User->setText(QStringLiteral("User ") + vb::Str(sheld::intUser_number) + QStringLiteral("  : ") +
-                      sheld::strUser_name);
+    Pnl_Licensed_to->setText(sheld::Licensed_to_panel_text());
+    pnl_User->setText(sheld::User_panel_text());
 }
 
 void frmTransactions::Timer1_Timer()

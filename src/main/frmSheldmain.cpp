@@ -13,6 +13,7 @@
 #include "Login_context.h"
 #include "Sessions.h"
 #include "Shared_databases.h"
+#include "Status_panels.h"
 
 #include "platform/os/program_dir.h"
 #include "platform/os/program_start.h"
@@ -20,10 +21,8 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/error_trap.h"
 #include "platform/ui/message_box.h"
-#include "platform/ui/twips.h"
 #include "platform/vb/date_functions.h"
 #include "platform/vb/format.h"
-#include "platform/vb/number_conversion.h"
 #include "platform/vb/runtime_error.h"
 
 #include <QAbstractButton>
@@ -31,14 +30,13 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFileInfo>
-#include <QGridLayout>
 #include <QPlainTextEdit>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QLayout>
 #include <QScreen>
 #include <QTimer>
-#include <QVBoxLayout>
 
 namespace sheld {
 
@@ -47,25 +45,11 @@ namespace {
 frmSheldmain* the_main_window = nullptr;
 
 constexpr int TIMER_INTERVAL_MS = 3000;
-constexpr double PANEL_HEIGHT_TWIPS = 375;
 
 // The desks that a minimised main window hides (they keep what they hold), and the search window that it closes.
 const QStringList DESKS_HIDDEN_ON_MINIMISE = {QStringLiteral("frmBorrow"), QStringLiteral("frmReturn"),
                                               QStringLiteral("frmRequests")};
 const QString SEARCH_WINDOW = QStringLiteral("frmSearch");
-
-QLabel* Make_panel(QWidget* parent, const QString& name, const QString& caption)
-{
-    auto* panel = ui::New_control<QLabel>(parent, name, caption);
-    panel->setFrameShape(QFrame::Box);
-    panel->setFrameShadow(QFrame::Plain);
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSizeF(8.25);
-    font.setBold(true);
-    panel->setFont(font);
-    panel->setFixedHeight(ui::TwipsToPixels(PANEL_HEIGHT_TWIPS, panel->logicalDpiY()));
-    return panel;
-}
 
 } // namespace
 
@@ -159,27 +143,12 @@ void frmSheldmain::Build_menus()
 
 void frmSheldmain::Build_status_panels()
 {
-    Pnl_Licensed_to = Make_panel(this, QStringLiteral("Pnl_Licensed_to"), QStringLiteral("Licensed to :"));
-    Pnl_Time = Make_panel(this, QStringLiteral("Pnl_Time"), QStringLiteral("Time    :"));
-    Pnl_Date = Make_panel(this, QStringLiteral("Pnl_Date"), QStringLiteral("Date           :"));
-    pnl_User = Make_panel(this, QStringLiteral("pnl_User"), QStringLiteral("User    :"));
-
-    // Two rows of two panels, each half the window wide.
-    auto* panels = new QGridLayout;
-    panels->setSpacing(0);
-    panels->addWidget(Pnl_Licensed_to, 0, 0);
-    panels->addWidget(Pnl_Time, 0, 1);
-    panels->addWidget(Pnl_Date, 1, 0);
-    panels->addWidget(pnl_User, 1, 1);
-    panels->setColumnStretch(0, 1);
-    panels->setColumnStretch(1, 1);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    layout->setMenuBar(menuBar);
-    layout->addLayout(panels);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    const Status_panels panels = New_status_panels(this, menuBar);
+    Pnl_Licensed_to = panels.Pnl_Licensed_to;
+    Pnl_Time = panels.Pnl_Time;
+    Pnl_Date = panels.Pnl_Date;
+    pnl_User = panels.pnl_User;
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 bool frmSheldmain::FirstActivation()
@@ -209,8 +178,8 @@ void frmSheldmain::Fit_to_screen_width()
 
 void frmSheldmain::Show_owner_and_user()
 {
-    Pnl_Licensed_to->setText(QStringLiteral("Licensed to  : ") + strLicensed_to);
-    pnl_User->setText(QStringLiteral("User ") + vb::Str(intUser_number) + QStringLiteral("  : ") + strUser_name);
+    Pnl_Licensed_to->setText(Licensed_to_panel_text());
+    pnl_User->setText(User_panel_text());
 }
 
 void frmSheldmain::Timer1_Timer()

@@ -57,6 +57,15 @@ void Log_fixture::Add_loans(int count, const QString& subscriber)
     dao::DefaultWorkspace().CommitTrans();
 }
 
+const Log_view* View_named(const QString& window_name)
+{
+    for (const Log_view* view : {&Main_log_view(), &Books_log_view(), &Subscriber_log_view(), &Users_log_view()}) {
+        if (view->window_name == window_name)
+            return view;
+    }
+    return nullptr;
+}
+
 QDateTime At(int day, int hour, int minute)
 {
     return QDateTime(QDate(2026, 3, day), QTime(hour, minute));

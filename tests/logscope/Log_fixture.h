@@ -14,6 +14,10 @@
 #include <QVariantMap>
 #include <optional>
 
+namespace logscope {
+struct Log_view;
+}
+
 namespace logscope::testing {
 
 class Log_fixture {
@@ -36,6 +40,9 @@ private:
     std::optional<ui::testing::ScriptedBoxes> boxes_;
     std::optional<ui::testing::RecordedFeedback> feedback_;
 };
+
+// The view whose window has this name.
+const Log_view* View_named(const QString& window_name);
 
 // A fixed moment, for rows whose date matters.
 QDateTime At(int day, int hour = 10, int minute = 30);

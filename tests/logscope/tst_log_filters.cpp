@@ -17,15 +17,6 @@ using namespace sheld;
 
 namespace {
 
-const Log_view* View_named(const QString& name)
-{
-    for (const Log_view* view : {&Main_log_view(), &Books_log_view(), &Subscriber_log_view(), &Users_log_view()}) {
-        if (view->window_name == name)
-            return view;
-    }
-    return nullptr;
-}
-
 // Every code of the view's type boxes.
 QList<int> All_codes(const Log_view& view)
 {

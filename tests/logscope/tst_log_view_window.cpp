@@ -42,15 +42,6 @@ void When_modal(const std::function<void()>& answer)
     QTimer::singleShot(0, answer);
 }
 
-const Log_view* View_named(const QString& name)
-{
-    for (const Log_view* view : {&Main_log_view(), &Books_log_view(), &Subscriber_log_view(), &Users_log_view()}) {
-        if (view->window_name == name)
-            return view;
-    }
-    return nullptr;
-}
-
 QStringList Column_texts(const ui::FlexGrid& grid, int column)
 {
     QStringList texts;
