@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <functional>
 #include <sqlite3.h>
+#include <vector>
 
 namespace {
 
@@ -22,10 +23,12 @@ double Seconds(const std::function<void()>& work) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// Best of three runs, so that a stray pause of the machine does not decide the figure.
-double Best(const std::function<void()>& work) {
-    double best = 1e9;
-    for (int run = 0; run < 3; ++run) best = std::min(best, Seconds(work));
+// The best of five runs of each work, the works taking turns within each round, so that a stray pause or a
+// busy spell of a shared machine neither decides a figure nor falls on one side of a comparison alone.
+std::vector<double> BestInTurn(const std::vector<std::function<void()>>& works) {
+    std::vector<double> best(works.size(), 1e9);
+    for (int round = 0; round < 5; ++round)
+        for (std::size_t w = 0; w < works.size(); ++w) best[w] = std::min(best[w], Seconds(works[w]));
     return best;
 }
 
@@ -125,16 +128,15 @@ int main(int argc, char** argv) {
     // Seek "=" and read one field: reads grouped in one transaction, as a handler's step runs them.
     constexpr int kSeeks = 20000;
     long long sum = 0;
-    const double seekLayer = Best([&] {
+    sqlite3_stmt* seek = Prepare(raw, "SELECT rowid, A, B, C, N FROM Books WHERE A = ?1 AND B = ?2 AND C = ?3 ORDER BY A, B, C, rowid LIMIT 1");
+    const std::vector<double> seeks = BestInTurn({[&] {
         ws.BeginTrans();
         for (int i = 0; i < kSeeks; ++i) {
             rs.Seek(QStringLiteral("="), QVariantList{Key(i * 5, 0), Key(i * 5, 1), Key(i * 5, 2)});
             sum += rs[QStringLiteral("N")].Value().toInt();
         }
         ws.CommitTrans();
-    });
-    sqlite3_stmt* seek = Prepare(raw, "SELECT rowid, A, B, C, N FROM Books WHERE A = ?1 AND B = ?2 AND C = ?3 ORDER BY A, B, C, rowid LIMIT 1");
-    const double seekRaw = Best([&] {
+    }, [&] {
         Exec(raw, "BEGIN");
         for (int i = 0; i < kSeeks; ++i) {
             BindText(seek, 1, Key(i * 5, 0));
@@ -144,10 +146,11 @@ int main(int argc, char** argv) {
             sqlite3_reset(seek);
         }
         Exec(raw, "COMMIT");
-    });
+    }});
 
     // MoveNext over the whole table in index order, reading one field of each row.
-    const double walkLayer = Best([&] {
+    sqlite3_stmt* walk = Prepare(raw, "SELECT rowid, A, B, C, N FROM Books ORDER BY A, B, C, rowid");
+    const std::vector<double> walks = BestInTurn({[&] {
         ws.BeginTrans();
         rs.MoveFirst();
         while (!rs.Eof()) {
@@ -155,9 +158,7 @@ int main(int argc, char** argv) {
             rs.MoveNext();
         }
         ws.CommitTrans();
-    });
-    sqlite3_stmt* walk = Prepare(raw, "SELECT rowid, A, B, C, N FROM Books ORDER BY A, B, C, rowid");
-    const double walkRaw = Best([&] {
+    }, [&] {
         Exec(raw, "BEGIN");
         while (sqlite3_step(walk) == SQLITE_ROW) {
             // The same work as the layer's row buffer: every field read out of the row.
@@ -168,12 +169,13 @@ int main(int argc, char** argv) {
         }
         sqlite3_reset(walk);
         Exec(raw, "COMMIT");
-    });
+    }});
 
     // AddNew/Update of one row in a transaction of its own.
     constexpr int kAdds = 200;
     int next = kRows;
-    const double addLayer = Best([&] {
+    sqlite3_stmt* insert = Prepare(raw, "INSERT INTO Books (A, B, C, N) VALUES (?1, ?2, ?3, ?4)");
+    const std::vector<double> adds = BestInTurn({[&] {
         for (int i = 0; i < kAdds; ++i, ++next) {
             ws.BeginTrans();
             rs.AddNew();
@@ -184,9 +186,7 @@ int main(int argc, char** argv) {
             rs.Update();
             ws.CommitTrans();
         }
-    });
-    sqlite3_stmt* insert = Prepare(raw, "INSERT INTO Books (A, B, C, N) VALUES (?1, ?2, ?3, ?4)");
-    const double addRaw = Best([&] {
+    }, [&] {
         for (int i = 0; i < kAdds; ++i, ++next) {
             Exec(raw, "BEGIN");
             for (int part = 0; part < 3; ++part) BindText(insert, part + 1, Key(next, part));
@@ -195,19 +195,19 @@ int main(int argc, char** argv) {
             sqlite3_reset(insert);
             Exec(raw, "COMMIT");
         }
-    });
+    }});
 
     int schemaRound = 0;
     auto schemaFile = [&] { return dir.filePath(QStringLiteral("schema%1.db").arg(++schemaRound)); };
-    const double schemaLayer = Best([&] { CreateSchemaThroughLayer(ws, schemaFile(), false); });
-    const double schemaInTransaction = Best([&] { CreateSchemaThroughLayer(ws, schemaFile(), true); });
-    const double schemaRaw = Best([&] { CreateSchemaRaw(schemaFile()); });
+    const std::vector<double> schemas = BestInTurn({[&] { CreateSchemaThroughLayer(ws, schemaFile(), false); },
+                                                    [&] { CreateSchemaThroughLayer(ws, schemaFile(), true); },
+                                                    [&] { CreateSchemaRaw(schemaFile()); }});
 
-    Report("Seek \"=\" + read one field", seekLayer, seekRaw);
-    Report("MoveNext over 100 000 rows", walkLayer, walkRaw);
-    Report("AddNew/Update in a transaction", addLayer, addRaw);
-    Report("Eleven tables, one write each", schemaLayer, schemaRaw);
-    Report("Eleven tables in one transaction", schemaInTransaction, schemaRaw);
+    Report("Seek \"=\" + read one field", seeks[0], seeks[1]);
+    Report("MoveNext over 100 000 rows", walks[0], walks[1]);
+    Report("AddNew/Update in a transaction", adds[0], adds[1]);
+    Report("Eleven tables, one write each", schemas[0], schemas[2]);
+    Report("Eleven tables in one transaction", schemas[1], schemas[2]);
     std::printf("(checksum %lld)\n", sum);
     sqlite3_finalize(seek);
     sqlite3_finalize(walk);
