@@ -651,7 +651,8 @@ void frmReport::mnuNew_Search_Click()
         frmFind_text& dialog = Find_dialog();
         dialog.Load();
         if (txtReport->textCursor().hasSelection())
-            dialog.txtFind_Text->setText(txtReport->textCursor().selectedText());
+            dialog.txtFind_Text->setText(
+                txtReport->textCursor().selectedText().replace(QChar::ParagraphSeparator, QLatin1Char('\n')));
         dialog.exec();
         if (dialog.Tag() == QStringLiteral("Cancel")) {
             dialog.SetTag({});

@@ -23,9 +23,13 @@
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/recording_printer.h"
+#include "platform/vb/date_functions.h"
 #include "platform/vb/format.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QRegularExpression>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -370,12 +374,69 @@ private slots:
         QCOMPARE(printer.Texts()[3].text, QStringLiteral("Secon"));
     }
 
+    void editsTheSelection()
+    {
+        frmReport window;
+        Start(window, "optText_editing");
+        window.Set_editor_text("one Two three");
+        const auto select = [&](int from, int to) {
+            QTextCursor cursor = window.txtReport->textCursor();
+            cursor.setPosition(from);
+            cursor.setPosition(to, QTextCursor::KeepAnchor);
+            window.txtReport->setTextCursor(cursor);
+        };
+        QApplication::clipboard()->setText("kept");
+        select(3, 3);
+        window.mnuCopy_Click();
+        window.mnuCut_Click();
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("kept"));
+        select(0, 7);
+        window.mnuTo_upper_Click();
+        QCOMPARE(window.Editor_text(), QStringLiteral("ONE TWO three"));
+        select(4, 13);
+        window.mnuTo_lower_Click();
+        QCOMPARE(window.Editor_text(), QStringLiteral("ONE two three"));
+        select(0, 4);
+        window.mnuCut_Click();
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("ONE "));
+        select(3, 4);
+        window.mnuPaste_Click();
+        QCOMPARE(window.Editor_text(), QStringLiteral("twoONE three"));
+        QApplication::clipboard()->clear();
+        select(0, 3);
+        window.mnuPaste_Click();
+        QCOMPARE(window.Editor_text(), QStringLiteral("ONE three"));
+        select(0, 0);
+        window.mnuDate_Click();
+        QVERIFY(window.Editor_text().startsWith(" " + vb::Format(vb::Date(), strDate_format) + " ONE"));
+        select(0, 0);
+        window.mnuTime_Click();
+        QVERIFY(QRegularExpression("^ \\d\\d \\d\\d hrs  ").match(window.Editor_text()).hasMatch());
+    }
+
     void findsAndReplacesInTheEditor()
     {
         frmReport window;
         Start(window, "optText_editing");
         window.Set_editor_text("a cat\r\nthe cat sat");
         frmFind_text& find = window.Find_dialog();
+        {
+            // The selection fills the search text; Cancel searches nothing.
+            QTextCursor selection = window.txtReport->textCursor();
+            selection.setPosition(6);
+            selection.setPosition(9, QTextCursor::KeepAnchor);
+            window.txtReport->setTextCursor(selection);
+            Modal_watcher cancel(QStringLiteral("frmFind_text"), [](QWidget& dialog) {
+                QCOMPARE(dialog.findChild<QLineEdit*>("txtFind_Text")->text(), QStringLiteral("the"));
+                dialog.findChild<QPushButton*>("cmdCancel")->click();
+            });
+            window.mnuNew_Search_Click();
+            QCOMPARE(cancel.shown, 1);
+            QCOMPARE(window.txtReport->textCursor().selectionStart(), 6);
+            QCOMPARE(window.Search_start(), 1);
+            QVERIFY(find.Tag().isEmpty());
+            QVERIFY(boxes_->Shown().isEmpty());
+        }
         Modal_watcher finder(QStringLiteral("frmFind_text"), [](QWidget& dialog) {
             dialog.findChild<QLineEdit*>("txtFind_Text")->setText("cat");
             dialog.findChild<QPushButton*>("cmdOK")->click();
