@@ -117,6 +117,20 @@ private slots:
         QCOMPARE(dbMain.QueryDefs(schema::queries::REPORT_QUERY_OBJECT).SQL(), text);
     }
 
+    void runsStatementsInTheOldDialect()
+    {
+        QString text = QStringLiteral(
+            "SELECT TOP 1 [Book Title], IIf([Borrowing fee] > 40, 'dear', 'cheap') AS [Price], "
+            "Format([Date registered], 'yyyy') AS [Year] FROM [Books Table] WHERE [Loanable] = True "
+            "AND [Book Title] LIKE 'lost*' ORDER BY [Book Number]\r\n");
+        const ui::Ruling<bool> opened = Open_report_query(text);
+        QVERIFY2(opened.value, opened.verdict ? qPrintable(opened.verdict->prompt) : "");
+        QCOMPARE(rsReport_query.RecordCount(), 1L);
+        // The statement runs upper-cased: a literal it returns comes back upper-cased.
+        QCOMPARE(rsReport_query.Fields("PRICE").Value().toString(), QStringLiteral("DEAR"));
+        QCOMPARE(rsReport_query.Fields("YEAR").Value().toString(), QString::number(QDate::currentDate().year()));
+    }
+
     void aStatementOverTheLogsRunsInTheTransactionsDatabase()
     {
         QString text = QStringLiteral("SELECT [Book number] FROM [Main log]\r\n");
