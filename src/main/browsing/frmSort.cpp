@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <algorithm>
 
 namespace sheld {
 
@@ -35,8 +36,10 @@ void Choose_sort_index(QWidget* owner, const QString& tableName, const QStringLi
 {
     frmSort dialog(owner);
     dialog.cboSort_as_to->addItems(indexNames);
-    // Index names match without regard to case, as the engine matches them.
-    dialog.cboSort_as_to->setCurrentIndex(dialog.cboSort_as_to->findText(strCurrent_index, Qt::MatchFixedString));
+    // Index names match without regard to case, as the engine matches them; an index that is not offered
+    // selects the first entry.
+    dialog.cboSort_as_to->setCurrentIndex(
+        std::max(0, dialog.cboSort_as_to->findText(strCurrent_index, Qt::MatchFixedString)));
     dialog.txtTable->setText(tableName);
     dialog.exec();
 }

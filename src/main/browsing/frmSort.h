@@ -26,8 +26,8 @@ protected:
 };
 
 // Shows the sort dialog modally over `owner` with the table's display name and the browser's index names, the
-// entry of strCurrent_index selected. When it returns, strCurrent_index holds the chosen index, or the index it
-// held before when the user cancelled.
+// entry of strCurrent_index selected (the first when it is not among them). When it returns, strCurrent_index
+// holds the chosen index, or the index it held before when the user cancelled.
 void Choose_sort_index(QWidget* owner, const QString& tableName, const QStringList& indexNames);
 
 }  // namespace sheld

@@ -66,6 +66,7 @@ private slots:
     void sortOffersTheIndexesAndTakesTheChoice();
     void sortLeftWithoutChoiceKeepsTheIndex_data() { Add_ways_to_leave(); }
     void sortLeftWithoutChoiceKeepsTheIndex();
+    void indexNotOfferedSelectsTheFirst();
 
     void locateHandsBackTheKey_data();
     void locateHandsBackTheKey();
@@ -109,6 +110,17 @@ void SortAndLocateDialogsTest::sortOffersTheIndexesAndTakesTheChoice()
     Choose_sort_index(nullptr, browser.sortTable, browser.indexes);
     QCOMPARE(watcher.shown, 1);
     QCOMPARE(strCurrent_index, QStringLiteral("Name index"));
+}
+
+void SortAndLocateDialogsTest::indexNotOfferedSelectsTheFirst()
+{
+    strCurrent_index = QStringLiteral("Expires on index");
+    QString selected;
+    Modal_watcher watcher(QStringLiteral("frmSort"), [&](QWidget& window) {
+        selected = static_cast<frmSort&>(window).cboSort_as_to->currentText();
+    });
+    Choose_sort_index(nullptr, BOOKS_BROWSER.sortTable, BOOKS_BROWSER.indexes);
+    QCOMPARE(selected, QStringLiteral("Book number index"));
 }
 
 void SortAndLocateDialogsTest::sortLeftWithoutChoiceKeepsTheIndex()
