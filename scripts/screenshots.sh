@@ -2,10 +2,11 @@
 # Takes screenshots of Sheldara's windows on a virtual X display, as a new installation sees them: sets the
 # maintenance access code in a temporary settings folder, goes through the set-up wizard Primewell, fills the
 # new main database with a small sample library, logs in to Sheld (main window with the statistics report),
-# works its borrow and return desks and its searches by keyboard, and opens the calendar; then starts Report in a
-# mail merge session over the subscribers, and prints a columnar report of the books and the merge letters into PDF
-# files (the test program `report_samples`), whose first pages are turned into pictures; last, after a few more
-# loans and returns, shows the Main log in the log viewer Logscope.
+# works its borrow and return desks and its searches by keyboard, opens the calendar, and shows the book record
+# form and the viewer of deregistered books; then starts Report in a mail merge session over the subscribers, and
+# prints a columnar report of the books and the merge letters into PDF files (the test program `report_samples`),
+# whose first pages are turned into pictures; last, after a few more loans and returns, shows the Main log in the
+# log viewer Logscope.
 # Usage: scripts/screenshots.sh [folder for the PNG files, default screenshots/ in the repository]
 # SHELDARA_BUILD_DIR names another build folder than build/.
 set -euo pipefail
@@ -250,6 +251,28 @@ xdotool windowraise "$calendar"
 xdotool windowfocus "$calendar"
 sleep 1
 shoot calendar "$calendar"
+
+# The Database menu's record windows, by their access keys: the book record form on the first book (lent at the
+# borrow desk above, so its "Loan data ..." link shows), then the viewer of deregistered books. Both are modal and
+# close with Esc.
+database_item() {
+  xdotool windowfocus "$main_window"
+  sleep 0.3
+  press alt+d
+  press "$1"
+}
+database_item b
+books="$(wait_window "^Books$")"
+xdotool windowraise "$books"
+sleep 1
+shoot book-form "$books"
+press Escape
+database_item d
+deregistered="$(wait_window "^Deregistered Books$")"
+xdotool windowraise "$deregistered"
+sleep 1
+shoot deregistered-books "$deregistered"
+press Escape
 
 # Report: log-in, a mail merge session (the second option of the session dialog) over a statement file of the
 # subscribers, and a letter typed into the editor.

@@ -76,6 +76,13 @@ void Add_circulation(dao::Database& database)
     Add_request(database, 1003, QStringLiteral("10003GHI"), Days_from_today(-3), Days_from_today(4));
 }
 
+// Two books taken out of the catalogue, for the viewer of deregistered books.
+void Add_deregistered_books(dao::Database& database)
+{
+    Add_deregistered_book(database, 1007, QStringLiteral("The Weaver's Daughter"), QStringLiteral("Esther Nkhoma"));
+    Add_deregistered_book(database, 1008, QStringLiteral("Songs of the Lake"), QStringLiteral("Peter Banda"));
+}
+
 // Books numbered from 2001, titles and authors made of a few words so that searches find some of them.
 void Add_generated_books(dao::Database& database, int count)
 {
@@ -119,6 +126,7 @@ int main(int argc, char* argv[])
         Add_books(database);
         Add_subscribers(database);
         Add_circulation(database);
+        Add_deregistered_books(database);
         Add_generated_books(database, generated_books);
         database.Close();
     } catch (const dao::Error& error) {

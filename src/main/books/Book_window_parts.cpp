@@ -38,7 +38,7 @@ void Show_book_fields(const dao::Recordset& row, const Book_boxes& boxes)
 
 QHBoxLayout* Loan_period_line(QWidget* parent, QLineEdit* loan_period, QCheckBox* loanable)
 {
-    loan_period->setMaximumWidth(loan_period->fontMetrics().horizontalAdvance(QStringLiteral("00M00DXX")));
+    loan_period->setFixedWidth(loan_period->fontMetrics().horizontalAdvance(QStringLiteral("00M00DXX")));
     auto* line = new QHBoxLayout;
     line->addWidget(loan_period);
     line->addSpacing(12);
@@ -63,6 +63,11 @@ Browse_items Add_browse_items(QMenu* menu, const QString& locate_name)
     menu->addSeparator();
     items.close = ui::New_menu_item(menu, QStringLiteral("mnuClose"), QStringLiteral("&Close"));
     return items;
+}
+
+void Fit_book_box(QLineEdit* box)
+{
+    box->setMinimumWidth(box->fontMetrics().averageCharWidth() * BOOK_BOX_CHARACTERS);
 }
 
 void Centre_on_screen(QWidget* window)

@@ -51,6 +51,10 @@ struct Browse_items {
 // separators, at the end of the menu.
 Browse_items Add_browse_items(QMenu* menu, const QString& locate_name);
 
+// A box wide enough for the longest field and for a date written out in words.
+inline constexpr int BOOK_BOX_CHARACTERS = 30;
+void Fit_book_box(QLineEdit* box);
+
 // Record windows open centred on the screen.
 void Centre_on_screen(QWidget* window);
 

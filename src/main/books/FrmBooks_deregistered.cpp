@@ -58,6 +58,7 @@ void FrmBooks_deregistered::Build_window()
     const auto add_box = [&](const QString& name, const QString& caption) {
         auto* box = ui::New_control<QLineEdit>(this, name);
         box->setReadOnly(true);
+        Fit_book_box(box);
         rows->addWidget(new QLabel(caption, this), row, 0);
         rows->addWidget(box, row++, 1);
         return box;

@@ -58,6 +58,7 @@ QLineEdit* Make_box(QWidget* parent, const QString& name, int maximum_length)
 {
     auto* box = ui::New_control<QLineEdit>(parent, name);
     box->setMaxLength(maximum_length);
+    Fit_book_box(box);
     return box;
 }
 
