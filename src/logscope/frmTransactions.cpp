@@ -23,7 +23,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
-#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -56,8 +55,9 @@ frmTransactions::frmTransactions(QWidget* parent) : ui::Form(QStringLiteral("frm
     mnuBooks_log = ui::New_menu_item(mnuTransactions, QStringLiteral("mnuBooks_log"), QStringLiteral("Books log"));
     mnuUsers_log = ui::New_menu_item(mnuTransactions, QStringLiteral("mnuUsers_log"), QStringLiteral("Users log"));
     mnuTransactions->addSeparator();
-    mnuHelp = ui::New_menu_item(mnuTransactions, QStringLiteral("mnuHelp"), QStringLiteral("Help"));
-    mnuHelp->setShortcut(QKeySequence(Qt::Key_F1));
+    // F1 is the window's own help key (ui::Form), which opens the same topic; the item only shows it, since a
+    // second F1 shortcut on the window would make the key ambiguous.
+    mnuHelp = ui::New_menu_item(mnuTransactions, QStringLiteral("mnuHelp"), QStringLiteral("Help\tF1"));
     mnuTransactions->addSeparator();
     mnuExit = ui::New_menu_item(mnuTransactions, QStringLiteral("mnuExit"), QStringLiteral("Exit"));
 

@@ -5,6 +5,7 @@
 #include "Log_view.h"
 #include "Logscope_start_up.h"
 #include "frmLog_view.h"
+#include "frmLog_filter.h"
 #include "frmTransactions.h"
 
 #include "../common/Prompt_typist.h"
@@ -18,11 +19,13 @@
 #include "Shared_databases.h"
 
 #include "platform/ui/flex_grid.h"
+#include "platform/ui/help_window.h"
 #include "platform/vb/date_functions.h"
 #include "platform/vb/format.h"
 
 #include <QAction>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 
 using namespace logscope;
@@ -136,6 +139,27 @@ private slots:
         QCOMPARE(view.Grid1->TextMatrix(1, 7), QString());
         // Asked for again, the open view comes forward and reads nothing again.
         QCOMPARE(&window.Show_view(Users_log_view()), &view);
+    }
+
+    void helpTopics()
+    {
+        Log_fixture fixture;
+        frmTransactions window;
+        window.mnuHelp->trigger();
+        QCOMPARE(ui::HelpWindow::Instance()->Context(), 71100L);
+        QVERIFY(ui::HelpWindow::Instance()->Source().toString().endsWith(QStringLiteral("71100.html")));
+        const QList<std::tuple<const Log_view*, long, long>> topics = {{&Main_log_view(), 72100, 72200},
+                                                                       {&Books_log_view(), 73100, 73200},
+                                                                       {&Subscriber_log_view(), 74100, 74200},
+                                                                       {&Users_log_view(), 75100, 75200}};
+        for (const auto& [log, view_topic, filter_topic] : topics) {
+            frmLog_view view(*log);
+            view.cmdHelp->click();
+            QCOMPARE(ui::HelpWindow::Instance()->Context(), view_topic);
+            view.Filter_dialog().cmdHelp->click();
+            QCOMPARE(ui::HelpWindow::Instance()->Context(), filter_topic);
+            QVERIFY(ui::HelpWindow::Instance()->Source().toString().endsWith(QString::number(filter_topic) + ".html"));
+        }
     }
 
     void minimisingClosesTheViewsAndExitEndsTheSession()
