@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QSet>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -41,7 +42,6 @@ QHash<QString, QPointer<frmLog_filter>>& Filter_dialogs()
     return dialogs;
 }
 
-
 QPushButton* Picture_button(QWidget* panel, const QString& name, QStyle::StandardPixmap picture, const QString& tip,
                             int place)
 {
@@ -51,6 +51,14 @@ QPushButton* Picture_button(QWidget* panel, const QString& name, QStyle::Standar
     button->setGeometry(ui::Pixels(panel, FIRST_BUTTON_LEFT + place * BUTTON_STEP), ui::Pixels(panel, BUTTON_TOP),
                         ui::Pixels(panel, BUTTON_SIZE_WIDTH), ui::Pixels(panel, BUTTON_SIZE_HEIGHT));
     return button;
+}
+
+// The views whose kept rows are a filter's result, by the view's window name; the others' kept rows are the whole
+// log.
+QSet<QString>& Views_showing_a_filter()
+{
+    static QSet<QString> views;
+    return views;
 }
 
 }  // namespace
@@ -125,12 +133,15 @@ frmLog_filter& frmLog_view::Filter_dialog()
     return *dialog;
 }
 
-// The main log view takes up the rows it kept (the whole log, or the last filter's result); the others, and the
-// main log view before anything was opened, read their whole log afresh.
+// The main log view takes up the last filter's result it kept; otherwise a view reads its whole log afresh, with
+// the rows written since it last showed it.
 bool frmLog_view::FirstActivation()
 {
     return Run_step([this] {
-        if (!view_.keeps_rows_across_openings || !view_.rows->IsOpen()) {
+        const bool keeps_filter = view_.keeps_rows_across_openings && view_.rows->IsOpen() &&
+                                  Views_showing_a_filter().contains(view_.window_name);
+        if (!keeps_filter) {
+            Views_showing_a_filter().remove(view_.window_name);
             if (!view_.messages.opening.isEmpty())
                 Show_message(view_.messages.opening);
             *view_.rows = Open_whole_log(view_);
@@ -270,6 +281,7 @@ void frmLog_view::cmdFilter_Click()
         if (choice == QStringLiteral("Reset")) {
             Show_message(view_.messages.resetting);
             *view_.rows = Open_whole_log(view_);
+            Views_showing_a_filter().remove(view_.window_name);
             Clear_grid(*Grid1);
             Verify_table_data_and_load_first_page();
             Hide_message();
@@ -290,6 +302,7 @@ void frmLog_view::Apply_filter()
     strFilter_SQL = statement.sql;
     Show_message(view_.messages.executing, view_.messages.progress_with_filter);
     *view_.rows = Open_filter(*view_.query, statement);
+    Views_showing_a_filter().insert(view_.window_name);
     Hide_message();
 }
 

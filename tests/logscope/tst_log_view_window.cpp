@@ -258,6 +258,13 @@ private slots:
         QCOMPARE(reopened.Grid1->Rows(), 6);
         QCOMPARE(reopened.pnlPage->text(), QStringLiteral("Page  1 of  1"));
         QVERIFY(dialog.key_checks.first()->isChecked());
+
+        // Unfiltered, it shows at its next opening the rows written meanwhile.
+        reopened.cmdClose_Click();
+        Add_main_rows(fixture, "00003GHI", 1);
+        Opened_view again(Main_log_view());
+        QVERIFY(again.Open());
+        QCOMPARE(again.Grid1->Rows(), 7);
     }
 
     void filterMatchingNothing()
