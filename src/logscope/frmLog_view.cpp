@@ -215,6 +215,9 @@ void frmLog_view::Load_page()
         Grid1->SetRows(int(rows.size()) + 1);
         Grid1->SetRedraw(true);
         Set_progress(ROWS_PER_PAGE);
+        // The page opens at its first row, not at the last cell written.
+        Grid1->SetRow(1);
+        Grid1->SetCol(1);
         Grid1->SetTopRow(1);
     }
     Hide_message();
