@@ -156,16 +156,9 @@ QString Build_summary_statistics()
     return Summary_statistics_text();
 }
 
-void Show_summary_report(const QString& report, ui::CommonDialog& SheldCommonDialog, QWidget* parent)
-{
-    frmReport window(SheldCommonDialog, parent);
-    window.txtReport->setPlainText(report);
-    window.exec();
-}
-
 void Show_summary_statistics(ui::CommonDialog& SheldCommonDialog, QWidget* parent)
 {
-    Show_summary_report(Build_summary_statistics(), SheldCommonDialog, parent);
+    Show_report(Build_summary_statistics(), SheldCommonDialog, parent);
 }
 
 }  // namespace sheld

@@ -36,9 +36,6 @@ QString Summary_statistics_text();
 // An error in a count reaches the caller.
 QString Build_summary_statistics();
 
-// Shows a finished report in a text report window over parent, modally; returns when the user closes it.
-void Show_summary_report(const QString& report, ui::CommonDialog& SheldCommonDialog, QWidget* parent = nullptr);
-
 // Builds the report and shows it. An error in a count ends the building, shows no window and reaches the
 // caller (at start-up it ends the program).
 void Show_summary_statistics(ui::CommonDialog& SheldCommonDialog, QWidget* parent = nullptr);

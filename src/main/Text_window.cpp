@@ -1,5 +1,7 @@
 #include "main/Text_window.h"
 
+#include "main/Multi_line_text.h"
+
 #include "New_line.h"
 
 #include "platform/ui/controls.h"
@@ -58,8 +60,7 @@ Text_window::Text_window(const QString& form_name, const QString& text_box_name,
 
 QString Text_window::Text_with_CR_LF() const
 {
-    // The text box keeps its lines apart as paragraphs and gives them back joined by line feeds.
-    return text_box_->toPlainText().replace(QLatin1Char('\n'), CR_LF);
+    return Box_text(text_box_);
 }
 
 }  // namespace sheld

@@ -1,5 +1,7 @@
 #include "main/Validation_routines.h"
 
+#include "main/Multi_line_text.h"
+
 #include "Display_formats.h"
 #include "New_line.h"
 
@@ -10,6 +12,7 @@
 #include "platform/vb/string_functions.h"
 
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTabWidget>
 #include <algorithm>
 #include <climits>
@@ -188,24 +191,53 @@ bool Confirm_entered_date(QLineEdit* box, const QString& itemName)
     return false;
 }
 
-bool Validate_text(QLineEdit* box, qint16 maximumLength, const QString& itemName, int requiredFlag)
+namespace {
+
+// Trims the text and removes the line breaks at its start; gives the refusal, or the empty text when the text
+// (made "(none)" when empty and optional) passes.
+QString Text_refusal(QString& text, qint16 maximumLength, const QString& itemName, int requiredFlag)
 {
-    QString text = vb::Trim(box->text());
+    text = vb::Trim(text);
     while (!text.isEmpty() && (text.front() == QLatin1Char('\n') || text.front() == QLatin1Char('\r')))
         text.remove(0, 1);
-    box->setText(text);
-    QString message;
     if (text.size() > maximumLength)
-        message = itemName + QStringLiteral(" cannot be longer than ") + Sign_place(maximumLength) +
-                  QStringLiteral(" characters");
-    else if (text.isEmpty() && requiredFlag == 1)
-        message = QStringLiteral("Enter ") + itemName;
-    else if (text.isEmpty())
-        box->setText(QStringLiteral("(none)"));
+        return itemName + QStringLiteral(" cannot be longer than ") + Sign_place(maximumLength) +
+               QStringLiteral(" characters");
+    if (text.isEmpty() && requiredFlag == 1)
+        return QStringLiteral("Enter ") + itemName;
+    if (text.isEmpty())
+        text = QStringLiteral("(none)");
+    return {};
+}
+
+void Set_box_text(QLineEdit* box, const QString& text)
+{
+    box->setText(text);
+}
+using sheld::Set_box_text;  // a multi-line box's
+
+template <typename Box>
+bool Check_text(Box* box, QString text, qint16 maximumLength, const QString& itemName, int requiredFlag)
+{
+    const QString message = Text_refusal(text, maximumLength, itemName, requiredFlag);
+    Set_box_text(box, text);
     if (message.isEmpty())
         return true;
-    Reject(box, message, ui::vbOKOnly | ui::vbExclamation, QStringLiteral("Error"));
+    ui::MsgBox(message, ui::vbOKOnly | ui::vbExclamation, QStringLiteral("Error"));
+    box->setFocus();
     return false;
+}
+
+}  // namespace
+
+bool Validate_text(QLineEdit* box, qint16 maximumLength, const QString& itemName, int requiredFlag)
+{
+    return Check_text(box, box->text(), maximumLength, itemName, requiredFlag);
+}
+
+bool Validate_text(QPlainTextEdit* box, qint16 maximumLength, const QString& itemName, int requiredFlag)
+{
+    return Check_text(box, Box_text(box), maximumLength, itemName, requiredFlag);
 }
 
 bool Validate_whole_number(QLineEdit* box, double minimum, double maximum, const QString& itemName)

@@ -9,6 +9,7 @@
 #include <QString>
 
 class QLineEdit;
+class QPlainTextEdit;
 
 namespace sheld {
 
@@ -30,6 +31,8 @@ bool Confirm_entered_date(QLineEdit* box, const QString& itemName);
 // A free text of at most maximumLength characters. The box receives the trimmed text without leading line
 // breaks, or "(none)" when it is empty and requiredFlag is not 1.
 bool Validate_text(QLineEdit* box, qint16 maximumLength, const QString& itemName, int requiredFlag);
+// The same for a multi-line box (an address), whose lines are separated by carriage return and line feed.
+bool Validate_text(QPlainTextEdit* box, qint16 maximumLength, const QString& itemName, int requiredFlag);
 
 // A whole number from minimum to maximum, read leniently ("12abc" is 12, "" is 0; digits beyond any number are
 // above the maximum). On success the box holds the number in plain form. On the Options dialog the focus stays where it is, since the box may lie on a hidden tab.

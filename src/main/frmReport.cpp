@@ -75,4 +75,11 @@ void frmReport::mnuHelp_Click()
     Show_help(HELP_REPORT_WINDOW);
 }
 
+void Show_report(const QString& report, ui::CommonDialog& commonDialog, QWidget* parent)
+{
+    frmReport window(commonDialog, parent);
+    window.txtReport->setPlainText(report);
+    window.exec();
+}
+
 }  // namespace sheld

@@ -36,4 +36,7 @@ private:
     ui::CommonDialog& commonDialog_;
 };
 
+// Shows a finished report in a report window of its own over parent, modally; returns when the user closes it.
+void Show_report(const QString& report, ui::CommonDialog& commonDialog, QWidget* parent = nullptr);
+
 }  // namespace sheld

@@ -4,6 +4,7 @@
 #include "main/Global_declarations_and_procedures.h"
 #include "main/Help_contexts.h"
 #include "main/Quick_statistics.h"
+#include "main/frmReport.h"
 #include "main/frmAboutBox.h"
 #include "main/frmStartUp.h"
 
@@ -131,8 +132,8 @@ void frmSheldmain::Build_menus()
     mnuTaskSwap->addSeparator();
     mnuSwap_Search = Add_item(mnuTaskSwap, QStringLiteral("mnuSwap_Search"), QStringLiteral("&Search"), RIGHT_SEARCH);
 
-    // The items that open the desks, the search and Options are joined by the program (Main_window_items.h);
-    // the record forms' items are joined there too.
+    // The items that open the desks, the search, Options and the record forms are joined by the program
+    // (Main_window_items.h).
     connect(mnuExit, &QAction::triggered, this, &frmSheldmain::mnuExit_Click);
     connect(mnuQuickStats, &QAction::triggered, this, &frmSheldmain::mnuQuickStats_Click);
     connect(mnuCalender, &QAction::triggered, this, &frmSheldmain::mnuCalender_Click);
@@ -213,7 +214,7 @@ void frmSheldmain::mnuQuickStats_Click()
     QString report;
     if (!ui::Trap([&report] { report = Build_summary_statistics(); }))
         return;
-    Show_summary_report(report, SheldCommonDialog, this);
+    Show_report(report, SheldCommonDialog, this);
 }
 
 void frmSheldmain::mnuCalender_Click()

@@ -57,21 +57,17 @@ private slots:
         QVERIFY(fixture->Boxes().Shown().isEmpty());
     }
 
-    void optionsItemShowsTheOptionsDialogModally()
-    {
-        testing::Modal_watcher watcher(QStringLiteral("frmSetup"));
-        main_window->mnuSetup->trigger();
-        QCOMPARE(watcher.shown, 1);
-    }
-
-    void recordFormItemsShowTheirWindowModally_data()
+    void itemsShowTheirModalWindow_data()
     {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("window");
         QTest::newRow("books") << "mnuBooks" << "frmBooks";
         QTest::newRow("deregistered books") << "mnuDeregistered_books" << "FrmBooks_deregistered";
+        QTest::newRow("subscribers") << "mnuSubscribers" << "frmSubscribers";
+        QTest::newRow("terminated subscriptions") << "mnuCancelled_subscriptions" << "frmTerminated_subscriptions";
+        QTest::newRow("options") << "mnuSetup" << "frmSetup";
     }
-    void recordFormItemsShowTheirWindowModally()
+    void itemsShowTheirModalWindow()
     {
         QFETCH(QString, item);
         QFETCH(QString, window);

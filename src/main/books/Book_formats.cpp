@@ -27,12 +27,4 @@ QString Loan_period_words(const QString& stored)
     return stored.left(2) + QStringLiteral(" Month(s) ") + stored.right(2) + QStringLiteral(" Day(s) ");
 }
 
-QString Stored_loan_period(const QString& box_text)
-{
-    const auto two_digits = [](const QString& text) {
-        return QStringLiteral("%1").arg(qint64(vb::Val(text)), 2, 10, QLatin1Char('0'));
-    };
-    return two_digits(box_text.mid(0, 2)) + two_digits(box_text.mid(3, 2));
-}
-
 }  // namespace sheld

@@ -1,6 +1,8 @@
 // How a book's fields are shown in the book windows and written in their reports.
 #pragma once
 
+#include "main/browsing/Record_display_formats.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -17,8 +19,5 @@ QString Loan_period_text(const QString& stored);
 
 // The same period as a report writes it: "0114" gives "01 Month(s) 14 Day(s) ".
 QString Loan_period_words(const QString& stored);
-
-// A checked period box ("02M14D") as it is stored: the months and days, two digits each ("0214").
-QString Stored_loan_period(const QString& box_text);
 
 }  // namespace sheld

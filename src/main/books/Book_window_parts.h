@@ -3,6 +3,8 @@
 // the place the windows open at.
 #pragma once
 
+#include "main/browsing/Record_browser_menu.h"
+
 #include "platform/dao/recordset.h"
 
 class QAction;
@@ -36,20 +38,6 @@ void Show_book_fields(const dao::Recordset& row, const Book_boxes& boxes);
 
 // The narrow loan period box, then the label "Loanable" and its check box.
 QHBoxLayout* Loan_period_line(QWidget* parent, QLineEdit* loan_period, QCheckBox* loanable);
-
-struct Browse_items {
-    QAction* goto_first;
-    QAction* goto_last;
-    QAction* sort;
-    QAction* locate;
-    QAction* report;
-    QAction* help;
-    QAction* close;
-};
-
-// Go to First, Go to Last, Sort, Locate (named `locate_name`), Report, Help and Close, in groups between
-// separators, at the end of the menu.
-Browse_items Add_browse_items(QMenu* menu, const QString& locate_name);
 
 // A box wide enough for the longest field and for a date written out in words.
 inline constexpr int BOOK_BOX_CHARACTERS = 30;

@@ -11,7 +11,7 @@
 #include "main/books/Book_formats.h"
 #include "main/books/Book_report.h"
 #include "main/books/Book_window_parts.h"
-#include "main/books/Link_label.h"
+#include "main/browsing/Link_label.h"
 #include "main/books/Loan_request_details.h"
 #include "main/books/frmLoan_Request_data.h"
 #include "main/browsing/Record_browser_commands.h"

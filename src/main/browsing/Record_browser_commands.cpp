@@ -2,7 +2,7 @@
 
 #include "Schema_names.h"
 #include "main/Global_declarations_and_procedures.h"
-#include "main/Quick_statistics.h"
+#include "main/frmReport.h"
 #include "main/browsing/frmLocate.h"
 #include "main/browsing/frmSort.h"
 
@@ -83,7 +83,7 @@ void Report_on_record(QWidget* owner, ui::CommonDialog& common_dialog, dao::Reco
             text = build();
         }))
         return;
-    Show_summary_report(text, common_dialog, owner);
+    Show_report(text, common_dialog, owner);
     ui::Trap([&] { Return_to_saved_record(recordset); });
 }
 

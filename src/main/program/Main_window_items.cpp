@@ -8,6 +8,8 @@
 #include "main/frmSheldmain.h"
 #include "main/options/frmSetup.h"
 #include "main/search/frmSearch.h"
+#include "main/subscribers/frmSubscribers.h"
+#include "main/subscribers/frmTerminated_subscriptions.h"
 
 #include "platform/ui/error_trap.h"
 #include "platform/ui/single_window.h"
@@ -25,6 +27,15 @@ void Show_with_task_switch_menu(Window& window, frmSheldmain& main_window)
 {
     window.Set_task_switch_menu({main_window.mnuTaskSwap, main_window.mnuSwap_New});
     ui::Show_centred_or_bring_forward(&window);
+}
+
+// A record form or viewer, made anew at each opening and shown modally; it saves and prints its reports through
+// the main window's common dialog.
+template <typename Window>
+void Show_record_window(frmSheldmain& main_window)
+{
+    Window window(main_window.SheldCommonDialog, &main_window);
+    window.exec();
 }
 
 }  // namespace
@@ -48,16 +59,12 @@ void mnuSearch_Click(frmSheldmain& main_window)
 
 void mnuSetup_Click(frmSheldmain& main_window) { Show_options_dialog(&main_window); }
 
-void mnuBooks_Click(frmSheldmain& main_window)
+void mnuBooks_Click(frmSheldmain& main_window) { Show_record_window<frmBooks>(main_window); }
+void mnuDeregistered_books_Click(frmSheldmain& main_window) { Show_record_window<FrmBooks_deregistered>(main_window); }
+void mnuSubscribers_Click(frmSheldmain& main_window) { Show_record_window<frmSubscribers>(main_window); }
+void mnuCancelled_subscriptions_Click(frmSheldmain& main_window)
 {
-    frmBooks form(main_window.SheldCommonDialog, &main_window);
-    form.exec();
-}
-
-void mnuDeregistered_books_Click(frmSheldmain& main_window)
-{
-    FrmBooks_deregistered viewer(main_window.SheldCommonDialog, &main_window);
-    viewer.exec();
+    Show_record_window<frmTerminated_subscriptions>(main_window);
 }
 
 void Connect_window_items(frmSheldmain& main_window)
@@ -78,12 +85,14 @@ void Connect_window_items(frmSheldmain& main_window)
         connect_item(item, mnuSearch_Click);
     // A record form traps its own steps: one around the whole modal window would hold a transaction open while
     // it waits for the user.
-    QObject::connect(main_window.mnuBooks, &QAction::triggered, &main_window,
-                     [&main_window] { mnuBooks_Click(main_window); });
-    QObject::connect(main_window.mnuDeregistered_books, &QAction::triggered, &main_window,
-                     [&main_window] { mnuDeregistered_books_Click(main_window); });
-    QObject::connect(main_window.mnuSetup, &QAction::triggered, &main_window,
-                     [&main_window] { mnuSetup_Click(main_window); });
+    const auto connect_modal = [&main_window](QAction* item, void (*open)(frmSheldmain&)) {
+        QObject::connect(item, &QAction::triggered, &main_window, [open, &main_window] { open(main_window); });
+    };
+    connect_modal(main_window.mnuBooks, mnuBooks_Click);
+    connect_modal(main_window.mnuDeregistered_books, mnuDeregistered_books_Click);
+    connect_modal(main_window.mnuSubscribers, mnuSubscribers_Click);
+    connect_modal(main_window.mnuCancelled_subscriptions, mnuCancelled_subscriptions_Click);
+    connect_modal(main_window.mnuSetup, mnuSetup_Click);
 }
 
 } // namespace sheld

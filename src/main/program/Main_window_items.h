@@ -15,8 +15,10 @@ void mnuReturn_Click(frmSheldmain& main_window);
 void mnuRequest_Click(frmSheldmain& main_window);
 void mnuSearch_Click(frmSheldmain& main_window);
 void mnuSetup_Click(frmSheldmain& main_window);
-// The book record form and the viewer of deregistered books, modal.
+// The record forms and their viewers, modal.
 void mnuBooks_Click(frmSheldmain& main_window);
 void mnuDeregistered_books_Click(frmSheldmain& main_window);
+void mnuSubscribers_Click(frmSheldmain& main_window);
+void mnuCancelled_subscriptions_Click(frmSheldmain& main_window);
 
 } // namespace sheld

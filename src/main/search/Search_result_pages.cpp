@@ -4,6 +4,7 @@
 #include "New_line.h"
 #include "Schema_names.h"
 #include "Tab_string.h"
+#include "main/browsing/Record_display_formats.h"
 #include "main/browsing/Record_listing_helpers.h"
 #include "main/circulation/Borrow_Return_Requests_procedures.h"
 #include "main/search/Kept_search_result.h"
@@ -15,37 +16,6 @@
 namespace sheld {
 
 namespace {
-
-// A field without a value shows as nothing after its label.
-QString Text_of(const QVariant& value)
-{
-    return vb::IsNull(value) ? QString() : value.toString();
-}
-
-QString Date_of(const QVariant& value)
-{
-    return vb::Format(value, strDate_format);
-}
-
-// Hundredths of the currency unit, as the money amount they make.
-QString Money_of(const QVariant& hundredths)
-{
-    if (vb::IsNull(hundredths))
-        return {};
-    return vb::Format(QVariant::fromValue(Cents_to_currency(vb::CLng(hundredths))), QStringLiteral("$ ##0.00"));
-}
-
-// A loan period of four digits, months then days, with the unit words of the page.
-QString Period_of(const QVariant& period, const QString& months, const QString& days)
-{
-    const QString digits = Text_of(period);
-    return vb::Left(digits, 2) + months + vb::Right(digits, 2) + days;
-}
-
-QString Line(const QString& label, std::int16_t tabs, const QString& value)
-{
-    return label + Tab_string(tabs) + value + strNew_line;
-}
 
 QString Match_heading(const Kept_search_result& result, long index)
 {
@@ -66,34 +36,34 @@ QString Book_match_page(const Kept_search_result& result, long index)
     auto field = [&](const QString& name) { return result.Value(index, name); };
     const QVariant book_number = field(schema::books::BOOK_NUMBER);
     QString page = Match_heading(result, index);
-    page += Line(QStringLiteral("Book number"), 1, vb::IsNull(book_number) ? QString() : vb::Str(book_number));
-    page += Line(QStringLiteral("Date registered "), 1, Date_of(field(schema::books::DATE_REGISTERED)));
-    page += Line(QStringLiteral("Title"), 2, Text_of(field(schema::books::BOOK_TITLE)));
-    page += Line(QStringLiteral("Author"), 2, Text_of(field(schema::books::BOOK_AUTHOR)));
-    page += Line(QStringLiteral("Borrowing fee"), 1, Money_of(field(schema::books::BORROWING_FEE)));
-    page += Line(QStringLiteral("Loan period"), 1,
+    page += Report_line(QStringLiteral("Book number"), 1, vb::IsNull(book_number) ? QString() : vb::Str(book_number));
+    page += Report_line(QStringLiteral("Date registered "), 1, Date_of(field(schema::books::DATE_REGISTERED)));
+    page += Report_line(QStringLiteral("Title"), 2, Text_of(field(schema::books::BOOK_TITLE)));
+    page += Report_line(QStringLiteral("Author"), 2, Text_of(field(schema::books::BOOK_AUTHOR)));
+    page += Report_line(QStringLiteral("Borrowing fee"), 1, Money_of(field(schema::books::BORROWING_FEE)));
+    page += Report_line(QStringLiteral("Loan period"), 1,
                  Period_of(field(schema::books::LOAN_PERIOD), QStringLiteral(" Month(s) "),
                            QStringLiteral(" Day(s) ")));
-    page += Line(QStringLiteral("Publisher"), 2, Text_of(field(schema::books::PUBLISHER)));
-    page += Line(QStringLiteral("Supplier"), 2, Text_of(field(schema::books::SUPPLIER)));
-    page += Line(QStringLiteral("Dewey number"), 1, Text_of(field(schema::books::DEWEY)));
-    page += Line(QStringLiteral("Class"), 2, Text_of(field(schema::books::CLASS)));
-    page += Line(QStringLiteral("ISBN"), 2, Text_of(field(schema::books::ISBN)));
-    page += Line(QStringLiteral("Remark"), 2, Text_of(field(schema::books::REMARK)));
+    page += Report_line(QStringLiteral("Publisher"), 2, Text_of(field(schema::books::PUBLISHER)));
+    page += Report_line(QStringLiteral("Supplier"), 2, Text_of(field(schema::books::SUPPLIER)));
+    page += Report_line(QStringLiteral("Dewey number"), 1, Text_of(field(schema::books::DEWEY)));
+    page += Report_line(QStringLiteral("Class"), 2, Text_of(field(schema::books::CLASS)));
+    page += Report_line(QStringLiteral("ISBN"), 2, Text_of(field(schema::books::ISBN)));
+    page += Report_line(QStringLiteral("Remark"), 2, Text_of(field(schema::books::REMARK)));
 
     const QString out_to = Text_of(field(QStringLiteral("Out to")));
     if (!out_to.isEmpty()) {
         page += strNew_line + QStringLiteral("LOAN DATA") + strNew_line;
-        page += Line(QStringLiteral("Out to"), 2, Subscriber_and_name(out_to));
-        page += Line(QStringLiteral("Borrowed on"), 1, Date_of(field(schema::books_borrowed::DATE_BORROWED)));
-        page += Line(QStringLiteral("Due on"), 2, Date_of(field(schema::books_borrowed::DATE_DUE)));
+        page += Report_line(QStringLiteral("Out to"), 2, Subscriber_and_name(out_to));
+        page += Report_line(QStringLiteral("Borrowed on"), 1, Date_of(field(schema::books_borrowed::DATE_BORROWED)));
+        page += Report_line(QStringLiteral("Due on"), 2, Date_of(field(schema::books_borrowed::DATE_DUE)));
     }
     const QString requested_by = Text_of(field(QStringLiteral("Requested by")));
     if (!requested_by.isEmpty()) {
         page += strNew_line + QStringLiteral("REQUISITION DATA") + strNew_line;
-        page += Line(QStringLiteral("Requested by"), 1, Subscriber_and_name(requested_by));
-        page += Line(QStringLiteral("Requested on"), 1, Date_of(field(schema::books_requested::DATE_REQUESTED)));
-        page += Line(QStringLiteral("Expires on"), 1, Date_of(field(schema::books_requested::EXPIRY_DATE)));
+        page += Report_line(QStringLiteral("Requested by"), 1, Subscriber_and_name(requested_by));
+        page += Report_line(QStringLiteral("Requested on"), 1, Date_of(field(schema::books_requested::DATE_REQUESTED)));
+        page += Report_line(QStringLiteral("Expires on"), 1, Date_of(field(schema::books_requested::EXPIRY_DATE)));
     }
     return page;
 }
@@ -104,21 +74,21 @@ QString Subscriber_match_page(const Kept_search_result& result, long index)
     auto field = [&](const QString& name) { return result.Value(index, name); };
     const QString subscriber_id = Text_of(field(SUBSCRIBER_ID));
     QString page = Match_heading(result, index);
-    page += Line(QStringLiteral("Subscriber ID "), 1, subscriber_id);
-    page += Line(QStringLiteral("Name "), 2, Get_subscriber_name(subscriber_id));
-    page += Line(QStringLiteral("Registered on"), 1, Date_of(field(REGISTERED_ON)));
-    page += Line(QStringLiteral("Expires on"), 1, Date_of(field(EXPIRY_DATE)));
-    page += Line(QStringLiteral("Borrowing fee"), 1, Money_of(field(BORROWING_FEE)));
-    page += Line(QStringLiteral("Borrowing limit"), 1, Text_of(field(BORROWING_LIMIT)));
-    page += Line(QStringLiteral("Loan period "), 1,
+    page += Report_line(QStringLiteral("Subscriber ID "), 1, subscriber_id);
+    page += Report_line(QStringLiteral("Name "), 2, Get_subscriber_name(subscriber_id));
+    page += Report_line(QStringLiteral("Registered on"), 1, Date_of(field(REGISTERED_ON)));
+    page += Report_line(QStringLiteral("Expires on"), 1, Date_of(field(EXPIRY_DATE)));
+    page += Report_line(QStringLiteral("Borrowing fee"), 1, Money_of(field(BORROWING_FEE)));
+    page += Report_line(QStringLiteral("Borrowing limit"), 1, Text_of(field(BORROWING_LIMIT)));
+    page += Report_line(QStringLiteral("Loan period "), 1,
                  Period_of(field(LOAN_PERIOD), QStringLiteral(" Months "), QStringLiteral(" Days ")));
-    page += Line(QStringLiteral("Remark"), 2, Text_of(field(REMARK)));
+    page += Report_line(QStringLiteral("Remark"), 2, Text_of(field(REMARK)));
     page += strNew_line;
     page += QStringLiteral("Home Address") + Indent_text_lines(Text_of(field(HOME_ADDRESS))) + strNew_line;
-    page += Line(QStringLiteral("Home phone No."), 1, QStringLiteral("# ") + Text_of(field(HOME_PHONE_NUMBER)));
+    page += Report_line(QStringLiteral("Home phone No."), 1, QStringLiteral("# ") + Text_of(field(HOME_PHONE_NUMBER)));
     page += strNew_line;
     page += QStringLiteral("Contact Address") + Indent_text_lines(Text_of(field(CONTACT_ADDRESS))) + strNew_line;
-    page += Line(QStringLiteral("Contact phone No."), 1, QStringLiteral("# ") + Text_of(field(CONTACT_PHONE_NUMBER)));
+    page += Report_line(QStringLiteral("Contact phone No."), 1, QStringLiteral("# ") + Text_of(field(CONTACT_PHONE_NUMBER)));
     page += strNew_line;
     page += List_books_borrowed(subscriber_id) + strNew_line + List_books_requested(subscriber_id);
     return page;

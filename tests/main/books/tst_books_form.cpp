@@ -1,4 +1,4 @@
-#include "main/books/Link_label.h"
+#include "main/browsing/Link_label.h"
 #include "main/books/frmBooks.h"
 #include "main/books/frmLoan_Request_data.h"
 #include "main/browsing/frmLocate.h"

@@ -1,0 +1,21 @@
+#include "main/browsing/Bookmark_return.h"
+
+#include "platform/dao/error.h"
+
+namespace sheld {
+
+bool Return_to_bookmark_or_first(dao::Recordset& recordset, const QByteArray& bookmark)
+{
+    try {
+        recordset.SetBookmark(bookmark);
+        return true;
+    } catch (const dao::Error& error) {
+        if (error.Number() != dao::errInvalidBookmark)
+            throw;
+    }
+    if (recordset.RecordCount() > 0)
+        recordset.MoveFirst();
+    return false;
+}
+
+}  // namespace sheld

@@ -1,0 +1,91 @@
+// The viewer of terminated subscriptions: the rows of terminated subscriptions table one at a time, read only,
+// in the order of one of its six indexes, with Sort, Locate and a one-record report. Next and Previous wrap
+// around the ends, with a beep.
+#pragma once
+
+#include "main/subscribers/Subscription_boxes.h"
+
+#include "platform/ui/form.h"
+
+class QAction;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+
+namespace ui {
+class CommonDialog;
+}
+
+namespace sheld {
+
+inline constexpr long HELP_TERMINATED_SUBSCRIPTIONS = 23100;
+
+class frmTerminated_subscriptions : public ui::Form {
+    Q_OBJECT
+
+public:
+    explicit frmTerminated_subscriptions(ui::CommonDialog& commonDialog, QWidget* parent = nullptr);
+
+    QMenuBar* menuBar;
+    QMenu* mnuTask;
+    QAction* mnuGoto_first;
+    QAction* mnuGoto_last;
+    QAction* mnuSort;
+    QAction* mnuLocate;
+    QAction* mnuReport;
+    QAction* mnuHelp;
+    QAction* mnuClose;
+
+    QLineEdit* txtSubscriberID;
+    QLineEdit* txtNational_ID;
+    QLineEdit* txtRegistered_On;
+    QLineEdit* txtTerminated_On;
+    QLineEdit* txtReason;
+    QLineEdit* txtTermination_remark;
+    QLineEdit* txtName;
+    QLineEdit* txtExpires;
+    QLineEdit* txtBorrowing_fee;
+    QLineEdit* txtBorrowing_limit;
+    QLineEdit* txtLoan_duration;
+    QLineEdit* txtRemark;
+    QPlainTextEdit* txtHome_address;
+    QPlainTextEdit* txtContact_address;
+    QLineEdit* txtHome_phone;
+    QLineEdit* txtContact_phone;
+    QPushButton* cmdPrevious;
+    QPushButton* cmdNext;
+    QPushButton* cmdClose;
+
+    // Empties every text box of the window.
+    void Erase_text_box_data();
+
+    void cmdNext_Click();
+    void cmdPrevious_Click();
+    void mnuGoto_first_Click();
+    void mnuGoto_last_Click();
+    void mnuSort_Click();
+    void mnuLocate_Click();
+    void mnuReport_Click();
+    void mnuHelp_Click();
+    void CmdClose_Click();
+    void mnuClose_Click();
+
+protected:
+    bool FirstActivation() override;
+
+private:
+    void Build_menu();
+    void Build_controls();
+    void Display_terminated_subscription();
+    void Show_no_terminated_subscriptions();
+    void Enable_terminated_commands();
+    void Set_browse_commands(bool enabled);
+    // Runs the move on the recordset and shows the row; an empty table is reported instead.
+    void Move_and_display(void (*step)(dao::Recordset&));
+
+    ui::CommonDialog& commonDialog_;
+    const Subscription_boxes boxes_;
+};
+
+}  // namespace sheld
