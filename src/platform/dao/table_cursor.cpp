@@ -208,7 +208,7 @@ void TableCursor::Step(bool forward) {
             return;
         }
     } else {
-        nextWindowSize_ = 16;
+        nextWindowSize_ = kFirstWindow;
     }
     const bool fromEnd = !hasRow && !deleted;   // at BOF stepping forward, or at EOF stepping back
     if (fromEnd && !(forward ? bof : eof)) ThrowNoCurrentRecord();   // after a failed seek
@@ -231,7 +231,7 @@ void TableCursor::MovePrevious() { Step(false); }
 
 void TableCursor::MoveFirst() {
     CheckOpen();
-    nextWindowSize_ = 16;
+    nextWindowSize_ = kFirstWindow;
     const int limit = WindowLimit();
     QList<RowData> rows = FetchEnd(true, limit);
     if (rows.isEmpty()) {
@@ -246,7 +246,7 @@ void TableCursor::MoveFirst() {
 
 void TableCursor::MoveLast() {
     CheckOpen();
-    nextWindowSize_ = 16;
+    nextWindowSize_ = kFirstWindow;
     const int limit = WindowLimit();
     QList<RowData> rows = FetchEnd(false, limit);
     if (rows.isEmpty()) {

@@ -59,7 +59,10 @@ private:
     bool windowForward_ = true;
     bool windowComplete_ = false;   // no rows beyond the window
     quint64 windowStamp_ = 0;
-    int nextWindowSize_ = 16;
+    // A window after a jump or a turn holds the row landed on and one beyond it, and grows as the walk goes on: a
+    // browser that steps one row back and forth at every display reads no rows it never shows.
+    static constexpr int kFirstWindow = 2;
+    int nextWindowSize_ = kFirstWindow;
 };
 
 }  // namespace dao
