@@ -37,7 +37,7 @@ void KeysetRows::ReadWindow(qsizetype first) {
     windowVersion_ = DataVersion();
     const qsizetype count = std::min<qsizetype>(kWindowRows, Size() - first);
     Statement select = workspace_->Prepare(windowSql_);
-    for (int i = 0; i < kWindowRows; ++i) select.Bind(i + 1, i < count ? QVariant(rowids_[size_t(first + i)]) : QVariant());
+    for (int i = 0; i < kWindowRows; ++i) select.Bind(i + 1, i < count ? QVariant(rowids_[first + i]) : QVariant());
     QHash<qint64, RowData> found;
     found.reserve(count);
     while (select.Step()) {
@@ -47,7 +47,7 @@ void KeysetRows::ReadWindow(qsizetype first) {
     window_.clear();
     window_.reserve(count);
     for (qsizetype i = 0; i < count; ++i) {
-        const auto row = found.constFind(rowids_[size_t(first + i)]);
+        const auto row = found.constFind(rowids_[first + i]);
         window_ << (row == found.cend() ? std::nullopt : std::optional<RowData>(*row));
     }
     windowFirst_ = first;
@@ -60,8 +60,7 @@ std::optional<RowData> KeysetRows::Read(qsizetype position, int direction) {
 }
 
 qsizetype KeysetRows::PositionOf(qint64 rowid) {
-    const auto found = std::find(rowids_.begin(), rowids_.end(), rowid);
-    return found == rowids_.end() ? -1 : qsizetype(found - rowids_.begin());
+    return rowids_.indexOf(rowid);
 }
 
 }  // namespace dao

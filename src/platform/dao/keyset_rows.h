@@ -1,11 +1,12 @@
 #pragma once
-// The rows of a dynaset over one table: the row ids of the result in its order, read once at open (8 bytes a
-// row, so 8 MB for a million rows), and the rows' values read by row id a window at a time. A window is read
+// The rows of a dynaset over one table: the row ids of the result in its order, read once at open (as runs of
+// consecutive ids: a log in the order it was written costs next to nothing, any order at most 8 bytes a row),
+// and the rows' values read by row id a window at a time. A window is read
 // again once this program or another one has changed the file, so a row shows its latest values each time it
 // is moved onto, and a row that another program deleted reads as deleted.
 #include "platform/dao/dynaset_rows.h"
 
-#include <deque>
+#include "platform/dao/row_id_runs.h"
 
 namespace dao {
 
@@ -31,7 +32,7 @@ private:
     QList<std::shared_ptr<FieldData>> fields_;
     QByteArray windowSql_;
     QByteArray dataVersionSql_;
-    std::deque<qint64> rowids_;   // grows without copying what it holds
+    RowIdRuns rowids_;
 
     qsizetype windowFirst_ = 0;
     QList<std::optional<RowData>> window_;   // rows windowFirst_, windowFirst_ + 1, ...
