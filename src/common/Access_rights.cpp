@@ -2,8 +2,8 @@
 
 #include "Login_context.h"
 #include "New_line.h"
-#include "Program_end.h"
 #include "Settings_store.h"
+#include "platform/ui/verdict.h"
 
 namespace sheld {
 
@@ -21,11 +21,11 @@ void Read_access_rights()
 {
     const QString rights = Read_setup_value(QStringLiteral("User %1 access rights").arg(intUser_number), false);
     if (rights.isEmpty())
-        End_with_critical_message("Unable to locate access priviledges' settings."
-                                  "Please refer to the person in charge of setting "
-                                  "your access rights. " +
-                                      CR_LF + CR_LF + "Sheldara will now shut down.",
-                                  "System Security");
+        throw ui::Fatal("Unable to locate access priviledges' settings."
+                        "Please refer to the person in charge of setting "
+                        "your access rights. " +
+                            CR_LF + CR_LF + "Sheldara will now shut down.",
+                        "System Security");
     blnAll_rights = false;
     // A position beyond the end of the text withholds its right.
     for (int position = 1; position <= RIGHTS_COUNT; ++position)

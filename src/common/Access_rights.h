@@ -8,7 +8,8 @@ namespace sheld {
 // Sets blnAll_rights and blnAccess_rights for intUser_number.
 void Load_access_rights();
 
-// Sets the flags of user 2 or 3 from the settings store; a missing rights row ends the program.
+// Sets the flags of user 2 or 3 from the settings store; a missing rights row is a ui::FatalVerdict that ends the
+// program.
 void Read_access_rights();
 
 // True when the character of a rights text grants its right.

@@ -4,8 +4,8 @@
 #include "Maintenance_code.h"
 #include "New_line.h"
 #include "Password_hash.h"
-#include "Program_end.h"
 #include "Settings_store.h"
+#include "platform/ui/verdict.h"
 
 namespace sheld {
 
@@ -30,8 +30,7 @@ bool Check_password(const QString& typed, bool maintenance_mode)
 
     const QString user_1_password = Read_setup_value("User 1 password", false);
     if (user_1_password.isEmpty())
-        End_with_critical_message("Unable to determine User 1. Please refer to the manual",
-                                  "Security Failiure : Aborting ");
+        throw ui::Fatal("Unable to determine User 1. Please refer to the manual", "Security Failiure : Aborting ");
     // An empty stored password of user 2 or 3 means that user does not exist: it never matches.
     return Log_in_as(1, typed, user_1_password) || Log_in_as(2, typed, Read_setup_value("User 2 password", false)) ||
            Log_in_as(3, typed, Read_setup_value("User 3 password", false));
@@ -41,9 +40,8 @@ void Load_user_name(const QString& label)
 {
     const QString name = Read_setup_value(label + " name", false);
     if (name.isEmpty())
-        End_with_critical_message("Sheldara could not determine " + label + "'s name." + CR_LF +
-                                      "Please have it set using setup.",
-                                  "User Name Not Found : Aborting");
+        throw ui::Fatal("Sheldara could not determine " + label + "'s name." + CR_LF + "Please have it set using setup.",
+                        "User Name Not Found : Aborting");
     strUser_name = name;
 }
 

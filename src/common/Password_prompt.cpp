@@ -2,9 +2,9 @@
 
 #include "Login.h"
 #include "Maintenance_code.h"
-#include "Program_end.h"
 #include "frmEnter_password.h"
 #include "platform/os/program_end.h"
+#include "platform/ui/fatal_verdict.h"
 #include "platform/ui/message_box.h"
 
 #include <QLineEdit>
@@ -55,9 +55,9 @@ bool Accepted_within_two_tries(frmEnter_password& window, const std::function<bo
 void Prompt_for_password(bool maintenance_mode, QWidget* place_over, Prompt_place place)
 {
     if (maintenance_mode && !Maintenance_code_is_set())
-        End_with_critical_message("No maintenance access code has been set for this installation. Set one with "
-                                  "\"Primewell --set-maintenance-code\", then start this program again.",
-                                  SECURITY_TITLE);
+        ui::EndWithVerdict(ui::Fatal("No maintenance access code has been set for this installation. Set one with "
+                                     "\"Primewell --set-maintenance-code\", then start this program again.",
+                                     SECURITY_TITLE));
 
     auto window = std::make_unique<frmEnter_password>(place_over);
     window->setWindowTitle(maintenance_mode ? "Enter your Product ID Password" : "Enter your User Password");

@@ -1,8 +1,8 @@
 #include "Settings_file.h"
 
-#include "Program_end.h"
 #include "System_settings_folder.h"
 #include "platform/os/text_file.h"
+#include "platform/ui/verdict.h"
 #include "platform/vb/string_functions.h"
 
 #include <QFileInfo>
@@ -34,13 +34,12 @@ QString Read_config_value(const QString& key, bool optional)
     const QString upper_key = key.toUpper();
     const QString path = Settings_file_path();
     if (!QFileInfo::exists(path))
-        End_with_critical_message("Could not find Sheldara's initialisation file. Please ensure that you have run "
-                                  "the Database Inititialisation utility and that the file is in the Windows "
-                                  "directory.",
-                                  "System Error");
+        throw ui::Fatal("Could not find Sheldara's initialisation file. Please ensure that you have run the "
+                        "Database Inititialisation utility and that the file is in the Windows directory.",
+                        "System Error");
     const QString value = Value_in_lines(os::ReadTextLines(path), upper_key);
     if (value.isEmpty() && !optional)
-        End_with_critical_message("Unable to determine " + upper_key, "Initialisation Error");
+        throw ui::Fatal("Unable to determine " + upper_key, "Initialisation Error");
     return value;
 }
 

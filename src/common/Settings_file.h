@@ -11,9 +11,10 @@ inline const QString SETTINGS_FILE_NAME = QStringLiteral("Sheldcfg.ini");
 QString Settings_file_path();
 
 // The value of the key in the settings file: the first line whose trimmed text begins with the key, in any
-// case, gives what follows the key and one separator character. A missing file ends the program with a message;
-// so does a missing or empty value unless `optional` is true, when the result is the empty text. Any other
-// error reading the file is thrown to the caller as vb::RuntimeError.
+// case, gives what follows the key and one separator character. A missing file throws its box as a
+// ui::FatalVerdict (the program ends once a window has shown it); so does a missing or empty value unless
+// `optional` is true, when the result is the empty text. Any other error reading the file is thrown to the
+// caller as vb::RuntimeError.
 QString Read_config_value(const QString& key, bool optional = false);
 
 } // namespace sheld

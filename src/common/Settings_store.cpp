@@ -1,9 +1,9 @@
 #include "Settings_store.h"
 
 #include "New_line.h"
-#include "Program_end.h"
 #include "Schema_names.h"
 #include "Scrambler.h"
+#include "platform/ui/verdict.h"
 #include "platform/vb/runtime_error.h"
 
 #include <QStringList>
@@ -19,9 +19,9 @@ const QStringList KEPT_KEYS = {"SUBSCRIBER ID FORMAT", "LICENSED TO", "USER 2 AC
 
 [[noreturn]] void Report_damaged_store()
 {
-    End_with_critical_message("The setup file has been corrupted. The system " + CR_LF +
-                                  "is therefore as of this moment unstable. " + CR_LF + "Please refer to the manual.",
-                              "Setup Error");
+    throw ui::Fatal("The setup file has been corrupted. The system " + CR_LF +
+                        "is therefore as of this moment unstable. " + CR_LF + "Please refer to the manual.",
+                    "Setup Error");
 }
 
 } // namespace

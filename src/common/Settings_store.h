@@ -11,7 +11,8 @@ namespace sheld {
 extern dao::Recordset rsSetup;
 
 // The value of the setting, found by key in any case; rsSetup stays on its row, so the caller may edit it.
-// A missing row gives the empty text, or, when required, ends the program with "Setup Error".
+// A missing row gives the empty text, or, when required, throws the "Setup Error" box as a ui::FatalVerdict, for
+// the window code that catches it to show before the program ends.
 QString Read_setup_value(const QString& key, bool required);
 
 // Appends one row; it never replaces an existing one. A key over 28 characters, a value over 31, or any

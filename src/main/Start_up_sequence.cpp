@@ -9,7 +9,6 @@
 #include "Display_formats.h"
 #include "New_line.h"
 #include "Password_prompt.h"
-#include "Program_end.h"
 #include "Schema_names.h"
 #include "Sessions.h"
 #include "Settings_file.h"
@@ -17,6 +16,7 @@
 #include "Shared_databases.h"
 
 #include "platform/os/program_end.h"
+#include "platform/ui/fatal_verdict.h"
 #include "platform/ui/message_box.h"
 #include "platform/vb/date_functions.h"
 #include "platform/vb/format.h"
@@ -93,9 +93,11 @@ void Run_start_up_sequence(frmSheldmain& main_window, QWidget* start_up_window)
         if (Setting_is_on(QStringLiteral("Summary stats")))
             main_window.Show_statistics();
         main_window.Timer1->start();
+    } catch (const ui::FatalVerdict& fatal) {
+        ui::EndWithVerdict(fatal);
     } catch (const vb::RuntimeError& error) {
         // The start-up has no error trap: the program cannot run without what failed.
-        End_with_critical_message(error.Description(), QStringLiteral("Sheldara"));
+        ui::EndWithVerdict(ui::Fatal(error.Description(), QStringLiteral("Sheldara")));
     }
 }
 

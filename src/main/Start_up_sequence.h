@@ -1,8 +1,8 @@
 // The main program's start-up: opens the databases and the recordsets kept for the whole run, logs the user in,
 // applies the user's rights to the main window's menus, records the session, asks the user to confirm the
 // system date and shows the quick statistics when the settings say so, and starts the main window's clock.
-// Failures end the program: the called procedures with their own messages, an engine or file error after a
-// box with its description. Nothing done before the failure is undone.
+// Failures end the program after a box: the called procedures' own (the ui::FatalVerdict they throw), or an
+// engine or file error's description. Nothing done before the failure is undone.
 #pragma once
 
 class QWidget;

@@ -12,8 +12,8 @@ void Write_initial_settings(const QString& subscriber_id_format, const QString& 
                             const QString& user_1_name, const QString& user_1_password);
 
 // Appends the line "key=value" with CR LF to the settings file, creating the file when it is missing; returns
-// true. A missing settings folder ends the program with a message; any other failure shows "Error updating
-// paths." and is thrown on to the caller.
+// true. A missing settings folder throws its box as a ui::FatalVerdict, which ends the program once a window has
+// shown it; any other failure shows "Error updating paths." and is thrown on to the caller.
 bool Write_settings_line(const QString& key, const QString& value);
 
 } // namespace sheld

@@ -1,9 +1,9 @@
 #include "Initial_settings.h"
 
-#include "Program_end.h"
 #include "Settings_file.h"
 #include "platform/os/text_file.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/verdict.h"
 #include "platform/vb/runtime_error.h"
 
 namespace sheld {
@@ -14,9 +14,9 @@ bool Write_settings_line(const QString& key, const QString& value)
         os::AppendTextLine(Settings_file_path(), key + "=" + value);
     } catch (const vb::RuntimeError& error) {
         if (error.Number() == vb::err::FileNotFound || error.Number() == vb::err::PathNotFound)
-            End_with_critical_message("Could not find Sheldara's initialisation file. Please ensure that it is in "
-                                      "the Windows directory.",
-                                      "System Error");
+            throw ui::Fatal("Could not find Sheldara's initialisation file. Please ensure that it is in the Windows "
+                            "directory.",
+                            "System Error");
         ui::MsgBox("Error updating paths.", ui::vbExclamation | ui::vbOKOnly, "Restore");
         throw;
     }

@@ -5,7 +5,6 @@
 #include "New_installation.h"
 #include "New_line.h"
 #include "Password_prompt.h"
-#include "Program_end.h"
 #include "Settings_text_box.h"
 #include "Wizard_pages.h"
 #include "Wizard_pictures.h"
@@ -15,6 +14,7 @@
 #include "platform/os/program_end.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/error_trap.h"
+#include "platform/ui/fatal_verdict.h"
 #include "platform/ui/message_box.h"
 #include "platform/vb/runtime_error.h"
 
@@ -188,7 +188,7 @@ void frmDB_Initialisation::Form_Load()
 {
     single_instance_ = std::make_unique<os::SingleInstance>(QStringLiteral("Primewell"));
     if (!single_instance_->IsFirst())
-        End_with_critical_message("Another copy of this initialisation is already running.", "Aborting");
+        ui::EndWithVerdict(ui::Fatal("Another copy of this initialisation is already running.", "Aborting"));
     intStep_number = FIRST_STEP;
     Show_page();
     blnFirst_activation = true;
@@ -287,12 +287,15 @@ void frmDB_Initialisation::Finish()
 {
     try {
         Create_new_installation(Entries());
+    } catch (const ui::FatalVerdict& fatal) {
+        Close_new_installation();
+        ui::EndWithVerdict(fatal);
     } catch (const vb::RuntimeError& error) {
         Close_new_installation();
-        End_with_critical_message(error.Description(), WIZARD_CAPTION);
+        ui::EndWithVerdict(ui::Fatal(error.Description(), WIZARD_CAPTION));
     } catch (const std::exception& error) {
         Close_new_installation();
-        End_with_critical_message(QString::fromLocal8Bit(error.what()), WIZARD_CAPTION);
+        ui::EndWithVerdict(ui::Fatal(QString::fromLocal8Bit(error.what()), WIZARD_CAPTION));
     }
     Show_completion_page();
     Close_new_installation();

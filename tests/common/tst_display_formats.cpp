@@ -1,3 +1,4 @@
+#include "Fatal_verdicts.h"
 #include "Display_formats.h"
 #include "Store_fixture.h"
 #include "platform/vb/format_date.h"
@@ -41,11 +42,12 @@ private slots:
                  (QStringList{"D", "L", "D", "", "", "", "", ""}));
     }
 
-    void aMissingFormatEndsTheProgram()
+    void aMissingFormatIsFatal()
     {
         Add_setup_value("subscriber id format", "DDDDDLLL");
-        QVERIFY_THROWS_EXCEPTION(os::ProgramEnded, Load_display_formats());
-        QCOMPARE(fixture.boxes->Last().title, QString("Setup Error"));
+        const auto fatal = testing::Fatal_verdict_of([] { Load_display_formats(); });
+        QVERIFY(fatal);
+        QCOMPARE(fatal->title, QString("Setup Error"));
     }
 
 private:

@@ -1,4 +1,5 @@
 #include "Access_rights.h"
+#include "Fatal_verdicts.h"
 #include "Initial_settings.h"
 #include "Login.h"
 #include "Login_context.h"
@@ -88,12 +89,13 @@ private slots:
         QCOMPARE(int(intUser_number), 0);
     }
 
-    void noStoredPasswordForUser1EndsTheProgram()
+    void noStoredPasswordForUser1IsFatal()
     {
         Set_setting("User 1 password", "");
-        QVERIFY_THROWS_EXCEPTION(os::ProgramEnded, Check_password("Secret", false));
-        QCOMPARE(fixture.boxes->Last().title, QString("Security Failiure : Aborting "));
-        QCOMPARE(fixture.boxes->Last().prompt, QString("Unable to determine User 1. Please refer to the manual"));
+        const auto fatal = testing::Fatal_verdict_of([] { Check_password("Secret", false); });
+        QVERIFY(fatal);
+        QCOMPARE(*fatal, (ui::Verdict{"Unable to determine User 1. Please refer to the manual",
+                                      ui::vbCritical | ui::vbOKOnly, "Security Failiure : Aborting "}));
     }
 
     void twoWrongEntriesEndTheProgramBeforeAnySession()
@@ -139,14 +141,16 @@ private slots:
         QVERIFY(qAbs(prompt.center().x() - window.center().x()) <= 6);
     }
 
+    // The prompt hands the log-in's fatal verdict on to the start-up, which shows it and ends the program.
     void aUserWithoutNameIsStoppedBeforeAnySession()
     {
         Add_user(2, "", "Second");
         Prompt_typist typist({"second"});
-        QVERIFY_THROWS_EXCEPTION(os::ProgramEnded, Prompt_for_password());
-        QCOMPARE(fixture.boxes->Last().title, QString("User Name Not Found : Aborting"));
-        QCOMPARE(fixture.boxes->Last().prompt,
-                 QString("Sheldara could not determine User 2's name.\r\nPlease have it set using setup."));
+        const auto fatal = testing::Fatal_verdict_of([] { Prompt_for_password(); });
+        QVERIFY(fatal);
+        QCOMPARE(*fatal, (ui::Verdict{"Sheldara could not determine User 2's name.\r\nPlease have it set using setup.",
+                                      ui::vbCritical | ui::vbOKOnly, "User Name Not Found : Aborting"}));
+        QCOMPARE(fixture.boxes->Shown().size(), 0);
         QCOMPARE(dbTransactions.OpenRecordset(schema::users_log::TABLE).RecordCount(), 0L);
     }
 
@@ -154,11 +158,11 @@ private slots:
     {
         Add_user(3, "Cy", "Third");
         QVERIFY(Check_password("third", false));
-        QVERIFY_THROWS_EXCEPTION(os::ProgramEnded, Load_access_rights());
-        QCOMPARE(fixture.boxes->Last().title, QString("System Security"));
-        QCOMPARE(fixture.boxes->Last().prompt,
-                 QString("Unable to locate access priviledges' settings.Please refer to the person in charge of "
-                         "setting your access rights. \r\n\r\nSheldara will now shut down."));
+        const auto fatal = testing::Fatal_verdict_of([] { Load_access_rights(); });
+        QVERIFY(fatal);
+        QCOMPARE(*fatal, (ui::Verdict{"Unable to locate access priviledges' settings.Please refer to the person in "
+                                      "charge of setting your access rights. \r\n\r\nSheldara will now shut down.",
+                                      ui::vbCritical | ui::vbOKOnly, "System Security"}));
     }
 
     void loadsTheRightsOfTheUser_data()

@@ -1,4 +1,5 @@
 #include "Area_codes.h"
+#include "Fatal_verdicts.h"
 #include "Initial_settings.h"
 #include "Login_context.h"
 #include "Schema_names.h"
@@ -69,12 +70,13 @@ private slots:
         QCOMPARE(Sessions_and_time_outs(), (QList<QPair<int, bool>>{{1, false}}));
     }
 
-    void aMissingOwnerNameEndsTheProgramAfterTheRowIsWritten()
+    void aMissingOwnerNameIsFatalAfterTheRowIsWritten()
     {
         Read_setup_value("Licensed to", true);
         rsSetup.Delete();
-        QVERIFY_THROWS_EXCEPTION(os::ProgramEnded, Log_session_start(AREA_MAIN));
-        QCOMPARE(fixture.boxes->Last().title, QString("Setup Error"));
+        const auto fatal = testing::Fatal_verdict_of([] { Log_session_start(AREA_MAIN); });
+        QVERIFY(fatal);
+        QCOMPARE(fatal->title, QString("Setup Error"));
         QCOMPARE(Sessions_and_time_outs(), (QList<QPair<int, bool>>{{1, false}}));
     }
 

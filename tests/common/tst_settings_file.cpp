@@ -1,7 +1,6 @@
 #include "Settings_file.h"
 #include "System_settings_folder.h"
-#include "platform/os/program_end.h"
-#include "platform/ui/message_box.h"
+#include "Fatal_verdicts.h"
 #include "platform/vb/runtime_error.h"
 
 #include <QDir>
@@ -24,7 +23,6 @@ void Write_settings_file(const QByteArray& contents)
 class TestSettingsFile : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { os::SetEndProgramHook(os::ThrowProgramEnded); }
     void init()
     {
         QDir().mkpath(Get_windows_directory());
@@ -81,43 +79,37 @@ private slots:
     {
         QFETCH(QByteArray, contents);
         Write_settings_file(contents);
-        ui::testing::ScriptedBoxes boxes;
         QCOMPARE(Read_config_value("Working_path", true), QString());
-        QCOMPARE(boxes.Shown().size(), 0);
     }
 
-    void aMissingRequiredKeyEndsTheProgram_data() { aMissingOptionalKeyGivesTheEmptyText_data(); }
-    void aMissingRequiredKeyEndsTheProgram()
+    // The failures that end the program come back as their boxes, for the window code to show.
+    void aMissingRequiredKeyIsFatal_data() { aMissingOptionalKeyGivesTheEmptyText_data(); }
+    void aMissingRequiredKeyIsFatal()
     {
         QFETCH(QByteArray, contents);
         Write_settings_file(contents);
-        ui::testing::ScriptedBoxes boxes;
-        QVERIFY_THROWS_EXCEPTION(os::ProgramEnded, Read_config_value("Working_path"));
-        QCOMPARE(boxes.Shown().size(), 1);
-        QCOMPARE(boxes.Last().title, QString("Initialisation Error"));
-        QCOMPARE(boxes.Last().prompt, QString("Unable to determine WORKING_PATH"));
-        QCOMPARE(boxes.Last().icon, ui::vbCritical);
+        const auto fatal = testing::Fatal_verdict_of([] { Read_config_value("Working_path"); });
+        QVERIFY(fatal);
+        QCOMPARE(*fatal, (ui::Verdict{"Unable to determine WORKING_PATH", ui::vbCritical | ui::vbOKOnly,
+                                      "Initialisation Error"}));
     }
 
-    void aMissingFileEndsTheProgramEvenForAnOptionalKey()
+    void aMissingFileIsFatalEvenForAnOptionalKey()
     {
         for (const bool optional : {false, true}) {
-            ui::testing::ScriptedBoxes boxes;
-            QVERIFY_THROWS_EXCEPTION(os::ProgramEnded, Read_config_value("Sheld_db_path", optional));
-            QCOMPARE(boxes.Last().title, QString("System Error"));
-            QCOMPARE(boxes.Last().prompt,
-                     QString("Could not find Sheldara's initialisation file. Please ensure that you have run the "
-                             "Database Inititialisation utility and that the file is in the Windows directory."));
-            QCOMPARE(boxes.Last().icon, ui::vbCritical);
+            const auto fatal = testing::Fatal_verdict_of([=] { Read_config_value("Sheld_db_path", optional); });
+            QVERIFY(fatal);
+            QCOMPARE(*fatal, (ui::Verdict{"Could not find Sheldara's initialisation file. Please ensure that you have "
+                                          "run the Database Inititialisation utility and that the file is in the "
+                                          "Windows directory.",
+                                          ui::vbCritical | ui::vbOKOnly, "System Error"}));
         }
     }
 
     void anUnreadableFileIsTheCallersError()
     {
         QVERIFY(QDir().mkpath(Settings_file_path()));   // a folder where the file should be
-        ui::testing::ScriptedBoxes boxes;
         QVERIFY_THROWS_EXCEPTION(vb::RuntimeError, Read_config_value("Sheld_db_path"));
-        QCOMPARE(boxes.Shown().size(), 0);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "Database_building_routines.h"
+#include "Fatal_verdicts.h"
 #include "Schema_names.h"
 #include "Scrambler.h"
 #include "Settings_store.h"
@@ -99,17 +100,17 @@ private slots:
         QCOMPARE(Stored_keys().size(), 2);
     }
 
-    void aMissingSettingIsEmptyOrEndsTheProgram()
+    // A missing required setting is the "Setup Error" box, handed to the window code to show; the store shows none.
+    void aMissingSettingIsEmptyOrTheSetupError()
     {
         QCOMPARE(Read_setup_value("Confirm date", false), QString());
+        const auto fatal = testing::Fatal_verdict_of([] { Read_setup_value("Confirm date", true); });
+        QVERIFY(fatal);
+        QCOMPARE(*fatal, (ui::Verdict{"The setup file has been corrupted. The system \r\n"
+                                      "is therefore as of this moment unstable. \r\n"
+                                      "Please refer to the manual.",
+                                      ui::vbCritical | ui::vbOKOnly, "Setup Error"}));
         QCOMPARE(fixture.boxes->Shown().size(), 0);
-        QVERIFY_THROWS_EXCEPTION(os::ProgramEnded, Read_setup_value("Confirm date", true));
-        QCOMPARE(fixture.boxes->Shown().size(), 1);
-        QCOMPARE(fixture.boxes->Last().title, QString("Setup Error"));
-        QCOMPARE(fixture.boxes->Last().prompt, QString("The setup file has been corrupted. The system \r\n"
-                                                      "is therefore as of this moment unstable. \r\n"
-                                                      "Please refer to the manual."));
-        QCOMPARE(fixture.boxes->Last().icon, ui::vbCritical);
     }
 
     void theFoundRowCanBeEditedInPlace()

@@ -101,6 +101,30 @@ private slots:
         QCOMPARE(fixture->Boxes().Last().icon, ui::vbCritical);
     }
 
+    // The log-in's failures come out of the settings as their boxes: the start-up shows each and ends the program
+    // before any session is recorded.
+    void logInFailuresEndWithTheirBox_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("user without a name") << "" << "User Name Not Found : Aborting";
+        QTest::newRow("user without a rights row") << "Cy" << "System Security";
+    }
+    void logInFailuresEndWithTheirBox()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, title);
+        fixture->Set_settings(NO_QUESTIONS);
+        fixture->Add_user(3, name, "Third", "");
+        frmSheldmain main_window;
+        Prompt_typist typist({"Third"});
+        QVERIFY(Ends_program([&] { Run_start_up_sequence(main_window, nullptr); }));
+        QCOMPARE(fixture->Boxes().Shown().size(), 1);
+        QCOMPARE(fixture->Boxes().Last().title, title);
+        QCOMPARE(fixture->Boxes().Last().icon, ui::vbCritical);
+        QCOMPARE(Session_times_out(fixture->Files()), QList<QVariant>{});
+    }
+
     void onlyTheText1SwitchesTheDateQuestionOn_data()
     {
         QTest::addColumn<QString>("setting");

@@ -1,3 +1,4 @@
+#include "Fatal_verdicts.h"
 #include "Initial_settings.h"
 #include "Password_hash.h"
 #include "Schema_names.h"
@@ -98,7 +99,7 @@ private slots:
         QCOMPARE(fixture.boxes->Last().icon, ui::vbExclamation);
     }
 
-    void aMissingSettingsFolderEndsTheProgram()
+    void aMissingSettingsFolderIsFatal()
     {
         // A settings folder that cannot exist: its parent is a plain file.
         QFile blocker(fixture.folder.filePath("plain file"));
@@ -107,10 +108,11 @@ private slots:
         const QByteArray saved_folder = qgetenv("SHELDARA_SYSTEM_DIR");
         const auto restore = qScopeGuard([&] { qputenv("SHELDARA_SYSTEM_DIR", saved_folder); });
         qputenv("SHELDARA_SYSTEM_DIR", QFile::encodeName(fixture.folder.filePath("plain file/system")));
-        QVERIFY_THROWS_EXCEPTION(os::ProgramEnded, Write_settings_line("Sheld_db_path", "/srv/main.db"));
-        QCOMPARE(fixture.boxes->Last().title, QString("System Error"));
-        QCOMPARE(fixture.boxes->Last().prompt, QString("Could not find Sheldara's initialisation file. Please "
-                                                       "ensure that it is in the Windows directory."));
+        const auto fatal = testing::Fatal_verdict_of([] { Write_settings_line("Sheld_db_path", "/srv/main.db"); });
+        QVERIFY(fatal);
+        QCOMPARE(*fatal, (ui::Verdict{"Could not find Sheldara's initialisation file. Please ensure that it is in "
+                                      "the Windows directory.",
+                                      ui::vbCritical | ui::vbOKOnly, "System Error"}));
     }
 
 private:

@@ -7,9 +7,9 @@
 #include "main/search/frmSearch_results.h"
 
 #include "platform/ui/controls.h"
+#include "platform/ui/error_trap.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/single_window.h"
-#include "platform/vb/runtime_error.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -117,22 +117,14 @@ void frmEmbedded_search::Run_pass()
         Unload();
 }
 
+// The pass runs its own transactions and lets the events run meanwhile: it is trapped without a step transaction
+// of its own, so that the handlers those events reach keep theirs.
 frmEmbedded_search::Pass_end frmEmbedded_search::Run_trapped_pass()
 {
-    for (;;) {
-        QString description;
-        try {
-            return Run_substring_search();
-        } catch (const ui::testing::ScriptError&) {
-            throw;
-        } catch (const vb::RuntimeError& error) {
-            description = error.Description();
-        } catch (const std::exception& error) {
-            description = QString::fromUtf8(error.what());
-        }
-        if (ui::MsgBox(description, ui::vbExclamation + ui::vbRetryCancel, QStringLiteral("Error")) != ui::vbRetry)
-            return Pass_end::Left_at_error;
-    }
+    Pass_end end = Pass_end::Left_at_error;
+    if (!ui::RetryOnError([&] { end = Run_substring_search(); }))
+        return Pass_end::Left_at_error;
+    return end;
 }
 
 frmEmbedded_search::Pass_end frmEmbedded_search::Run_substring_search()

@@ -1,5 +1,6 @@
 #include "platform/ui/error_trap.h"
 
+#include "platform/ui/fatal_verdict.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/step_transaction.h"
 #include "platform/os/program_end.h"
@@ -73,21 +74,7 @@ void RunAsOneTransaction(const std::function<void()>& step, bool writing)
 
 bool TrapStep(const std::function<void()>& step, bool writing)
 {
-    for (;;) {
-        QString description;
-        try {
-            RunAsOneTransaction(step, writing);
-            return true;
-        } catch (const testing::ScriptError&) {
-            throw;
-        } catch (const vb::RuntimeError& error) {
-            description = error.Description();
-        } catch (const std::exception& error) {
-            description = QString::fromUtf8(error.what());
-        }
-        if (MsgBox(description, vbExclamation + vbRetryCancel, QStringLiteral("Error")) != vbRetry)
-            return false;
-    }
+    return RetryOnError([&] { RunAsOneTransaction(step, writing); });
 }
 
 }  // namespace
@@ -105,6 +92,30 @@ StepTransaction* CurrentStepTransaction()
 bool StepTransactionOpen()
 {
     return programTransaction != nullptr && stepDepth > 0;
+}
+
+bool RetryOnError(const std::function<void()>& attempt)
+{
+    for (;;) {
+        QString description;
+        try {
+            attempt();
+            return true;
+        } catch (const testing::ScriptError&) {
+            throw;
+        } catch (const FatalVerdict& fatal) {
+            // The step's own transaction level is undone by now; an enclosing step undoes its own first.
+            if (stepDepth > 0)
+                throw;
+            EndWithVerdict(fatal);
+        } catch (const vb::RuntimeError& error) {
+            description = error.Description();
+        } catch (const std::exception& error) {
+            description = QString::fromUtf8(error.what());
+        }
+        if (MsgBox(description, vbExclamation + vbRetryCancel, QStringLiteral("Error")) != vbRetry)
+            return false;
+    }
 }
 
 bool Trap(const std::function<void()>& step)

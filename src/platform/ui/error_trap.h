@@ -14,6 +14,8 @@ namespace ui {
 // leaves nothing behind, and no transaction stays open while the box waits for the user. A trapped step inside
 // another one works in a savepoint of the outer step's transaction.
 //
+// A ui::FatalVerdict rolls the step back and ends the program after its box (EndWithVerdict): at once when the
+// step is the outermost, else through the enclosing step, so that the box never waits inside a transaction.
 // Other exceptions (such as os::ProgramEnded of the tests' end hook) roll the step back and pass through
 // unchanged.
 bool Trap(const std::function<void()>& step);
@@ -22,6 +24,10 @@ bool Trap(const std::function<void()>& step);
 // outermost step it takes the databases' write locks at its start, so two programs running such steps at once
 // take turns, the second seeing what the first wrote. Inside another step it is Trap.
 bool TrapWriting(const std::function<void()>& step);
+
+// The trap's reporting alone, with no transaction: for work that runs its own transactions and lets the events
+// run meanwhile (the substring search's pass), so that the handlers those events reach keep their own.
+bool RetryOnError(const std::function<void()>& attempt);
 
 // The same for the handlers where Cancel ends the program (os::EndProgram), so that a window whose set-up failed
 // never becomes usable.

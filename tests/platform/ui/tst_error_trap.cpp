@@ -76,6 +76,8 @@ private slots:
     void cancelReturnsFalseAndLeavesNothing();
     void failedCommitIsAnErrorOfTheStep();
     void programEndPassesThroughRolledBack();
+    void fatalVerdictEndsTheProgramOnceRolledBack_data();
+    void fatalVerdictEndsTheProgramOnceRolledBack();
     void cancelCanEndTheProgram_data();
     void cancelCanEndTheProgram();
     void scriptMistakesPassThrough();
@@ -163,6 +165,51 @@ void ErrorTrapTest::programEndPassesThroughRolledBack()
     // The trap is usable again: the failed step left no level open.
     QVERIFY(Trap([&] { db_.Write("next"); }));
     QCOMPARE(db_.calls.mid(2), (QStringList{"begin", "commit"}));
+}
+
+void ErrorTrapTest::fatalVerdictEndsTheProgramOnceRolledBack_data()
+{
+    QTest::addColumn<bool>("inner");
+    QTest::addColumn<QStringList>("callsAtTheEnd");
+    QTest::newRow("outermost step") << false << QStringList{"begin", "rollback"};
+    // The inner step hands it on: the outer step's transaction is undone too before the box shows.
+    QTest::newRow("inner step") << true << QStringList{"begin", "savepoint", "rollback to savepoint", "rollback"};
+}
+
+// A service's fatal verdict is shown as it stands, with no Retry, and ends the program once no transaction is open.
+void ErrorTrapTest::fatalVerdictEndsTheProgramOnceRolledBack()
+{
+    QFETCH(bool, inner);
+    QFETCH(QStringList, callsAtTheEnd);
+    QStringList calls_at_the_end;
+    os::SetEndProgramHook([&](int code) {
+        calls_at_the_end = db_.calls;
+        os::ThrowProgramEnded(code);
+    });
+    ScriptedBoxes boxes;
+    const Verdict setup_error{QStringLiteral("The setup file has been corrupted."), vbCritical | vbOKOnly,
+                              QStringLiteral("Setup Error")};
+    int runs = 0;
+    const auto failing_step = [&] {
+        ++runs;
+        db_.Write("row");
+        throw FatalVerdict{setup_error};
+    };
+    QVERIFY_THROWS_EXCEPTION(os::ProgramEnded, Trap([&] {
+                                 if (inner)
+                                     Trap(failing_step);
+                                 else
+                                     failing_step();
+                             }));
+    os::SetEndProgramHook({});
+    QCOMPARE(runs, 1);
+    QCOMPARE(boxes.Shown().size(), 1);
+    QCOMPARE(boxes.Last().prompt, setup_error.prompt);
+    QCOMPARE(boxes.Last().title, setup_error.title);
+    QCOMPARE(boxes.Last().icon, vbCritical);
+    QVERIFY(!boxes.Last().inTransaction);
+    QCOMPARE(calls_at_the_end, callsAtTheEnd);
+    QVERIFY(db_.committed.isEmpty());
 }
 
 void ErrorTrapTest::cancelCanEndTheProgram_data()
