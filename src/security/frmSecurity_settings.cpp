@@ -11,13 +11,13 @@
 
 #include "Help.h"
 #include "New_line.h"
-#include "Program_end.h"
 #include "Sessions.h"
 #include "Shared_databases.h"
 
 #include "platform/os/single_instance.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/error_trap.h"
+#include "platform/ui/fatal_verdict.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/trap_without_transaction.h"
 #include "platform/ui/twips.h"
@@ -161,8 +161,8 @@ void frmSecurity_settings::Form_Load()
 {
     single_instance_ = std::make_unique<os::SingleInstance>(QStringLiteral("Security"));
     if (!single_instance_->IsFirst())
-        End_with_critical_message(QStringLiteral("Another copy of Sheldara's Security Manager is already running."),
-                                  QStringLiteral("Security Manager"));
+        ui::EndWithVerdict(ui::Fatal(QStringLiteral("Another copy of Sheldara's Security Manager is already running."),
+                                     QStringLiteral("Security Manager")));
     blnFirst_activation = true;
     blnSetting_up = true;
     blnUser2_missing = false;
