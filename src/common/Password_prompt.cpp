@@ -66,9 +66,15 @@ void Prompt_for_password(bool maintenance_mode, QWidget* place_over, Prompt_plac
     else if (place_over != nullptr && place == Prompt_place::Just_below)
         Place_just_below(*window, *place_over);
 
-    const bool accepted = Accepted_within_two_tries(
-        *window, [maintenance_mode](const QString& typed) { return Check_password(typed, maintenance_mode); },
-        "You have violated system security. You are now being forced to exit.");
+    bool accepted = false;
+    try {
+        accepted = Accepted_within_two_tries(
+            *window, [maintenance_mode](const QString& typed) { return Check_password(typed, maintenance_mode); },
+            "You have violated system security. You are now being forced to exit.");
+    } catch (const ui::FatalVerdict& fatal) {
+        window.reset();
+        ui::EndWithVerdict(fatal);
+    }
     window.reset();
     if (!accepted)
         os::EndProgram(0);

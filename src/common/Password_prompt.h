@@ -17,9 +17,10 @@ bool Accepted_within_two_tries(frmEnter_password& window, const std::function<bo
                                const QString& last_refusal);
 
 // Asks for a user password (user mode) or for the maintenance access code (maintenance mode) and returns only
-// once an entry is accepted; two refused entries end the program before anything is written. The log-in's own
-// failures (no password or name stored for a user) come out as the ui::FatalVerdict that the caller shows. In maintenance
-// mode with no code set for the installation, the program ends with a message that says how to set one.
+// once an entry is accepted; two refused entries end the program before anything is written, and so does a
+// failure of the log-in itself (no password stored for user 1, a user without a name), after its box. In
+// maintenance mode with no code set for the installation, the program ends with a message that says how to set
+// one.
 // Where the prompt stands against the window it belongs to: centred on it, or centred across it and just above
 // its top edge (the main program's start-up window), or just below its bottom edge (a strip across the top of the
 // screen).

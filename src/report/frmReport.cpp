@@ -20,7 +20,6 @@
 #include "Login_context.h"
 #include "New_line.h"
 #include "Password_prompt.h"
-#include "Program_end.h"
 #include "Schema_names.h"
 #include "Sessions.h"
 #include "Settings_file.h"
@@ -31,6 +30,7 @@
 #include "platform/ui/beep_and_cursor.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/error_trap.h"
+#include "platform/ui/fatal_verdict.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/printer_canvas.h"
 #include "platform/ui/trap_without_transaction.h"
@@ -212,8 +212,8 @@ void frmReport::Form_Load()
 {
     single_instance_ = std::make_unique<os::SingleInstance>(QStringLiteral("Report"));
     if (!single_instance_->IsFirst())
-        sheld::End_with_critical_message(QStringLiteral("Another copy of Sheldara Report Maker is already running."),
-                                         QString());
+        ui::EndWithVerdict(ui::Fatal(QStringLiteral("Another copy of Sheldara Report Maker is already running."),
+                                     QString()));
     blnFirst_activation = true;
 }
 
@@ -239,8 +239,8 @@ void frmReport::Run_start_up()
     Prompt_for_password(false, this, Prompt_place::Centred_on);
     ui::TrapOrEndProgram([] { Load_access_rights(); });
     if (!blnAccess_rights[RIGHT_REPORT_MAKING])
-        End_with_critical_message(QStringLiteral("You are not authorised to use this report writing utility."),
-                                  QStringLiteral("Security Violation"));
+        ui::EndWithVerdict(ui::Fatal(QStringLiteral("You are not authorised to use this report writing utility."),
+                                     QStringLiteral("Security Violation")));
     ui::TrapOrEndProgram([] { Log_session_start(AREA_REPORT); });
     ui::TrapOrEndProgram([this] { Start_report_session(); });
 }

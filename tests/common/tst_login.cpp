@@ -141,16 +141,17 @@ private slots:
         QVERIFY(qAbs(prompt.center().x() - window.center().x()) <= 6);
     }
 
-    // The prompt hands the log-in's fatal verdict on to the start-up, which shows it and ends the program.
+    // The log-in hands its failure to the prompt as a fatal verdict; the prompt shows it and ends the program.
     void aUserWithoutNameIsStoppedBeforeAnySession()
     {
         Add_user(2, "", "Second");
         Prompt_typist typist({"second"});
-        const auto fatal = testing::Fatal_verdict_of([] { Prompt_for_password(); });
-        QVERIFY(fatal);
-        QCOMPARE(*fatal, (ui::Verdict{"Sheldara could not determine User 2's name.\r\nPlease have it set using setup.",
-                                      ui::vbCritical | ui::vbOKOnly, "User Name Not Found : Aborting"}));
-        QCOMPARE(fixture.boxes->Shown().size(), 0);
+        QVERIFY_THROWS_EXCEPTION(os::ProgramEnded, Prompt_for_password());
+        QCOMPARE(fixture.boxes->Shown().size(), 1);
+        QCOMPARE(fixture.boxes->Last().title, QString("User Name Not Found : Aborting"));
+        QCOMPARE(fixture.boxes->Last().prompt,
+                 QString("Sheldara could not determine User 2's name.\r\nPlease have it set using setup."));
+        QCOMPARE(fixture.boxes->Last().icon, ui::vbCritical);
         QCOMPARE(dbTransactions.OpenRecordset(schema::users_log::TABLE).RecordCount(), 0L);
     }
 
