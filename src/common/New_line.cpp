@@ -1,15 +1,7 @@
 #include "New_line.h"
 
-#include "platform/ui/beep_and_cursor.h"
-
 namespace sheld {
 
 QString strNew_line;
-
-void Set_new_line()
-{
-    strNew_line = CR_LF;
-    ui::Beep();
-}
 
 } // namespace sheld

@@ -7,10 +7,7 @@ namespace sheld {
 
 inline const QString CR_LF = QStringLiteral("\r\n");
 
-// Carriage return and line feed once Set_new_line has run.
+// Carriage return and line feed once Set_new_line (Set_new_line.h, window code: it beeps) has run.
 extern QString strNew_line;
-
-// Sets strNew_line and sounds the system beep (each program does this as it starts).
-void Set_new_line();
 
 } // namespace sheld

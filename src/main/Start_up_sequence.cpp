@@ -8,6 +8,7 @@
 #include "Area_codes.h"
 #include "Display_formats.h"
 #include "New_line.h"
+#include "Set_new_line.h"
 #include "Password_prompt.h"
 #include "Schema_names.h"
 #include "Sessions.h"

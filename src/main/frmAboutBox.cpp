@@ -3,6 +3,7 @@
 #include "main/Help_contexts.h"
 
 #include "New_line.h"
+#include "Set_new_line.h"
 
 #include "platform/os/program_start.h"
 #include "platform/ui/controls.h"

@@ -4,6 +4,7 @@
 #include "Help.h"
 #include "New_installation.h"
 #include "New_line.h"
+#include "Set_new_line.h"
 #include "Password_prompt.h"
 #include "Settings_text_box.h"
 #include "Wizard_pages.h"

@@ -19,6 +19,7 @@
 #include "Help.h"
 #include "Login_context.h"
 #include "New_line.h"
+#include "Set_new_line.h"
 #include "Password_prompt.h"
 #include "Schema_names.h"
 #include "Sessions.h"

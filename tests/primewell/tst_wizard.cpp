@@ -4,6 +4,7 @@
 #include "Password_hash_testing.h"
 #include "Prompt_typist.h"
 #include "Schema_names.h"
+#include "Set_new_line.h"
 #include "Settings_file.h"
 #include "Settings_store.h"
 #include "Settings_text_box.h"

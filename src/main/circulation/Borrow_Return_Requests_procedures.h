@@ -16,8 +16,6 @@
 #include <QString>
 #include <cstdint>
 
-class QWidget;
-
 namespace sheld {
 
 // The subscriber's loans, overdue loans (due before today), requests and expired requests (expiring before
@@ -48,20 +46,13 @@ ui::Verdicts Limit_refusal(std::int16_t held, const Limit& limit, const ui::Verd
 ui::Ruling<bool> Subscription_is_current(const QString& subscriber_id);
 
 // The six lines of a desk's details box (name, expiry, loans, loans still allowed, requests, requests still
-// allowed), joined by strNew_line; the empty text for an unknown subscriber. Built under the hourglass; the
-// limits' reports come with it, in the order the limits were worked out, for the window to show.
+// allowed), joined by strNew_line; the empty text for an unknown subscriber. The limits' reports come with it,
+// in the order the limits were worked out, for the window to show (Show_subscriber_details of the desks).
 struct Subscriber_summary {
     QString text;
     ui::Verdicts verdicts;
 };
 Subscriber_summary Build_subscriber_summary(const QString& subscriber_id);
-
-// Fills the details box of a desk window from its ID box, as Enter in the ID box or the Details button asks.
-// The desk holds a QLineEdit txtSubscriberID, a details box txtDetails (any text widget: its plainText or text
-// property is set) and the book number box txtBooks, found by objectName. A malformed ID is reported by the ID
-// check; an unknown one by "Invalid subscriber Id code." under `title`, with the focus back in the ID box and the
-// details box as it was. Otherwise the focus goes to txtBooks.
-void Show_subscriber_details(QWidget* desk, const QString& title);
 
 // Whole hundredths of the currency unit as an exact currency amount: 5 gives 0.05.
 vb::Currency Cents_to_currency(std::int32_t cents);

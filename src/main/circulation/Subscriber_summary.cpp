@@ -5,16 +5,11 @@
 #include "Schema_names.h"
 #include "Tab_string.h"
 #include "main/Global_declarations_and_procedures.h"
-#include "main/Validation_routines.h"
 #include "main/circulation/Subscriber_lookup.h"
 
-#include "platform/ui/beep_and_cursor.h"
-#include "platform/ui/message_box.h"
 #include "platform/vb/format.h"
 
-#include <QLineEdit>
 #include <QStringList>
-#include <QWidget>
 
 namespace sheld {
 
@@ -22,20 +17,10 @@ namespace {
 
 QString Plain(std::int32_t number) { return QString::number(number); }
 
-// Text widgets of either kind: editors carry plainText, line edits and labels text.
-void Set_box_text(QWidget* box, const QString& text)
-{
-    if (box->metaObject()->indexOfProperty("plainText") >= 0)
-        box->setProperty("plainText", text);
-    else
-        box->setProperty("text", text);
-}
-
 }  // namespace
 
 Subscriber_summary Build_subscriber_summary(const QString& subscriber_id)
 {
-    ui::Hourglass hourglass;
     if (!Seek_subscriber(subscriber_id))
         return {};
     const QString name = rsSubscriber[schema::subscribers::SUBSCRIBER_TITLE].Value().toString() + QLatin1Char(' ') +
@@ -67,26 +52,6 @@ Subscriber_summary Build_subscriber_summary(const QString& subscriber_id)
     }
         .join(strNew_line);
     return summary;
-}
-
-void Show_subscriber_details(QWidget* desk, const QString& title)
-{
-    auto* txtSubscriberID = desk->findChild<QLineEdit*>(QStringLiteral("txtSubscriberID"));
-    auto* txtDetails = desk->findChild<QWidget*>(QStringLiteral("txtDetails"));
-    auto* txtBooks = desk->findChild<QWidget*>(QStringLiteral("txtBooks"));
-    Q_ASSERT(txtSubscriberID && txtDetails && txtBooks);
-
-    if (!Validate_subscriber_id(txtSubscriberID))
-        return;
-    const Subscriber_summary summary = Build_subscriber_summary(txtSubscriberID->text());
-    ui::ShowVerdicts(summary.verdicts);
-    if (summary.text.isEmpty()) {
-        ui::MsgBox(QStringLiteral("Invalid subscriber Id code."), ui::vbOKOnly | ui::vbExclamation, title);
-        txtSubscriberID->setFocus();
-        return;
-    }
-    Set_box_text(txtDetails, summary.text);
-    txtBooks->setFocus();
 }
 
 }  // namespace sheld

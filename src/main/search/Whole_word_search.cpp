@@ -1,5 +1,6 @@
 #include "main/search/Whole_word_search.h"
 
+#include "Book_number_range.h"
 #include "Schema_names.h"
 #include "main/Global_declarations_and_procedures.h"
 
@@ -31,13 +32,13 @@ void Set_query(const QString& statement, const QString& parameter, const QVarian
 }
 
 // The engine rounds a fraction of the book number half to even, as it does for every whole-number value. A
-// number beyond the field's range (a long run of digits) is no book's number: it searches as 0, which is no
-// book's number either, so that it is not found like any other.
+// number outside a book number's range (a long run of digits) is no book's number: it searches as 0, which is
+// no book's number either, so that it is not found like any other.
 double Book_number_parameter(const QString& search_text)
 {
     const double number = vb::ValOrInfinity(search_text);
     const double rounded = vb::RoundHalfEven(number);
-    return rounded >= -2147483648.0 && rounded <= 2147483647.0 ? number : 0.0;
+    return rounded >= BOOK_NUMBER_MIN && rounded <= BOOK_NUMBER_MAX ? number : 0.0;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "Shared_databases.h"
 #include "main/Global_declarations_and_procedures.h"
 #include "main/circulation/Borrow_Return_Requests_procedures.h"
+#include "main/desks/common/Subscriber_details.h"
 
 #include "platform/ui/beep_and_cursor.h"
 #include "platform/ui/message_box.h"
@@ -303,8 +304,6 @@ void BorrowerStatusTest::summaryHasSixExactLines()
         fixture.Add_loan(++book, ID, Days_from_today(-10), Days_from_today(days));
     for (int days : requestsExpiringInDays)
         fixture.Add_request(++book, ID, Days_from_today(-10), Days_from_today(days));
-    ui::testing::RecordedFeedback feedback;
-
     const Subscriber_summary summary = Build_subscriber_summary(QStringLiteral("00001abc"));
 
     const QStringList lines = QStringList{"Name\t\tMrs AB Phiri", "Expires\t\t" + vb::Format(expiry, strDate_format)}
@@ -315,22 +314,18 @@ void BorrowerStatusTest::summaryHasSixExactLines()
         prompts << verdict.prompt;
     QCOMPARE(prompts, reports);
     QVERIFY(fixture.Boxes().Shown().isEmpty());
-    QCOMPARE(feedback.pointers, (QList<int>{ui::vbHourglass, ui::vbDefault}));
 }
 
 void BorrowerStatusTest::summaryOfAnUnknownSubscriberIsEmpty()
 {
     testing::Circulation_fixture fixture;
     fixture.Add_subscriber(ID);
-    ui::testing::RecordedFeedback feedback;
-
     const Subscriber_summary summary = Build_subscriber_summary(QStringLiteral("00002ABC"));
 
     QCOMPARE(summary.text, QString());
     QVERIFY(summary.verdicts.isEmpty());
 
     QVERIFY(fixture.Boxes().Shown().isEmpty());
-    QCOMPARE(feedback.pointers, (QList<int>{ui::vbHourglass, ui::vbDefault}));
 }
 
 void BorrowerStatusTest::detailsBoxShowsTheSummary()
@@ -339,8 +334,11 @@ void BorrowerStatusTest::detailsBoxShowsTheSummary()
     fixture.Add_subscriber(ID);
     Desk desk;
     desk.txtSubscriberID->setText(QStringLiteral("00001abc"));
+    ui::testing::RecordedFeedback feedback;
 
     Show_subscriber_details(&desk.window, QStringLiteral("Borrow"));
+
+    QCOMPARE(feedback.pointers, (QList<int>{ui::vbHourglass, ui::vbDefault}));
 
     // A plain text editor keeps its lines apart by line feeds alone.
     QCOMPARE(desk.txtDetails->toPlainText(), Build_subscriber_summary(ID).text.replace("\r\n", "\n"));

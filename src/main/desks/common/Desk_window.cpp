@@ -1,8 +1,10 @@
 #include "main/desks/common/Desk_window.h"
 
+#include "Book_number_range.h"
 #include "Help.h"
 #include "main/Validation_routines.h"
 #include "main/circulation/Borrow_Return_Requests_procedures.h"
+#include "main/desks/common/Subscriber_details.h"
 
 #include "platform/ui/controls.h"
 #include "platform/ui/error_trap.h"
@@ -237,7 +239,7 @@ void Desk_window::Item_refused(const Desk_refusal& refusal)
 
 bool Desk_window::Check_book_number()
 {
-    return Validate_whole_number(txtBooks, 1, 2147483647, QStringLiteral("book number"));
+    return Validate_whole_number(txtBooks, BOOK_NUMBER_MIN, BOOK_NUMBER_MAX, QStringLiteral("book number"));
 }
 
 std::int32_t Desk_window::Book_number() const
