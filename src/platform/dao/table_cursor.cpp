@@ -197,7 +197,15 @@ bool TableCursor::WindowUsable(bool forward) const {
 void TableCursor::Step(bool forward) {
     CheckOpen();
     if (forward ? eof : bof) ThrowNoCurrentRecord();
-    if (WindowUsable(forward)) {
+    // The window's rows are consecutive in index order, so a step back against its direction lands on the
+    // row before in the window: a browser's look one row back and forth reads nothing.
+    if (windowAt_ > 0 && WindowUsable(!forward)) {
+        --windowAt_;
+        LandOn(window_[windowAt_]);
+        return;
+    }
+    const bool extending = WindowUsable(forward);
+    if (extending) {
         if (windowAt_ + 1 < window_.size()) {
             ++windowAt_;
             LandOn(window_[windowAt_]);
@@ -222,7 +230,9 @@ void TableCursor::Step(bool forward) {
         return;
     }
     const RowData first = rows.front();
-    StartWindow(std::move(rows), forward, limit);
+    if (extending) rows.prepend(window_[windowAt_]);   // the row left stays in the new window, one step back
+    StartWindow(std::move(rows), forward, limit + (extending ? 1 : 0));
+    if (extending) windowAt_ = 1;
     LandOn(first);
 }
 

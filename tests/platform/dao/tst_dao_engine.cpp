@@ -283,6 +283,38 @@ private slots:
         }
     }
 
+    // A record form looks one row back and one ahead at each display for its browse buttons: inside a transaction
+    // those steps against the walk's direction land on the rows next to it, across the window's refills, and a
+    // change made between two steps is seen by the next.
+    void stepsBackAndForthInsideATransaction() {
+        Database db = Books(QStringLiteral("back-and-forth.db"));
+        Recordset rs = db.OpenRecordset(QStringLiteral("Books Table"));
+        rs.SetIndex(QStringLiteral("Author index"));
+        const auto number = [&] { return rs[QStringLiteral("Book Number")].Value().toInt(); };
+        ws_.BeginTrans();
+        QList<int> shown, before, after;
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+            shown << number();
+            rs.MovePrevious();
+            before << (rs.Bof() ? 0 : number());
+            rs.MoveNext();
+            rs.MoveNext();
+            after << (rs.Eof() ? 0 : number());
+            rs.MovePrevious();
+            QCOMPARE(number(), shown.last());
+        }
+        QCOMPARE(shown, (QList<int>{1, 3, 9, 7, 5}));
+        QCOMPARE(before, (QList<int>{0, 1, 3, 9, 7}));
+        QCOMPARE(after, (QList<int>{3, 9, 7, 5, 0}));
+        rs.MoveFirst();
+        rs.MoveNext();
+        rs.MoveNext();   // 9, with 3 one step back in the window
+        db.Execute(QStringLiteral("UPDATE [Books Table] SET [Book author] = 'Zola' WHERE [Book Number] = 3"));
+        rs.MovePrevious();
+        QCOMPARE(number(), 1);
+        ws_.CommitTrans();
+    }
+
     void bookmarksEditsAndDeletes() {
         Database db = Books(QStringLiteral("edit.db"));
         Recordset rs = db.OpenRecordset(QStringLiteral("Books Table"));
