@@ -8,9 +8,9 @@
 #include "main/books/Book_report.h"
 #include "main/books/Book_window_parts.h"
 #include "main/browsing/Record_browser_commands.h"
+#include "main/browsing/Record_form_controls.h"
 #include "main/browsing/Record_listing_helpers.h"
 
-#include "platform/ui/beep_and_cursor.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/error_trap.h"
 #include "platform/ui/message_box.h"
@@ -146,7 +146,7 @@ void FrmBooks_deregistered::Move_and_show(const std::function<void()>& move)
     });
     if (empty_) {
         Show_no_deregistered_books();
-        Clear_deregistered_book_boxes();
+        Clear_text_boxes(this);
     }
 }
 
@@ -167,12 +167,6 @@ void FrmBooks_deregistered::Display_deregistered_book_record()
     Enable_browse_buttons(this, rsDeregistered_books);
 }
 
-void FrmBooks_deregistered::Clear_deregistered_book_boxes()
-{
-    for (QLineEdit* box : findChildren<QLineEdit*>())
-        box->clear();
-}
-
 void FrmBooks_deregistered::Show_no_deregistered_books()
 {
     ui::MsgBox(QStringLiteral("There are no records of deregistered books on this system."),
@@ -191,24 +185,12 @@ void FrmBooks_deregistered::Enable_deregistered_book_commands(bool enabled)
 // The viewer wraps around at the ends of the order, with a beep.
 void FrmBooks_deregistered::cmdNext_Click()
 {
-    Move_and_show([] {
-        rsDeregistered_books.MoveNext();
-        if (rsDeregistered_books.Eof()) {
-            ui::Beep();
-            rsDeregistered_books.MoveFirst();
-        }
-    });
+    Move_and_show([] { Move_next_wrapping(rsDeregistered_books); });
 }
 
 void FrmBooks_deregistered::cmdPrevious_Click()
 {
-    Move_and_show([] {
-        rsDeregistered_books.MovePrevious();
-        if (rsDeregistered_books.Bof()) {
-            ui::Beep();
-            rsDeregistered_books.MoveLast();
-        }
-    });
+    Move_and_show([] { Move_previous_wrapping(rsDeregistered_books); });
 }
 
 void FrmBooks_deregistered::mnuGoto_first_Click()

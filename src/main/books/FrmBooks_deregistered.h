@@ -76,7 +76,6 @@ private:
     // A move under the error trap, then the display; an empty table says so instead.
     void Move_and_show(const std::function<void()>& move);
     void Display_deregistered_book_record();
-    void Clear_deregistered_book_boxes();
     void Show_no_deregistered_books();
     void Enable_deregistered_book_commands(bool enabled);
 

@@ -6,6 +6,7 @@
 #include "main/browsing/frmLocate.h"
 #include "main/browsing/frmSort.h"
 
+#include "platform/ui/beep_and_cursor.h"
 #include "platform/ui/error_trap.h"
 #include "platform/ui/message_box.h"
 #include "platform/vb/number_conversion.h"
@@ -85,6 +86,24 @@ void Report_on_record(QWidget* owner, ui::CommonDialog& common_dialog, dao::Reco
         return;
     Show_report(text, common_dialog, owner);
     ui::Trap([&] { Return_to_saved_record(recordset); });
+}
+
+void Move_next_wrapping(dao::Recordset& recordset)
+{
+    recordset.MoveNext();
+    if (recordset.Eof()) {
+        ui::Beep();
+        recordset.MoveFirst();
+    }
+}
+
+void Move_previous_wrapping(dao::Recordset& recordset)
+{
+    recordset.MovePrevious();
+    if (recordset.Bof()) {
+        ui::Beep();
+        recordset.MoveLast();
+    }
 }
 
 }  // namespace sheld

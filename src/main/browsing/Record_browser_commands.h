@@ -32,4 +32,9 @@ bool Locate_in_record_browser(QWidget* owner, dao::Recordset& recordset, const R
 void Report_on_record(QWidget* owner, ui::CommonDialog& common_dialog, dao::Recordset& recordset,
                       const std::function<QString()>& build);
 
+// Next and Previous of the read-only viewers: past either end of the order they go round to the other end,
+// with a beep.
+void Move_next_wrapping(dao::Recordset& recordset);
+void Move_previous_wrapping(dao::Recordset& recordset);
+
 }  // namespace sheld

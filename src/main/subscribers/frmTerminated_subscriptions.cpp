@@ -11,7 +11,6 @@
 #include "main/browsing/Record_listing_helpers.h"
 #include "main/subscribers/Subscriber_reports.h"
 
-#include "platform/ui/beep_and_cursor.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/error_trap.h"
 #include "platform/ui/message_box.h"
@@ -204,24 +203,12 @@ void frmTerminated_subscriptions::Move_and_display(void (*step)(dao::Recordset&)
 
 void frmTerminated_subscriptions::cmdNext_Click()
 {
-    Move_and_display([](dao::Recordset& table) {
-        table.MoveNext();
-        if (table.Eof()) {
-            ui::Beep();
-            table.MoveFirst();
-        }
-    });
+    Move_and_display(Move_next_wrapping);
 }
 
 void frmTerminated_subscriptions::cmdPrevious_Click()
 {
-    Move_and_display([](dao::Recordset& table) {
-        table.MovePrevious();
-        if (table.Bof()) {
-            ui::Beep();
-            table.MoveLast();
-        }
-    });
+    Move_and_display(Move_previous_wrapping);
 }
 
 void frmTerminated_subscriptions::mnuGoto_first_Click()
