@@ -53,6 +53,11 @@ void Statement::Run() {
     }
 }
 
+void RefuseQuotedTextFallback(sqlite3* db) {
+    CheckSqlite(db, sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr));
+    CheckSqlite(db, sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr));
+}
+
 WorkspaceImpl::WorkspaceImpl() {
     // The main database of the connection is an empty file of our own: SQLite commits a transaction over
     // several attached files atomically only when the main database is a real file.
@@ -68,9 +73,7 @@ WorkspaceImpl::WorkspaceImpl() {
     CheckSqlite(db, sqlite3_busy_timeout(db, 5000));
     CheckSqlite(db, sqlite3_extended_result_codes(db, 1));
     CheckSqlite(db, sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, nullptr));
-    // An unknown double-quoted name is a parameter, as in Jet, never a text constant.
-    CheckSqlite(db, sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr));
-    CheckSqlite(db, sqlite3_db_config(db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr));
+    RefuseQuotedTextFallback(db);
     sqlite3_limit(db, SQLITE_LIMIT_ATTACHED, 125);
     RegisterTextCollation(db);
     jet::RegisterFunctions(db);

@@ -150,6 +150,10 @@ struct DatabaseImpl : std::enable_shared_from_this<DatabaseImpl> {
     void Close();
 };
 
+// An unknown double-quoted name is an error on the connection (a parameter, as in the old engine), never a text
+// constant: every connection the layer opens is set so.
+void RefuseQuotedTextFallback(sqlite3* db);
+
 inline bool SameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
 // Names of this layer's own objects in each file.

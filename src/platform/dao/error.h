@@ -85,6 +85,7 @@ inline constexpr ErrorEntry CannotExecuteSelect{errCannotExecuteSelect, "Cannot 
 inline constexpr ErrorEntry SyntaxInQuery{errSyntax, "Syntax error in query. %1"};   // SQLite's message
 inline constexpr ErrorEntry EmptyStatement{errSyntax, "Syntax error in query. The statement is empty."};
 inline constexpr ErrorEntry SyntaxInExpression{errSyntax, "Syntax error in query expression: %1."};
+inline constexpr ErrorEntry MissingOperator{errSyntax, "Syntax error (missing operator) in query expression '%1'."};
 inline constexpr ErrorEntry WrongArgumentCount{
     errSyntax, "Wrong number of arguments used with function in query expression '%1'."};
 inline constexpr ErrorEntry InvalidCharacter{errSyntax, "Invalid character '%1' in query expression at position %2."};

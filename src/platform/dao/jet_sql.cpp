@@ -4,8 +4,11 @@
 #include "platform/dao/error.h"
 #include "platform/dao/jet_functions.h"
 #include "platform/dao/jet_tokenizer.h"
+#include "platform/dao/jet_top.h"
 #include "platform/dao/sql_identifier.h"
 #include "platform/dao/text_collation.h"
+
+#include <utility>
 
 namespace dao::jet {
 
@@ -43,11 +46,49 @@ QString Call(const char* function, const QStringList& arguments)
     return QLatin1String(function) + u'(' + arguments.join(QStringLiteral(", ")) + u')';
 }
 
-// A translated expression, and whether it is a bare column reference (SQLite then compares with the column's
-// own collation and can use its index).
+// A translated expression, whether it is a bare column reference (SQLite then compares with the column's
+// own collation and can use its index), and whether it is a truth value (a comparison, AND, OR, NOT, ...).
 struct Expr {
     QString sql;
     bool isColumn = false;
+    bool logical = false;
+
+    // A truth value used as a value is -1 or 0, as in the runtime (SQLite's own are 1 and 0); Null stays Null.
+    QString Value() const { return logical ? QStringLiteral("(- ") + sql + u')' : sql; }
+};
+
+// A SELECT item's alias and its expression, which a later item of the same list may name.
+struct SelectAlias {
+    QString name;
+    Expr expression;
+};
+
+// An expression that is a number written out, such as 2 or 1.5.
+bool IsNumberLiteral(const Expr& expression)
+{
+    return !expression.sql.isEmpty()
+           && std::all_of(expression.sql.begin(), expression.sql.end(), [](QChar c) { return c.isDigit() || c == u'.'; });
+}
+
+// Sets a variable for a scope and gives it back its value at the end.
+template <typename T>
+class ScopedValue {
+public:
+    ScopedValue(T& variable, T value) : variable_(variable), saved_(std::exchange(variable, std::move(value))) {}
+    ~ScopedValue() { variable_ = std::move(saved_); }
+    ScopedValue(const ScopedValue&) = delete;
+    ScopedValue& operator=(const ScopedValue&) = delete;
+
+private:
+    T& variable_;
+    T saved_;
+};
+
+// One SELECT of a statement, before its ORDER BY, and the aliases of its items.
+struct SelectCoreText {
+    SelectParts parts;
+    TopClause top;
+    QList<SelectAlias> aliases;
 };
 
 // Where a parsed INTO clause goes: only the outermost SELECT may have one.
@@ -200,59 +241,80 @@ private:
 
     // ---- statements
 
-    // SELECT core { UNION [ALL] core } [ORDER BY ...], TOP n of the first core as LIMIT n.
+    // SELECT core { UNION [ALL] core } [ORDER BY ...]. The ORDER BY of a union orders the whole; a TOP inside a
+    // union keeps rows of its own SELECT, which has no order of its own.
     QString SelectStatement(IntoClause* into)
     {
-        QString limit;
-        QString sql = SelectCore(into, &limit);
-        while (Peek().IsWord("UNION")) {
-            Take();
+        SelectCoreText first = SelectCore(into);
+        const bool single = !Peek().IsWord("UNION");
+        QString sql = single ? QString() : UnionBranch(first);
+        while (AcceptWord("UNION")) {
             sql += AcceptWord("ALL") ? QStringLiteral(" UNION ALL ") : QStringLiteral(" UNION ");
-            QString ignoredLimit;
-            sql += SelectCore(nullptr, &ignoredLimit);
+            sql += UnionBranch(SelectCore(nullptr));
         }
+        QList<OrderKey> keys;
         if (AcceptWord("ORDER")) {
             ExpectWord("BY", catalogue::SyntaxInExpression);
-            QStringList items;
+            // The items' aliases stand for their expressions in the keys of one SELECT, as SQLite reads them.
+            const ScopedValue<QList<SelectAlias>> aliases(selectAliases_, single ? first.aliases : QList<SelectAlias>());
+            const ScopedValue<bool> aliasesVisible(aliasesVisible_, single);
             do {
-                // A computed text sorts as columns do; a bare number names a column of the result.
+                // A computed text sorts as columns do. A number standing alone is a constant, as in the old
+                // engine, which orders nothing (SQLite would take it for a column's position).
                 const Expr key = Expression();
-                const bool columnNumber =
-                    std::all_of(key.sql.begin(), key.sql.end(), [](QChar c) { return c.isDigit(); });
-                QString item = columnNumber ? key.sql : Collated(key, {});
-                if (AcceptWord("DESC"))
-                    item += QStringLiteral(" DESC");
-                else
+                const bool descending = AcceptWord("DESC");
+                if (!descending)
                     AcceptWord("ASC");
-                items.append(item);
+                if (!IsNumberLiteral(key))
+                    keys.append({Collated(key, {}), descending});
             } while (AcceptSymbol(","));
-            sql += QStringLiteral(" ORDER BY ") + items.join(QStringLiteral(", "));
         }
-        if (!limit.isEmpty())
-            sql += QStringLiteral(" LIMIT ") + limit;
+        if (single)
+            sql = SelectWithTop(first.parts, keys, first.top);
+        else
+            sql = SelectWithTop({QString(), sql, QString()}, keys, {});
+        // A subquery may end in a semicolon, as the statement itself may.
+        if (Peek().IsSymbol(";") && Peek(1).IsSymbol(")"))
+            Take();
         return sql;
     }
 
-    QString SelectCore(IntoClause* into, QString* limit)
+    static QString UnionBranch(const SelectCoreText& core)
+    {
+        if (!core.top.Present())
+            return core.parts.Text();
+        return QStringLiteral("SELECT * FROM (") + SelectWithTop(core.parts, {}, core.top) + u')';
+    }
+
+    SelectCoreText SelectCore(IntoClause* into)
     {
         ExpectWord("SELECT", catalogue::SyntaxInExpression);
-        QString sql = QStringLiteral("SELECT ");
+        SelectCoreText core;
+        core.parts.head = QStringLiteral("SELECT ");
         if (AcceptWord("DISTINCT"))
-            sql += QStringLiteral("DISTINCT ");
+            core.parts.head += QStringLiteral("DISTINCT ");
         else if (!AcceptWord("DISTINCTROW"))  // over one table, DISTINCTROW keeps every row
             AcceptWord("ALL");
         if (AcceptWord("TOP")) {
-            if (Peek().kind != Kind::Number)
-                Fail(catalogue::SyntaxInExpression, QStringLiteral("number expected after TOP"));
-            *limit = Take().text;
-            if (Peek().IsWord("PERCENT"))
-                Fail(catalogue::SyntaxInExpression, QStringLiteral("TOP ... PERCENT is not supported"));
+            if (Peek().kind != Kind::Number || Peek().text.contains(u'.') || Peek().text.toLongLong() <= 0)
+                Fail(catalogue::SyntaxInExpression, QStringLiteral("a whole number above 0 expected after TOP"));
+            core.top.count = Take().text;
+            core.top.percent = AcceptWord("PERCENT");
+            if (core.top.percent && core.top.count.toLongLong() > 100)
+                Fail(catalogue::SyntaxInExpression, QStringLiteral("TOP ... PERCENT takes 1 to 100"));
         }
+        const ScopedValue<QList<SelectAlias>> aliases(selectAliases_, {});
+        const ScopedValue<bool> aliasesHidden(aliasesVisible_, false);
         QStringList columns;
-        do {
-            columns.append(SelectItem());
-        } while (AcceptSymbol(","));
-        sql += columns.join(QStringLiteral(", "));
+        {
+            const ScopedValue<bool> inList(aliasesVisible_, true);
+            do {
+                columns.append(SelectItem());
+            } while (AcceptSymbol(","));
+            core.aliases = selectAliases_;
+        }
+        core.parts.items = columns.join(QStringLiteral(", "));
+        QString& sql = core.parts.rest;
         if (Peek().IsWord("INTO")) {
             if (into == nullptr)
                 Fail(catalogue::SyntaxInExpression, QStringLiteral("INTO is not allowed here"));
@@ -271,11 +333,18 @@ private:
             sql += QStringLiteral(" WHERE ") + Expression().sql;
         if (AcceptWord("GROUP")) {
             ExpectWord("BY", catalogue::SyntaxInExpression);
-            sql += QStringLiteral(" GROUP BY ") + ExpressionList();
+            QStringList keys;
+            do {
+                // A number standing alone is a constant, as in the old engine; SQLite would take it for a column's
+                // position.
+                const Expr key = Expression();
+                keys.append(IsNumberLiteral(key) ? QStringLiteral("(0 + ") + key.sql + u')' : key.Value());
+            } while (AcceptSymbol(","));
+            sql += QStringLiteral(" GROUP BY ") + keys.join(QStringLiteral(", "));
         }
         if (AcceptWord("HAVING"))
             sql += QStringLiteral(" HAVING ") + Expression().sql;
-        return sql;
+        return core;
     }
 
     QString SelectItem()
@@ -289,12 +358,14 @@ private:
             Take();
             return table + QStringLiteral(".*");
         }
-        QString item = Expression().sql;
+        const Expr expression = Expression();
+        QString item = expression.Value();
         if (AcceptWord("AS")) {
             const Token& alias = Take();
             if (alias.kind != Kind::Bracketed && alias.kind != Kind::Word)
                 Fail(catalogue::SyntaxInExpression, QStringLiteral("alias expected after AS"));
             item += QStringLiteral(" AS ") + QString::fromUtf8(QuoteIdentifier(alias.text));
+            selectAliases_.append({alias.text, expression});
         }
         return item;
     }
@@ -359,7 +430,7 @@ private:
             while (AcceptSymbol(".") || AcceptSymbol("!"))
                 column = SingleName();
             ExpectSymbol("=", catalogue::SyntaxInExpression);
-            assignments.append(QString::fromUtf8(QuoteIdentifier(column)) + QStringLiteral(" = ") + Expression().sql);
+            assignments.append(QString::fromUtf8(QuoteIdentifier(column)) + QStringLiteral(" = ") + Expression().Value());
         } while (AcceptSymbol(","));
         sql += QStringLiteral(" SET ") + assignments.join(QStringLiteral(", "));
         if (AcceptWord("WHERE"))
@@ -488,7 +559,7 @@ private:
     {
         QStringList items;
         do {
-            items.append(Expression().sql);
+            items.append(Expression().Value());
         } while (AcceptSymbol(","));
         return items.join(QStringLiteral(", "));
     }
@@ -499,7 +570,7 @@ private:
     {
         Expr left = And();
         while (AcceptWord("OR"))
-            left = {u'(' + left.sql + QStringLiteral(" OR ") + And().sql + u')'};
+            left = Logical(u'(' + left.sql + QStringLiteral(" OR ") + And().sql + u')');
         return left;
     }
 
@@ -507,14 +578,14 @@ private:
     {
         Expr left = Not();
         while (AcceptWord("AND"))
-            left = {u'(' + left.sql + QStringLiteral(" AND ") + Not().sql + u')'};
+            left = Logical(u'(' + left.sql + QStringLiteral(" AND ") + Not().sql + u')');
         return left;
     }
 
     Expr Not()
     {
         if (AcceptWord("NOT"))
-            return {QStringLiteral("(NOT ") + Not().sql + u')'};
+            return Logical(QStringLiteral("(NOT ") + Not().sql + u')');
         return Comparison();
     }
 
@@ -522,9 +593,11 @@ private:
     // collation explicitly (a column brings its own, and keeps its index usable).
     static QString Collated(const Expr& left, const Expr& right)
     {
-        return left.isColumn || right.isColumn ? left.sql
-                                               : left.sql + QStringLiteral(" COLLATE ") + kTextCollation;
+        return left.isColumn || right.isColumn ? left.Value()
+                                               : left.Value() + QStringLiteral(" COLLATE ") + kTextCollation;
     }
+
+    static Expr Logical(const QString& sql) { return {sql, false, true}; }
 
     Expr Comparison()
     {
@@ -535,13 +608,13 @@ private:
                 && QStringList{"=", "<>", "<", ">", "<=", ">="}.contains(token.text)) {
                 const QString op = Take().text;
                 const Expr right = Arithmetic();
-                left = {u'(' + Collated(left, right) + u' ' + op + u' ' + right.sql + u')'};
+                left = Logical(u'(' + Collated(left, right) + u' ' + op + u' ' + right.Value() + u')');
                 continue;
             }
             if (AcceptWord("IS")) {
                 const bool negated = AcceptWord("NOT");
                 ExpectWord("NULL", catalogue::SyntaxInExpression);
-                left = {u'(' + left.sql + (negated ? QStringLiteral(" IS NOT NULL)") : QStringLiteral(" IS NULL)"))};
+                left = Logical(u'(' + left.Value() + (negated ? QStringLiteral(" IS NOT NULL)") : QStringLiteral(" IS NULL)")));
                 continue;
             }
             const bool negated = token.IsWord("NOT") && (Peek(1).IsWord("LIKE") || Peek(1).IsWord("BETWEEN")
@@ -550,20 +623,20 @@ private:
                 Take();
             const QString notText = negated ? QStringLiteral("NOT ") : QString();
             if (AcceptWord("LIKE")) {
-                const QString match = Call("jet_like", {left.sql, Arithmetic().sql});
-                left = {u'(' + notText + match + u')'};
+                const QString match = Call("jet_like", {left.Value(), Arithmetic().Value()});
+                left = Logical(u'(' + notText + match + u')');
             } else if (AcceptWord("BETWEEN")) {
                 const Expr low = Arithmetic();
                 ExpectWord("AND", catalogue::SyntaxInExpression);
                 const Expr high = Arithmetic();
-                left = {u'(' + Collated(left, low) + u' ' + notText + QStringLiteral("BETWEEN ") + low.sql
-                        + QStringLiteral(" AND ") + high.sql + u')'};
+                left = Logical(u'(' + Collated(left, low) + u' ' + notText + QStringLiteral("BETWEEN ") + low.Value()
+                               + QStringLiteral(" AND ") + high.Value() + u')');
             } else if (AcceptWord("IN")) {
                 ExpectSymbol("(", catalogue::SyntaxInExpression);
                 const QString list = Peek().IsWord("SELECT") ? SelectStatement(nullptr) : ExpressionList();
                 ExpectSymbol(")", catalogue::SyntaxInExpression);
-                left = {u'(' + Collated(left, {}) + u' ' + notText + QStringLiteral("IN (") + list
-                        + QStringLiteral("))")};
+                left = Logical(u'(' + Collated(left, {}) + u' ' + notText + QStringLiteral("IN (") + list
+                               + QStringLiteral("))"));
             } else {
                 return left;
             }
@@ -599,15 +672,15 @@ private:
                 return left;
             Take();
             const Expr right = Arithmetic(level + 1);
-            left = {op->function ? Call(op->function, {left.sql, right.sql})
-                                 : u'(' + left.sql + u' ' + QLatin1String(op->text) + u' ' + right.sql + u')'};
+            left = {op->function ? Call(op->function, {left.Value(), right.Value()})
+                                 : u'(' + left.Value() + u' ' + QLatin1String(op->text) + u' ' + right.Value() + u')'};
         }
     }
 
     Expr Negation()
     {
         if (AcceptSymbol("-"))
-            return {QStringLiteral("(- ") + Negation().sql + u')'};
+            return {QStringLiteral("(- ") + Negation().Value() + u')'};
         if (AcceptSymbol("+"))
             return Negation();
         return Power();
@@ -619,7 +692,7 @@ private:
         Expr left = Primary();
         while (AcceptSymbol("^")) {
             const Expr right = Peek().IsSymbol("-") || Peek().IsSymbol("+") ? Negation() : Primary();
-            left = {Call("jet_pow", {left.sql, right.sql})};
+            left = {Call("jet_pow", {left.Value(), right.Value()})};
         }
         return left;
     }
@@ -650,13 +723,13 @@ private:
                 }
                 const Expr inner = Expression();
                 ExpectSymbol(")", catalogue::SyntaxInExpression);
-                return {u'(' + inner.sql + u')', inner.isColumn};
+                return {u'(' + inner.sql + u')', inner.isColumn, inner.logical};
             }
             break;
         case Kind::Word:
-            if (AcceptWord("TRUE"))
+            if (AcceptWord("TRUE") || AcceptWord("YES") || AcceptWord("ON"))
                 return {QStringLiteral("-1")};
-            if (AcceptWord("FALSE"))
+            if (AcceptWord("FALSE") || AcceptWord("NO") || AcceptWord("OFF"))
                 return {QStringLiteral("0")};
             if (AcceptWord("NULL"))
                 return {QStringLiteral("NULL")};
@@ -664,7 +737,7 @@ private:
                 ExpectSymbol("(", catalogue::SyntaxInExpression);
                 const QString select = SelectStatement(nullptr);
                 ExpectSymbol(")", catalogue::SyntaxInExpression);
-                return {QStringLiteral("EXISTS (") + select + u')'};
+                return Logical(QStringLiteral("EXISTS (") + select + u')');
             }
             if (Peek(1).IsSymbol("("))
                 return FunctionCall();
@@ -688,6 +761,14 @@ private:
             parts.append(Take().text);
         }
         if (parts.size() == 1) {
+            // An earlier item's alias, named in a later item of the same list, stands for that item.
+            if (aliasesVisible_) {
+                const auto alias = std::find_if(selectAliases_.cbegin(), selectAliases_.cend(), [&](const SelectAlias& a) {
+                    return a.name.compare(parts.first(), Qt::CaseInsensitive) == 0;
+                });
+                if (alias != selectAliases_.cend())
+                    return {u'(' + alias->expression.sql + u')', false, alias->expression.logical};
+            }
             const QString placeholder = Placeholder(parts.first());
             if (!placeholder.isEmpty())
                 return {placeholder};
@@ -705,20 +786,24 @@ private:
         const QString name = Take().text;
         Take();  // (
         QStringList arguments;
+        QList<Expr> given;
         const bool star = AcceptSymbol("*");  // Count(*)
         if (star)
             arguments.append(QStringLiteral("*"));
         else if (!Peek().IsSymbol(")")) {
-            const QString distinct = AcceptWord("DISTINCT") ? QStringLiteral("DISTINCT ") : QString();
+            // The old engine has no Count(DISTINCT ...): a statement that counts distinct values elsewhere
+            // is refused as it refuses it, not answered in another way.
+            if (Peek().IsWord("DISTINCT"))
+                Raise(catalogue::MissingOperator, name + QStringLiteral("(DISTINCT ...)"));
             do {
-                arguments.append(Expression().sql);
+                given.append(Expression());
+                arguments.append(given.last().Value());
             } while (AcceptSymbol(","));
-            arguments.first().prepend(distinct);
         }
         ExpectSymbol(")", catalogue::SyntaxInExpression);
         if (name.compare(QLatin1String("IIf"), Qt::CaseInsensitive) == 0) {
             CheckArity(name, arguments, 3, 3);
-            return {QStringLiteral("(CASE WHEN %1 THEN %2 ELSE %3 END)").arg(arguments[0], arguments[1], arguments[2])};
+            return {QStringLiteral("(CASE WHEN %1 THEN %2 ELSE %3 END)").arg(given[0].sql, arguments[1], arguments[2])};
         }
         if (name.compare(QLatin1String("Nz"), Qt::CaseInsensitive) == 0) {
             CheckArity(name, arguments, 1, 2);
@@ -747,6 +832,8 @@ private:
     QStringList placeholders_;
     QStringList otherNames_;
     bool bareStar_ = false;  // the select list being translated has a bare *
+    bool aliasesVisible_ = false;  // a name may be one of selectAliases_
+    QList<SelectAlias> selectAliases_;  // the aliases of the select list being translated, so far
 };
 
 }  // namespace

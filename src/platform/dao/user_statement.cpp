@@ -12,6 +12,7 @@ namespace dao {
 Recordset Database::OpenUserStatement(const QString& jetSql) {
     if (!impl_) Raise(catalogue::ObjectInvalid);
     impl_->CheckOpen();
+    jet::RefuseActionStatement(jetSql);
     QString missingTable;
     const jet::Translation text = Translate(*impl_, jetSql, &missingTable);
     if (text.kind != jet::Translation::Kind::Select)

@@ -1,9 +1,11 @@
 #include "platform/dao/user_statement_guard.h"
 
 #include "platform/dao/error.h"
+#include "platform/dao/jet_tokenizer.h"
 #include "platform/dao/sqlite_errors.h"
 
 #include <QByteArray>
+#include <QStringList>
 
 #include <sqlite3.h>
 
@@ -56,12 +58,28 @@ struct Prepared {
     if (authorizer.Denied())
         Raise(catalogue::OnlyReading);
     const QString message = QString::fromUtf8(sqlite3_errmsg(db));
-    if (message.startsWith(QLatin1String("no such table")))
+    // A missing table is reported by name, and a name that is no column is a parameter without a value.
+    if (message.startsWith(QLatin1String("no such table")) || message.startsWith(QLatin1String("no such column")))
         ThrowSqliteError(db, rc);
     Raise(catalogue::SyntaxInQuery, message);
 }
 
 }  // namespace
+
+void RefuseActionStatement(const QString& jetSql)
+{
+    static const QStringList actions{"INSERT", "UPDATE", "DELETE", "CREATE", "DROP", "ALTER"};
+    const QList<Token> tokens = Tokenize(jetSql);
+    qsizetype first = 0;
+    if (tokens.first().IsWord("PARAMETERS")) {
+        while (first < tokens.size() - 1 && !tokens[first].IsSymbol(";"))
+            ++first;
+        ++first;
+    }
+    const Token& verb = tokens[std::min(first, tokens.size() - 1)];
+    if (verb.kind == Token::Kind::Word && actions.contains(verb.text.toUpper()))
+        Raise(catalogue::OnlyReading);
+}
 
 void CheckUserStatement(sqlite3* db, const QString& sqliteSql)
 {

@@ -13,4 +13,9 @@ namespace dao::jet {
 // the other kinds leave their sql empty, which is refused here.
 void CheckUserStatement(sqlite3* db, const QString& sqliteSql);
 
+// Throws OnlyReading for an action statement (INSERT, UPDATE, DELETE, or a table definition), whatever its form,
+// before the translator reads it: a form it does not read (UPDATE t1, t2 SET ..., DELETE t.*, u.* FROM ...) is
+// refused as the write it is, never with a syntax error that suggests it could be mended.
+void RefuseActionStatement(const QString& jetSql);
+
 }  // namespace dao::jet

@@ -144,6 +144,7 @@ void Workspace::CompactDatabase(const QString& source, const QString& destinatio
     int rc = sqlite3_open_v2(QFile::encodeName(from).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
     if (rc == SQLITE_OK) {
         try {
+            RefuseQuotedTextFallback(db);
             RegisterTextCollation(db);   // the indexes are rebuilt in the text order
         } catch (...) {
             // Neither the copy's connection nor its empty file may outlive a failed compaction.

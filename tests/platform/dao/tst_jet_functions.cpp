@@ -37,7 +37,7 @@ void TestJetFunctions::userStatements_data()
         << "SELECT [SURNAME] & ', ' & [INITIALS], NULL & 'A', 1 & 2 FROM [SUBSCRIBER TABLE] WHERE "
            "[SUBSCRIBER ID] = 'S001'"
         << "Smith, J|A|12";
-    QTest::newRow("& of two Nulls is Null") << "SELECT NULL & NULL IS NULL" << "1";
+    QTest::newRow("& of two Nulls is Null") << "SELECT NULL & NULL IS NULL" << "-1";
     QTest::newRow("& binds looser than +") << "SELECT 1 + 2 & 3" << "33";
     QTest::newRow("+ joins texts, adds numbers") << "SELECT 'A' + 'B', 1 + 2, '1' + 2, 'A' + NULL" << "AB|3|3.0|";
     QTest::newRow("arithmetic as the runtime") << "SELECT 7 / 2, 7 \\ 2, 7 MOD 3, 5.5 MOD 2, 2 ^ 10, -2 ^ 2"
@@ -92,7 +92,7 @@ void TestJetFunctions::userStatements_data()
     QTest::newRow("Date, Now, DateValue")
         << "SELECT DATE() <= NOW() AND NOW() < DATE() + 1, DATEVALUE('31/12/2026 10:00'), "
            "DATEVALUE(#12/31/2026 10:00#)"
-        << "1|46387.0|46387.0";
+        << "-1|46387.0|46387.0";
     QTest::newRow("DateAdd, DateDiff")
         << "SELECT DATEADD('M', 1, #01/31/2026#), DATEDIFF('D', #12/01/2025#, [DATE DUE]) FROM [BOOKS BORROWED TABLE] "
            "WHERE [BOOK NUMBER] = 4"
@@ -102,7 +102,7 @@ void TestJetFunctions::userStatements_data()
            "BORROWED TABLE] WHERE [BOOK NUMBER] = 4"
         << "31/12/2026|1,234.50|";
     QTest::newRow("Null in, Null out") << "SELECT LEFT(NULL, 1) IS NULL, YEAR(NULL) IS NULL, LEN(NULL) IS NULL"
-                                       << "1|1|1";
+                                       << "-1|-1|-1";
 }
 
 void TestJetFunctions::userStatements()

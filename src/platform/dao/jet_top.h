@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// TOP n and TOP n PERCENT as the old engine reads them: with an ORDER BY, the rows tied with the last one kept are
+// kept too; PERCENT keeps that share of the rows, rounded up.
+namespace dao::jet {
+
+struct TopClause {
+    QString count;  // the number as written; empty when the SELECT has no TOP
+    bool percent = false;
+
+    bool Present() const { return !count.isEmpty(); }
+};
+
+// One SELECT without its ORDER BY, in three pieces: "SELECT [DISTINCT] ", the items, and " FROM ... HAVING ...".
+struct SelectParts {
+    QString head;
+    QString items;
+    QString rest;
+
+    QString Text() const { return head + items + rest; }
+};
+
+struct OrderKey {
+    QString sql;  // the key's expression, collated as it sorts
+    bool descending = false;
+};
+
+// The SELECT with its ORDER BY keys and TOP clause as SQLite text. Tied rows and shares are counted by a subquery
+// of the same SELECT in SQLite's LIMIT, so the statement stays one SELECT whose columns are the items.
+QString SelectWithTop(const SelectParts& select, const QList<OrderKey>& keys, const TopClause& top);
+
+}  // namespace dao::jet

@@ -1,0 +1,197 @@
+// The old engine's dialect as users write it in the report writer and the SQL console: each statement on a small
+// library of our own, with the rows worked out by hand, and the statements refused with the old engine's numbers.
+#include "dao_test_helpers.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace dao;
+using dao::testing::ErrorOf;
+
+namespace {
+
+// Customers: ALFKI (Germany), BONAP (France), CACTU (Argentina, no orders).
+// Products: price 22 (4), then 19 twice (2 and 5, tied for second), 18 (1), 10 (3), and 6 without a price;
+// 2 and 4 are discontinued.
+// Orders: 10248 ALFKI 1 Mar 2026 shipped 5 Mar, freight 32.5, product 1
+//         10249 ALFKI 2 Mar 2026 not shipped, freight 11, product 2
+//         10250 BONAP 10 Mar 2026 shipped 12 Mar, freight 65.75, product 4
+//         10251 BONAP 10 Mar 2026 shipped 20 Mar, freight 41.25, product 2
+const char* const kFixture[] = {
+    "INSERT INTO Customers VALUES ('ALFKI', 'Alfreds', 'Germany')",
+    "INSERT INTO Customers VALUES ('BONAP', 'Bon app', 'France')",
+    "INSERT INTO Customers VALUES ('CACTU', 'Cactus', 'Argentina')",
+    "INSERT INTO Products VALUES (1, 'Chai', 18, False)",
+    "INSERT INTO Products VALUES (2, 'Chang', 19, True)",
+    "INSERT INTO Products VALUES (3, 'Aniseed', 10, False)",
+    "INSERT INTO Products VALUES (4, 'Cajun', 22, True)",
+    "INSERT INTO Products VALUES (5, 'Gumbo', 19, False)",
+    "INSERT INTO Products VALUES (6, 'Mystery', Null, False)",
+    "INSERT INTO Orders VALUES (10248, 'ALFKI', #3/1/2026#, #3/5/2026#, 32.5, 1)",
+    "INSERT INTO Orders VALUES (10249, 'ALFKI', #3/2/2026#, Null, 11, 2)",
+    "INSERT INTO Orders VALUES (10250, 'BONAP', #3/10/2026#, #3/12/2026#, 65.75, 4)",
+    "INSERT INTO Orders VALUES (10251, 'BONAP', #3/10/2026#, #3/20/2026#, 41.25, 2)",
+};
+
+void CreateTable(Database& db, const QString& name, const QList<std::pair<const char*, int>>& fields) {
+    TableDef td = db.CreateTableDef(name);
+    for (const auto& [field, type] : fields)
+        td.Fields().Append(td.CreateField(QString::fromLatin1(field), type, type == dbText ? 40 : 0));
+    db.TableDefs().Append(td);
+}
+
+// A value as the test's tables write it: dates as dd/mm/yyyy, Null as the empty text.
+QString Shown(const Field& field) {
+    const QVariant value = field.Value();
+    if (value.isNull()) return {};
+    if (field.Type() == dbDate) return value.toDateTime().toString(QStringLiteral("dd/MM/yyyy"));
+    if (value.typeId() == QMetaType::Bool) return value.toBool() ? QStringLiteral("-1") : QStringLiteral("0");
+    return value.toString();
+}
+
+// The rows as "a|b;c|d".
+QString Rows(Recordset rs) {
+    QStringList rows;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        QStringList values;
+        for (int i = 0; i < rs.FieldCount(); ++i) values << Shown(rs.Fields(i));
+        rows << values.join(u'|');
+    }
+    return rows.join(u';');
+}
+
+}  // namespace
+
+class TestDaoUserDialect : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir dir_;
+    Workspace workspace_;
+    Database db_;
+
+private slots:
+    void initTestCase() {
+        QVERIFY(dir_.isValid());
+        db_ = workspace_.CreateDatabase(dir_.filePath(QStringLiteral("Orders.mdb")));
+        CreateTable(db_, QStringLiteral("Customers"), {{"CustomerID", dbText}, {"CompanyName", dbText}, {"Country", dbText}});
+        CreateTable(db_, QStringLiteral("Products"),
+                    {{"ProductID", dbLong}, {"ProductName", dbText}, {"UnitPrice", dbDouble}, {"Discontinued", dbBoolean}});
+        CreateTable(db_, QStringLiteral("Orders"),
+                    {{"OrderID", dbLong}, {"CustomerID", dbText}, {"OrderDate", dbDate}, {"ShippedDate", dbDate},
+                     {"Freight", dbDouble}, {"ProductID", dbLong}});
+        for (const char* statement : kFixture) db_.Execute(QString::fromLatin1(statement));
+    }
+
+    void statements_data() {
+        QTest::addColumn<QString>("jet");
+        QTest::addColumn<QString>("rows");
+        // Names
+        QTest::newRow("an earlier item's alias") << "SELECT OrderID, Freight AS F, [F]*2 AS G FROM Orders WHERE OrderID = 10248"
+                                                 << "10248|32.5|65";
+        QTest::newRow("an alias of an alias") << "SELECT Freight AS F, [F] + 1 AS G, G * 2 AS H FROM Orders WHERE OrderID = 10249"
+                                              << "11|12|24";
+        QTest::newRow("an alias in brackets beginning with a digit")
+            << "SELECT Count(*) AS [1st count] FROM Orders" << "4";
+        // Yes/No
+        QTest::newRow("Yes") << "SELECT ProductID FROM Products WHERE Discontinued = Yes" << "2;4";
+        QTest::newRow("No") << "SELECT ProductID FROM Products WHERE Discontinued = No" << "1;3;5;6";
+        QTest::newRow("On and Off") << "SELECT ProductID FROM Products WHERE Discontinued = On OR ProductID = Off" << "2;4";
+        QTest::newRow("True and False as values") << "SELECT True, False, Yes + No FROM Products WHERE ProductID = 1"
+                                                  << "-1|0|-1";
+        QTest::newRow("a comparison as a value")
+            << "SELECT ProductID, UnitPrice > 18 AS Dear FROM Products" << "1|0;2|-1;3|0;4|-1;5|-1;6|";
+        QTest::newRow("truth values in arithmetic and sums")
+            << "SELECT Sum(UnitPrice >= 19), (1 = 1) * 5, Not (1 = 2) FROM Products" << "-3|-5|-1";
+        QTest::newRow("a comparison with a Yes/No field")
+            << "SELECT ProductID FROM Products WHERE (UnitPrice > 18) = Discontinued" << "1;2;3;4";
+        // TOP
+        QTest::newRow("TOP keeps the rows tied with the last")
+            << "SELECT TOP 2 UnitPrice FROM Products ORDER BY UnitPrice DESC" << "22;19;19";
+        QTest::newRow("TOP without a tie") << "SELECT TOP 2 ProductID FROM Products ORDER BY UnitPrice DESC, ProductID"
+                                           << "4;2";
+        QTest::newRow("TOP of equal texts") << "SELECT TOP 1 CustomerID FROM Orders ORDER BY CustomerID DESC"
+                                            << "BONAP;BONAP";
+        QTest::newRow("TOP of distinct rows") << "SELECT DISTINCT TOP 1 CustomerID FROM Orders ORDER BY CustomerID DESC"
+                                              << "BONAP";
+        QTest::newRow("TOP without ORDER BY") << "SELECT TOP 2 ProductID FROM Products" << "1;2";
+        QTest::newRow("TOP PERCENT rounds up") << "SELECT TOP 40 PERCENT ProductID FROM Products ORDER BY ProductID"
+                                               << "1;2;3";
+        QTest::newRow("TOP PERCENT with a tie")
+            << "SELECT TOP 20 PERCENT UnitPrice FROM Products ORDER BY UnitPrice DESC" << "22;19;19";
+        QTest::newRow("TOP PERCENT without ORDER BY") << "SELECT TOP 50 PERCENT ProductID FROM Products" << "1;2;3";
+        QTest::newRow("TOP of groups")
+            << "SELECT TOP 1 CustomerID, Sum(Freight) AS Total FROM Orders GROUP BY CustomerID ORDER BY Sum(Freight) DESC"
+            << "BONAP|107";
+        QTest::newRow("TOP ordered by an alias")
+            << "SELECT TOP 1 CustomerID, Sum(Freight) AS Total FROM Orders GROUP BY CustomerID ORDER BY Total"
+            << "ALFKI|43.5";
+        QTest::newRow("TOP inside a union keeps rows of its own SELECT")
+            << "SELECT TOP 1 CustomerID FROM Customers WHERE Country <> 'Germany' UNION "
+               "SELECT CustomerID FROM Orders WHERE Freight < 20 ORDER BY CustomerID"
+            << "ALFKI;BONAP";
+        // Numbers standing alone
+        QTest::newRow("ORDER BY a number orders nothing")
+            << "SELECT ProductID, ProductName FROM Products ORDER BY 2"
+            << "1|Chai;2|Chang;3|Aniseed;4|Cajun;5|Gumbo;6|Mystery";
+        QTest::newRow("ORDER BY a number among keys")
+            << "SELECT ProductID FROM Products WHERE UnitPrice > 15 ORDER BY 2 DESC, UnitPrice, 1, ProductID DESC"
+            << "1;5;2;4";
+        QTest::newRow("GROUP BY a number groups nothing") << "SELECT Count(*) AS N FROM Orders GROUP BY 1" << "4";
+        // Forms
+        QTest::newRow("a semicolon at the end of a subquery")
+            << "SELECT ProductID FROM Products WHERE ProductID IN (SELECT ProductID FROM Orders;);" << "1;2;4";
+        QTest::newRow("ORDER BY after a union orders the whole")
+            << "SELECT CustomerID AS ID FROM Customers WHERE Country = 'Argentina' UNION SELECT CustomerID FROM Orders "
+               "ORDER BY ID DESC"
+            << "CACTU;BONAP;ALFKI";
+    }
+    void statements() {
+        QFETCH(QString, jet);
+        QFETCH(QString, rows);
+        QCOMPARE(Rows(db_.OpenUserStatement(jet)), rows);
+    }
+
+    void refused_data() {
+        QTest::addColumn<QString>("jet");
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("a bracketed name that is no field")
+            << "SELECT OrderID, [NoSuchColumn] FROM Orders" << 3061 << "Too few parameters. Expected 1.";
+        QTest::newRow("a bare name that is no field")
+            << "SELECT OrderID FROM Orders WHERE Shipper = 1" << 3061 << "Too few parameters. Expected 1.";
+        QTest::newRow("Count(DISTINCT ...)")
+            << "SELECT Count(DISTINCT CustomerID) FROM Orders" << 3075
+            << "Syntax error (missing operator) in query expression 'Count(DISTINCT ...)'.";
+        const QString onlyReading = QStringLiteral("Only a query that reads data can be run here.");
+        QTest::newRow("update of two tables") << "UPDATE Orders, Customers SET Freight = 0" << 3219 << onlyReading;
+        QTest::newRow("update of a join")
+            << "UPDATE Orders INNER JOIN Products ON Orders.ProductID = Products.ProductID SET Freight = 0" << 3219
+            << onlyReading;
+        QTest::newRow("delete of several tables' rows")
+            << "DELETE Orders.*, Customers.* FROM Orders, Customers" << 3219 << onlyReading;
+        QTest::newRow("delete with a join")
+            << "DELETE DISTINCTROW Orders.* FROM Orders INNER JOIN Customers ON Orders.CustomerID = Customers.CustomerID"
+            << 3219 << onlyReading;
+        QTest::newRow("insert of a select") << "INSERT INTO Orders SELECT * FROM Orders" << 3219 << onlyReading;
+        QTest::newRow("insert after parameters") << "PARAMETERS [n] Long; INSERT INTO Products (ProductID) VALUES ([n])"
+                                                 << 3219 << onlyReading;
+        QTest::newRow("a table dropped") << "DROP TABLE Orders" << 3219 << onlyReading;
+    }
+    void refused() {
+        QFETCH(QString, jet);
+        QFETCH(int, error);
+        QFETCH(QString, description);
+        try {
+            db_.OpenUserStatement(jet);
+            QFAIL("accepted");
+        } catch (const Error& e) {
+            QCOMPARE(e.Number(), error);
+            QCOMPARE(e.Description(), description);
+        }
+        QCOMPARE(Rows(db_.OpenUserStatement(QStringLiteral("SELECT Count(*) FROM Orders"))), QStringLiteral("4"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestDaoUserDialect)
+#include "tst_dao_user_dialect.moc"
