@@ -1,6 +1,8 @@
 #include "platform/dao/jet_functions.h"
 
 #include "platform/dao/error.h"
+#include "platform/dao/jet_first_last.h"
+#include "platform/dao/jet_function_arguments.h"
 #include "platform/dao/jet_like.h"
 #include "platform/vb/date_functions.h"
 #include "platform/vb/date_serial.h"
@@ -9,11 +11,9 @@
 #include "platform/vb/runtime_error.h"
 #include "platform/vb/string_functions.h"
 
-#include <QDateTime>
-#include <QVariant>
-
 #include <sqlite3.h>
 
+#include <array>
 #include <cmath>
 
 namespace dao::jet {
@@ -22,100 +22,83 @@ namespace {
 
 vb::RuntimeError DivisionByZeroError() { return vb::RuntimeError(11, QStringLiteral("Division by zero")); }
 
-// A number as the runtime writes it into text: up to 15 significant digits, "E" before an exponent.
+}  // namespace
+
 QString NumberText(double value)
 {
     return QString::number(value, 'g', 15).replace(u'e', u'E');
 }
 
-// The arguments of one call, read with the runtime's conversions.
-class Arguments {
-public:
-    Arguments(int count, sqlite3_value** values) : count_(count), values_(values) {}
+bool Arguments::IsNull(int i) const { return sqlite3_value_type(values_[i]) == SQLITE_NULL; }
 
-    int Count() const { return count_; }
-    bool IsNull(int i) const { return sqlite3_value_type(values_[i]) == SQLITE_NULL; }
-    bool AnyNull() const
-    {
-        for (int i = 0; i < count_; ++i) {
-            if (IsNull(i))
-                return true;
-        }
-        return false;
+bool Arguments::AnyNull() const
+{
+    for (int i = 0; i < count_; ++i) {
+        if (IsNull(i))
+            return true;
     }
-    bool IsText(int i) const { return sqlite3_value_type(values_[i]) == SQLITE_TEXT; }
-    bool IsInteger(int i) const { return sqlite3_value_type(values_[i]) == SQLITE_INTEGER; }
-    qint64 Integer(int i) const { return sqlite3_value_int64(values_[i]); }
+    return false;
+}
 
-    QString Text(int i) const
-    {
-        switch (sqlite3_value_type(values_[i])) {
-        case SQLITE_NULL:
-            return {};
-        case SQLITE_INTEGER:
-            return QString::number(sqlite3_value_int64(values_[i]));
-        case SQLITE_FLOAT:
-            return NumberText(sqlite3_value_double(values_[i]));
-        default:
-            return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(values_[i])),
-                                     sqlite3_value_bytes(values_[i]));
-        }
+bool Arguments::IsText(int i) const { return sqlite3_value_type(values_[i]) == SQLITE_TEXT; }
+bool Arguments::IsInteger(int i) const { return sqlite3_value_type(values_[i]) == SQLITE_INTEGER; }
+qint64 Arguments::Integer(int i) const { return sqlite3_value_int64(values_[i]); }
+
+QString Arguments::Text(int i) const
+{
+    switch (sqlite3_value_type(values_[i])) {
+    case SQLITE_NULL:
+        return {};
+    case SQLITE_INTEGER:
+        return QString::number(sqlite3_value_int64(values_[i]));
+    case SQLITE_FLOAT:
+        return NumberText(sqlite3_value_double(values_[i]));
+    default:
+        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_value_text(values_[i])),
+                                 sqlite3_value_bytes(values_[i]));
     }
+}
 
-    // Numeric texts convert; other texts are a type mismatch.
-    double Number(int i) const
-    {
-        switch (sqlite3_value_type(values_[i])) {
-        case SQLITE_INTEGER:
-        case SQLITE_FLOAT:
-            return sqlite3_value_double(values_[i]);
-        default: {
-            double value = 0;
-            if (!vb::ParseNumericText(Text(i), &value))
-                throw vb::TypeMismatchError();
-            return value;
-        }
-        }
-    }
-
-    int Whole(int i) const { return vb::CLng(Number(i)); }
-
-    QVariant Variant(int i) const
-    {
-        switch (sqlite3_value_type(values_[i])) {
-        case SQLITE_NULL:
-            return {};
-        case SQLITE_INTEGER:
-            return Integer(i);
-        case SQLITE_FLOAT:
-            return sqlite3_value_double(values_[i]);
-        default:
-            return Text(i);
-        }
-    }
-
-    // Numbers as date serials, texts as the runtime reads dates (day first).
-    QDateTime DateTime(int i) const
-    {
-        const QDateTime value = vb::CDate(Variant(i));
-        if (!value.isValid())
-            throw vb::InvalidProcedureCallError();
+double Arguments::Number(int i) const
+{
+    switch (sqlite3_value_type(values_[i])) {
+    case SQLITE_INTEGER:
+    case SQLITE_FLOAT:
+        return sqlite3_value_double(values_[i]);
+    default: {
+        double value = 0;
+        if (!vb::ParseNumericText(Text(i), &value))
+            throw vb::TypeMismatchError();
         return value;
     }
+    }
+}
 
-private:
-    int count_;
-    sqlite3_value** values_;
-};
+int Arguments::Whole(int i) const { return vb::CLng(Number(i)); }
 
-using Implementation = QVariant (*)(const Arguments&);
+QVariant Arguments::Variant(int i) const
+{
+    switch (sqlite3_value_type(values_[i])) {
+    case SQLITE_NULL:
+        return {};
+    case SQLITE_INTEGER:
+        return Integer(i);
+    case SQLITE_FLOAT:
+        return sqlite3_value_double(values_[i]);
+    default:
+        return Text(i);
+    }
+}
 
-struct Registration {
-    JetFunction function;
-    Implementation implementation;
-    bool nullGivesNull = true;  // any Null argument makes the result Null without a call
-    bool deterministic = true;
-};
+QDateTime Arguments::DateTime(int i) const
+{
+    const QDateTime value = vb::CDate(Variant(i));
+    if (!value.isValid())
+        throw vb::InvalidProcedureCallError();
+    return value;
+}
+
+namespace {
 
 QVariant Concatenate(const Arguments& a)
 {
@@ -200,7 +183,7 @@ QVariant Middle(const Arguments& a)
     return vb::Mid(a.Text(0), a.Whole(1), a.Whole(2));
 }
 
-const Registration kFunctions[] = {
+const Registration kCore[] = {
     // The operators' helpers: no Jet name.
     {{"", "jet_like", 2, 2}, Like},
     {{"", "jet_concat", 2, 2}, Concatenate, false},
@@ -221,10 +204,6 @@ const Registration kFunctions[] = {
     {{"RTrim", "jet_rtrim", 1, 1}, [](const Arguments& a) -> QVariant { return vb::RTrim(a.Text(0)); }},
     {{"InStr", "jet_instr", 2, 4}, InString},
     {{"Val", "jet_val", 1, 1}, [](const Arguments& a) -> QVariant { return vb::Val(a.Text(0)); }},
-    // Dates are serials here, and the runtime formats a number under a date pattern as a date.
-    {{"Format", "jet_format", 1, 2},
-     [](const Arguments& a) -> QVariant { return vb::Format(a.Variant(0), a.Count() > 1 ? a.Text(1) : QString()); },
-     false},
     // Dates, as serials
     {{"Date", "jet_date", 0, 0}, [](const Arguments&) -> QVariant { return vb::ToSerial(vb::Date()); }, true, false},
     {{"Now", "jet_now", 0, 0}, [](const Arguments&) -> QVariant { return vb::ToSerial(vb::Now()); }, true, false},
@@ -276,28 +255,53 @@ void Dispatch(sqlite3_context* context, int count, sqlite3_value** values)
     }
 }
 
+// Every function's table, made at first use so that no table is read before it is made.
+const std::array<std::span<const Registration>, 4>& Tables()
+{
+    static const std::array<std::span<const Registration>, 4> tables{CoreFunctions(), ConversionFunctions(),
+                                                                     DatePartFunctions(), TextFunctions()};
+    return tables;
+}
+
 }  // namespace
+
+std::span<const Registration> CoreFunctions() { return kCore; }
 
 const JetFunction* FindFunction(const QString& jetName)
 {
-    for (const Registration& registration : kFunctions) {
-        if (registration.function.jetName[0] != '\0'
-            && jetName.compare(QLatin1String(registration.function.jetName), Qt::CaseInsensitive) == 0)
-            return &registration.function;
+    // Left$, Mid$, Format$, ... are the functions without the $.
+    const QString name = jetName.endsWith(u'$') ? jetName.chopped(1) : jetName;
+    const auto named = [&](const JetFunction& function) {
+        return function.jetName[0] != '\0' && name.compare(QLatin1String(function.jetName), Qt::CaseInsensitive) == 0;
+    };
+    for (const std::span<const Registration>& table : Tables()) {
+        for (const Registration& registration : table) {
+            if (named(registration.function))
+                return &registration.function;
+        }
+    }
+    for (const JetFunction& aggregate : FirstAndLast()) {
+        if (named(aggregate))
+            return &aggregate;
     }
     return nullptr;
 }
 
 void RegisterFunctions(sqlite3* db)
 {
-    for (const Registration& registration : kFunctions) {
-        const int flags = SQLITE_UTF8 | SQLITE_INNOCUOUS | (registration.deterministic ? SQLITE_DETERMINISTIC : 0);
-        for (int count = registration.function.minArguments; count <= registration.function.maxArguments; ++count) {
-            const int rc = sqlite3_create_function_v2(db, registration.function.sqliteName, count, flags,
-                                                      const_cast<Registration*>(&registration), Dispatch, nullptr,
-                                                      nullptr, nullptr);
-            if (rc != SQLITE_OK)
-                dao::Raise(dao::catalogue::EngineMessage, QString::fromUtf8(sqlite3_errmsg(db)));
+    RegisterFirstAndLast(db);
+    for (const std::span<const Registration>& table : Tables()) {
+        for (const Registration& registration : table) {
+            const int flags =
+                SQLITE_UTF8 | SQLITE_INNOCUOUS | (registration.deterministic ? SQLITE_DETERMINISTIC : 0);
+            for (int count = registration.function.minArguments; count <= registration.function.maxArguments;
+                 ++count) {
+                const int rc = sqlite3_create_function_v2(db, registration.function.sqliteName, count, flags,
+                                                          const_cast<Registration*>(&registration), Dispatch, nullptr,
+                                                          nullptr, nullptr);
+                if (rc != SQLITE_OK)
+                    dao::Raise(dao::catalogue::EngineMessage, QString::fromUtf8(sqlite3_errmsg(db)));
+            }
         }
     }
 }

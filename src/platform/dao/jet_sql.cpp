@@ -291,9 +291,12 @@ private:
         ExpectWord("SELECT", catalogue::SyntaxInExpression);
         SelectCoreText core;
         core.parts.head = QStringLiteral("SELECT ");
+        bool distinctRow = false;
         if (AcceptWord("DISTINCT"))
             core.parts.head += QStringLiteral("DISTINCT ");
-        else if (!AcceptWord("DISTINCTROW"))  // over one table, DISTINCTROW keeps every row
+        else if (AcceptWord("DISTINCTROW"))  // over one table, DISTINCTROW keeps every row
+            distinctRow = true;
+        else
             AcceptWord("ALL");
         if (AcceptWord("TOP")) {
             if (Peek().kind != Kind::Number || Peek().text.contains(u'.') || Peek().text.toLongLong() <= 0)
@@ -326,8 +329,13 @@ private:
         if (AcceptWord("FROM")) {
             const bool outerStar = bareStar_;
             bareStar_ = columns.contains(QStringLiteral("*"));
+            const ScopedValue<int> sources(sourceCount_, 0);
             sql += QStringLiteral(" FROM ") + FromList();
             bareStar_ = outerStar;
+            // Over a join, DISTINCTROW keeps one row per distinct set of the rows of the tables whose fields are
+            // shown, which this translation cannot tell apart: refused rather than answered with every row.
+            if (distinctRow && sourceCount_ > 1)
+                Raise(catalogue::DistinctRowOverJoin);
         }
         if (AcceptWord("WHERE"))
             sql += QStringLiteral(" WHERE ") + Expression().sql;
@@ -499,6 +507,7 @@ private:
 
     QString SourcePrimary()
     {
+        ++sourceCount_;
         if (AcceptSymbol("(")) {
             QString sql;
             if (Peek().IsWord("SELECT")) {
@@ -805,6 +814,23 @@ private:
             CheckArity(name, arguments, 3, 3);
             return {QStringLiteral("(CASE WHEN %1 THEN %2 ELSE %3 END)").arg(given[0].sql, arguments[1], arguments[2])};
         }
+        if (name.compare(QLatin1String("Switch"), Qt::CaseInsensitive) == 0) {
+            if (arguments.size() < 2 || arguments.size() % 2 != 0)
+                Raise(catalogue::WrongArgumentCount, name);
+            QString cases;
+            for (qsizetype i = 0; i < arguments.size(); i += 2)
+                cases += QStringLiteral(" WHEN %1 THEN %2").arg(given[i].sql, arguments[i + 1]);
+            return {QStringLiteral("(CASE") + cases + QStringLiteral(" END)")};
+        }
+        if (name.compare(QLatin1String("Choose"), Qt::CaseInsensitive) == 0) {
+            if (arguments.size() < 2)
+                Raise(catalogue::WrongArgumentCount, name);
+            // The index drops its fraction; an index out of range gives Null.
+            QString cases;
+            for (qsizetype i = 1; i < arguments.size(); ++i)
+                cases += QStringLiteral(" WHEN %1 THEN %2").arg(i).arg(arguments[i]);
+            return {QStringLiteral("(CASE ") + Call("jet_fix", {arguments[0]}) + cases + QStringLiteral(" END)")};
+        }
         if (name.compare(QLatin1String("Nz"), Qt::CaseInsensitive) == 0) {
             CheckArity(name, arguments, 1, 2);
             return {Call("coalesce", {arguments[0], arguments.value(1, QStringLiteral("''"))})};
@@ -832,6 +858,7 @@ private:
     QStringList placeholders_;
     QStringList otherNames_;
     bool bareStar_ = false;  // the select list being translated has a bare *
+    int sourceCount_ = 0;  // the sources (tables, subqueries) of the FROM clause being translated
     bool aliasesVisible_ = false;  // a name may be one of selectAliases_
     QList<SelectAlias> selectAliases_;  // the aliases of the select list being translated, so far
 };

@@ -53,6 +53,8 @@ private:
         if (IsWordStart(c)) {
             while (at_ < s_.size() && IsWordPart(s_[at_]))
                 ++at_;
+            if (at_ < s_.size() && s_[at_] == u'$')  // Left$, Format$, ...
+                ++at_;
             return Token{Token::Kind::Word, s_.mid(start, at_ - start), start};
         }
         for (const char* pair : {"<=", ">=", "<>"}) {

@@ -70,6 +70,60 @@ private:
     Workspace workspace_;
     Database db_;
 
+    // The functions users call, on the same fixture.
+    static void AddFunctionRows() {
+        QTest::newRow("conversions")
+            << "SELECT CLng(2.5), CLng(3.5), CInt('12'), CDbl('1.5'), CSng(1.1), CStr(12), CBool(5), CBool('False'), "
+               "CCur(1.23456), Format(CDate('1/3/2026'), 'dd mmm yyyy') FROM Products WHERE ProductID = 1"
+            << "2|4|12|1.5|1.1|12|-1|0|1.2346|01 Mar 2026";
+        QTest::newRow("numbers") << "SELECT Fix(-2.7), Int(-2.7), Fix(2.7), Int(2.7), Round(2.5), Round(3.5), "
+                                    "Round(1.235, 2), Round(-2.5), Round(2.675, 2), Sgn(-3), Sgn(0), Abs(-4)"
+                                 << "-2|-3|2|2|2|4|1.24|-2|2.68|-1|0|4";
+        // 1 March 2026 is a Sunday, in the tenth week of a year whose 1 January is a Thursday.
+        QTest::newRow("DatePart") << "SELECT DatePart('yyyy', OrderDate), DatePart('q', OrderDate), DatePart('m', OrderDate), "
+                                     "DatePart('y', OrderDate), DatePart('w', OrderDate), DatePart('w', OrderDate, 2), "
+                                     "DatePart('ww', OrderDate), DatePart('ww', OrderDate, 2, 2) FROM Orders WHERE OrderID = 10248"
+                                  << "2026|1|3|60|1|7|10|9";
+        QTest::newRow("day and month names, times")
+            << "SELECT Weekday(OrderDate), Weekday(OrderDate, 2), WeekdayName(1), WeekdayName(1, True, 2), MonthName(3), "
+               "MonthName(12, True), Hour(#3/1/2026 14:05:09#), Minute(#3/1/2026 14:05:09#), Second(#3/1/2026 14:05:09#), "
+               "Format(TimeValue('14:30'), 'hh:nn'), Date() <= Now(), Time() < 1 FROM Orders WHERE OrderID = 10248"
+            << "1|7|Sunday|Mon|March|Dec|14|5|9|14:30|-1|-1";
+        QTest::newRow("DateSerial carries months and days")
+            << "SELECT Format(DateSerial(2026, 14, 0), 'dd/mm/yyyy'), Format(DateSerial(26, 3, 1) - 1, 'dd/mm/yyyy')"
+            << "31/01/2027|28/02/2026";
+        QTest::newRow("formats") << "SELECT FormatDateTime(OrderDate, 1), FormatDateTime(OrderDate, 2), "
+                                    "FormatNumber(1234.5), FormatNumber(-0.5, 1, 0), FormatCurrency(-1234.5), "
+                                    "FormatPercent(0.125), FormatPercent(0.125, 0) FROM Orders WHERE OrderID = 10248"
+                                 << "Sunday 1 March 2026|01/03/2026|1,234.50|-.5|($1,234.50)|12.50%|13%";
+        QTest::newRow("Format with the week's first day")
+            << "SELECT Format(OrderDate, 'dddd d mmmm yyyy'), Format(OrderDate, 'w ww', 2), Format(OrderDate, 'w \\w', 1, 1) "
+               "FROM Orders WHERE OrderID = 10248"
+            << "Sunday 1 March 2026|7 9|1 w";
+        QTest::newRow("Switch") << "SELECT ProductID, Switch(UnitPrice > 20, 'dear', UnitPrice > 15, 'fair', True, 'cheap') "
+                                   "FROM Products"
+                                << "1|fair;2|fair;3|cheap;4|dear;5|fair;6|cheap";
+        QTest::newRow("Choose") << "SELECT ProductID, Choose(ProductID, 'a', 'b', 'c') FROM Products"
+                                << "1|a;2|b;3|c;4|;5|;6|";
+        QTest::newRow("IsNull, IsNumeric, IsDate, Nz")
+            << "SELECT IsNull(UnitPrice), IsNumeric(UnitPrice), IsNumeric('12a'), IsNumeric('1,200.5'), "
+               "IsDate('1/3/2026'), IsDate('31/2/2026'), Len(Nz(UnitPrice)), Nz(UnitPrice, 0) FROM Products "
+               "WHERE ProductID = 6"
+            << "-1|0|0|-1|-1|0|0|0";
+        QTest::newRow("the $ forms")
+            << "SELECT Left$(ProductName, 2), Mid$(ProductName, 2, 2), Right$(ProductName, 2), Chr$(65), Trim$('  x '), "
+               "UCase$(ProductName), LCase$(ProductName), Format$(UnitPrice, '0.00'), Len(Space$(2)), String$(3, '*') "
+               "FROM Products WHERE ProductID = 1"
+            << "Ch|ha|ai|A|x|CHAI|chai|18.00|2|***";
+        QTest::newRow("texts") << "SELECT StrComp('abc', 'ABC'), StrComp('abc', 'ABC', 0), StrComp('a', 'b'), "
+                                  "InStrRev('a-b-c', '-'), InStrRev('a-b-c', '-', 3), Replace('a-b-c', '-', '+'), "
+                                  "Replace('a-b-c', '-', '+', 3, 1), StrReverse('abc'), String(2, 66)"
+                               << "0|1|-1|4|2|a+b+c|b+c|cba|BB";
+        QTest::newRow("First and Last, Null kept") << "SELECT First(UnitPrice), Last(UnitPrice), First(OrderID) FROM Products, "
+                                                      "(SELECT OrderID FROM Orders WHERE OrderID = 10250)"
+                                                   << "18||10250";
+    }
+
 private slots:
     void initTestCase() {
         QVERIFY(dir_.isValid());
@@ -130,6 +184,8 @@ private slots:
             << "SELECT TOP 1 CustomerID FROM Customers WHERE Country <> 'Germany' UNION "
                "SELECT CustomerID FROM Orders WHERE Freight < 20 ORDER BY CustomerID"
             << "ALFKI;BONAP";
+        QTest::newRow("DISTINCTROW over one table keeps every row")
+            << "SELECT DISTINCTROW CustomerID FROM Orders" << "ALFKI;ALFKI;BONAP;BONAP";
         // Numbers standing alone
         QTest::newRow("ORDER BY a number orders nothing")
             << "SELECT ProductID, ProductName FROM Products ORDER BY 2"
@@ -141,6 +197,7 @@ private slots:
         // Forms
         QTest::newRow("a semicolon at the end of a subquery")
             << "SELECT ProductID FROM Products WHERE ProductID IN (SELECT ProductID FROM Orders;);" << "1;2;4";
+        AddFunctionRows();
         QTest::newRow("ORDER BY after a union orders the whole")
             << "SELECT CustomerID AS ID FROM Customers WHERE Country = 'Argentina' UNION SELECT CustomerID FROM Orders "
                "ORDER BY ID DESC"
@@ -163,6 +220,9 @@ private slots:
         QTest::newRow("Count(DISTINCT ...)")
             << "SELECT Count(DISTINCT CustomerID) FROM Orders" << 3075
             << "Syntax error (missing operator) in query expression 'Count(DISTINCT ...)'.";
+        QTest::newRow("DISTINCTROW over a join")
+            << "SELECT DISTINCTROW CompanyName FROM Customers INNER JOIN Orders ON Customers.CustomerID = Orders.CustomerID"
+            << 3251 << "DISTINCTROW over more than one table is not supported; use DISTINCT with the fields that tell the rows apart.";
         const QString onlyReading = QStringLiteral("Only a query that reads data can be run here.");
         QTest::newRow("update of two tables") << "UPDATE Orders, Customers SET Freight = 0" << 3219 << onlyReading;
         QTest::newRow("update of a join")
