@@ -86,4 +86,19 @@ void Add_request(dao::Database& database, std::int32_t book, const QString& id, 
              {EXPIRY_DATE, expiry_date}});
 }
 
+QList<QVariantList> Rows_of(dao::Database& database, const QString& table)
+{
+    QList<QVariantList> rows;
+    dao::Recordset rs = database.OpenRecordset(table, dao::dbOpenTable);
+    if (rs.RecordCount() > 0)
+        for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+            QVariantList row;
+            for (int i = 0; i < rs.FieldCount(); ++i)
+                row << rs.Fields(i).Value();
+            rows << row;
+        }
+    rs.Close();
+    return rows;
+}
+
 }  // namespace sheld::testing

@@ -6,6 +6,8 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QList>
+#include <QVariantList>
 #include <QVariantMap>
 #include <cstdint>
 
@@ -36,5 +38,8 @@ void Add_loan(dao::Database& database, std::int32_t book, const QString& id, con
               const QDateTime& date_due);
 void Add_request(dao::Database& database, std::int32_t book, const QString& id, const QDateTime& date_requested,
                  const QDateTime& expiry_date);
+
+// Every row of a table, in insertion order, each as its field values in field order.
+QList<QVariantList> Rows_of(dao::Database& database, const QString& table);
 
 }  // namespace sheld::testing

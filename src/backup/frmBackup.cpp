@@ -1,0 +1,235 @@
+#include "frmBackup.h"
+
+#include "Backup_file.h"
+#include "Help_context.h"
+
+#include "Access_rights.h"
+#include "Area_codes.h"
+#include "Help.h"
+#include "Login_context.h"
+#include "New_line.h"
+#include "Password_prompt.h"
+#include "Schema_names.h"
+#include "Sessions.h"
+#include "Settings_file.h"
+#include "Settings_store.h"
+#include "Shared_databases.h"
+
+#include "platform/os/single_instance.h"
+#include "platform/ui/fatal_verdict.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/error_trap.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/trap_without_transaction.h"
+
+#include <functional>
+
+#include <QEvent>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace backup {
+
+using namespace sheld;
+
+namespace {
+const QString UNSUCCESSFUL = QStringLiteral("Backup unsuccessful. Please start over or exit by choosing Close.");
+} // namespace
+
+frmBackup::frmBackup(QWidget* parent)
+    : ui::Form(QStringLiteral("frmBackup"), parent)
+{
+    setWindowTitle(QStringLiteral("Sheldara : Backup"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    Label1 = ui::New_control<QLabel>(this, QStringLiteral("Label1"), QStringLiteral("Backup to"));
+    txtBackup_path = ui::New_control<QLineEdit>(this, QStringLiteral("txtBackup_path"));
+    txtBackup_path->setReadOnly(true);
+    txtBackup_path->setMinimumWidth(320);
+    txtBackup_path->installEventFilter(this);
+    cmdBackup = ui::New_button(this, QStringLiteral("cmdBackup"), QStringLiteral("Backup"));
+    cmdHelp = ui::New_button(this, QStringLiteral("cmdHelp"), QStringLiteral("Help"));
+    cmdClose = ui::New_button(this, QStringLiteral("cmdClose"), QStringLiteral("Close"));
+    pnlProgress = ui::New_control<QLabel>(this, QStringLiteral("pnlProgress"), QStringLiteral("Starting Up ...."));
+    pnlProgress->setFrameShape(QFrame::Panel);
+    pnlProgress->setFrameShadow(QFrame::Sunken);
+
+    auto* path_row = new QHBoxLayout;
+    path_row->addWidget(Label1);
+    path_row->addWidget(txtBackup_path, 1);
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* button : {cmdBackup, cmdHelp, cmdClose})
+        buttons->addWidget(button);
+    auto* body = new QVBoxLayout(this);
+    body->addLayout(path_row);
+    body->addLayout(buttons);
+    body->addWidget(pnlProgress);
+    setTabOrder(txtBackup_path, cmdBackup);
+    setTabOrder(cmdBackup, cmdHelp);
+    setTabOrder(cmdHelp, cmdClose);
+
+    SetHelpButton(cmdHelp);
+    SetHelpContext(HELP_CONTEXT);
+    connect(cmdBackup, &QPushButton::clicked, this, &frmBackup::cmdBackup_Click);
+    connect(cmdHelp, &QPushButton::clicked, this, &frmBackup::cmdHelp_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &frmBackup::cmdClose_Click);
+    setFixedSize(sizeHint());
+}
+
+frmBackup::~frmBackup() = default;
+
+bool frmBackup::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == txtBackup_path && event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+        txtBackup_path_Click();
+    return ui::Form::eventFilter(watched, event);
+}
+
+void frmBackup::Set_status(const QString& text)
+{
+    pnlProgress->setText(text);
+    pnlProgress->repaint();
+}
+
+void frmBackup::Form_Load()
+{
+    strNew_line = CR_LF;
+    single_instance_ = std::make_unique<os::SingleInstance>(QStringLiteral("Backup"));
+    if (!single_instance_->IsFirst())
+        ui::EndWithVerdict(ui::Fatal(QStringLiteral("Another copy of Backup is already running."), QStringLiteral("Backup")));
+    blnFirst_activation = true;
+}
+
+void frmBackup::Form_Activate()
+{
+    if (!blnFirst_activation || start_up_begun_)
+        return;
+    start_up_begun_ = true;
+    // Cancel at any error box ends the program: the window is never usable before the log-in, the right test
+    // and the session row. Both databases are held exclusively for the whole run, so nobody changes them while
+    // they are copied.
+    ui::TrapOrEndProgram([] {
+        wsDefault = &dao::DefaultWorkspace();
+        dbMain = wsDefault->OpenDatabase(Read_config_value(QStringLiteral("Sheld_db_path")), true);
+        dbTransactions = wsDefault->OpenDatabase(Read_config_value(QStringLiteral("Logscope_db_path")), true);
+        rsSetup = dbMain.OpenRecordset(schema::setup::TABLE, dao::dbOpenTable);
+        rsUsers_log = dbTransactions.OpenRecordset(schema::users_log::TABLE, dao::dbOpenTable);
+    });
+    Prompt_for_password(false, this, Prompt_place::Centred_on);
+    ui::TrapOrEndProgram([] { Load_access_rights(); });
+    if (!blnAccess_rights[RIGHT_BACKUP])
+        ui::EndWithVerdict(ui::Fatal(QStringLiteral("You are not authorised to use this backup utility."),
+                                  QStringLiteral("Security Violation")));
+    ui::TrapOrEndProgram([] { Log_session_start(AREA_BACKUP); });
+    blnFirst_activation = false;
+    Set_status(QStringLiteral("Waiting for the name of the backup file"));
+}
+
+void frmBackup::Form_Unload(int& cancel)
+{
+    (void)cancel;
+    if (blnFirst_activation)
+        return;
+    ui::Trap([] { Log_session_end(); });
+    Close_backup_database();
+}
+
+void frmBackup::txtBackup_path_Click()
+{
+    MyDialogue.DialogTitle = QStringLiteral("Backup Database To:");
+    MyDialogue.Filter = QStringLiteral("Databases (*.mdb)|*.mdb");
+    MyDialogue.FileName = txtBackup_path->text();
+    // Ask before overwriting, hide the read-only box, the folder must exist, refuse a read-only file.
+    MyDialogue.Flags = 34822;
+    if (MyDialogue.ShowSave())
+        txtBackup_path->setText(MyDialogue.FileName);
+}
+
+void frmBackup::cmdBackup_Click()
+{
+    const QString path = txtBackup_path->text().trimmed();
+    if (path.isEmpty()) {
+        ui::MsgBox(QStringLiteral("Enter backup path"), ui::vbExclamation, QStringLiteral("Backup"));
+        return;
+    }
+    // Each stage under the error trap; Retry runs the whole stage again, Cancel leaves the run where it failed.
+    bool go_on = false;
+    const auto stage = [&](const std::function<bool()>& work) {
+        return ui::TrapWithoutTransaction([&] { go_on = work(); }) && go_on;
+    };
+    std::optional<ui::Verdict> refusal;
+    if (!ui::TrapWithoutTransaction([&] { refusal = System_path_refusal(path); }))
+        return;
+    if (refusal) {
+        ui::ShowVerdict(*refusal);
+        Set_status(UNSUCCESSFUL);
+        return;
+    }
+    if (!stage([&] { return Validate_destination(path); }))
+        return;
+    if (!stage([&] {
+            Set_status(QStringLiteral("Creating destination database..."));
+            Create_backup_database(path);
+            return true;
+        }))
+        return;
+    if (!Copy_tables(path))
+        return;
+    if (!stage([&] {
+            Set_status(QStringLiteral("Building catalogue table..."));
+            Build_catalogue();
+            return true;
+        }))
+        return;
+    const QString done = QStringLiteral("Backup completed successfully");
+    Set_status(done);
+    ui::MsgBox(done, ui::vbInformation, QStringLiteral("Backup"));
+}
+
+bool frmBackup::Validate_destination(const QString& path)
+{
+    Set_status(QStringLiteral("Validating destination path..."));
+    const QFileInfo file(path);
+    if (!file.exists() && !file.isSymLink())
+        return true;
+    if (ui::ShowVerdict(Replace_question()) != ui::vbYes) {
+        ui::ShowVerdict(Replace_declined());
+        Set_status(UNSUCCESSFUL);
+        return false;
+    }
+    // The program's own hold on a file written earlier in this run goes first.
+    Close_backup_database();
+    return ui::TrapWithoutTransaction([&] { Delete_existing_file(path); });
+}
+
+bool frmBackup::Copy_tables(const QString& path)
+{
+    for (const Table_copy& copy : Table_copies()) {
+        const bool copied = ui::TrapWithoutTransaction([&] {
+            Set_status(copy.status);
+            Copy_table(copy, path);
+        });
+        if (!copied)
+            return false;
+    }
+    return true;
+}
+
+void frmBackup::cmdHelp_Click()
+{
+    Show_help(HELP_CONTEXT);
+}
+
+void frmBackup::cmdClose_Click()
+{
+    Unload();
+}
+
+} // namespace backup

@@ -1,0 +1,60 @@
+#include "Compaction.h"
+
+#include "platform/dao/dao.h"
+#include "platform/dao/same_file.h"
+#include "platform/ui/message_box.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace dbmend {
+
+namespace {
+
+const QString OPTIMISE_TITLE = QStringLiteral("Optimise Database");
+
+bool Names_one_file(const QString& a, const QString& b)
+{
+    return a == b || QDir::cleanPath(QFileInfo(a).absoluteFilePath()) == QDir::cleanPath(QFileInfo(b).absoluteFilePath()) ||
+           dao::IsSameFile(a, b);
+}
+
+bool File_stands_at(const QString& path)
+{
+    const QFileInfo file(path);
+    return file.exists() || file.isSymLink();
+}
+
+} // namespace
+
+ui::Verdict Compact_database(const QString& database_path, const QString& name, const QString& working_path)
+{
+    try {
+        // Deleting the working file would delete the database itself.
+        if (Names_one_file(database_path, working_path))
+            return {QStringLiteral(" Aborting : The working database and the database to compact are one file."),
+                    ui::vbExclamation | ui::vbOKOnly, QStringLiteral("Error")};
+        dao::Workspace& workspace = dao::DefaultWorkspace();
+        if (File_stands_at(working_path))
+            workspace.DeleteDatabaseFile(working_path);
+        workspace.CompactDatabase(database_path, working_path);
+        workspace.ReplaceDatabaseFile(working_path, database_path);
+    } catch (const vb::RuntimeError& error) {
+        return {QStringLiteral(" Aborting : ") + error.Description(), ui::vbExclamation | ui::vbOKOnly,
+                QStringLiteral("Error")};
+    }
+    return {name + QStringLiteral(" database successfully repaired and optimised."), ui::vbInformation, OPTIMISE_TITLE};
+}
+
+void Delete_working_database(const QString& working_path)
+{
+    if (File_stands_at(working_path))
+        dao::DefaultWorkspace().DeleteDatabaseFile(working_path);
+}
+
+ui::Verdict Working_database_done()
+{
+    return {QStringLiteral("Working database successfully repaired and optimised."), ui::vbInformation, OPTIMISE_TITLE};
+}
+
+} // namespace dbmend

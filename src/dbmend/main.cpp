@@ -1,0 +1,17 @@
+// Dbmend: compacts the main or transactions database, or deletes the working database. One copy runs at a time.
+#include "frmDbmend.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    dbmend::frmDbmend window;
+    // Closing the window ends the program.
+    QObject::connect(&window, &QDialog::finished, &app, &QApplication::quit);
+    window.show();
+    // The access code is asked when the window first becomes active; a desktop without a window manager would
+    // never make it so by itself.
+    window.activateWindow();
+    return app.exec();
+}

@@ -1,0 +1,190 @@
+#include "Restore_steps.h"
+
+#include "Backup_source.h"
+
+#include "Area_codes.h"
+#include "Backup_tables.h"
+#include "Database_building_routines.h"
+#include "New_line.h"
+#include "Schema_names.h"
+#include "Settings_file.h"
+#include "Shared_databases.h"
+
+#include "platform/os/program_dir.h"
+#include "platform/os/text_file.h"
+#include "platform/ui/message_box.h"
+#include "platform/vb/date_functions.h"
+
+namespace restore {
+
+using namespace sheld;
+
+namespace {
+
+enum Backup_table_position { MAIN_LOG, BOOKS_LOG, SUBSCRIBER_LOG, USERS_LOG, SETUP };
+
+// Runs the backup file's copy statement through its stored query, which keeps the text last set.
+void Copy_back(Backup_table_position position, const QString& destination)
+{
+    dao::QueryDef query = dbBackup.QueryDefs(schema::backup::BACKUP_QUERY);
+    query.SetSQL(Copy_back_statement(Backup_tables()[position], destination));
+    query.Execute();
+}
+
+// The copy and the replay of one log as one transaction: committed with the rows applied before a stop, rolled
+// back by an error, so that Retry starts from clean tables.
+std::optional<ui::Verdict> Copy_and_replay(
+    Backup_table_position position, const QString& destination, const QString& copying, const QString& restoring,
+    const Restore_display& display,
+    const std::function<std::optional<ui::Verdict>()>& replay)
+{
+    display.status(copying);
+    dao::Workspace& workspace = dao::DefaultWorkspace();
+    workspace.BeginTrans();
+    try {
+        Copy_back(position, destination);
+        display.status(restoring);
+        std::optional<ui::Verdict> stop = replay();
+        workspace.CommitTrans();
+        return stop;
+    } catch (...) {
+        workspace.Rollback();
+        throw;
+    }
+}
+
+} // namespace
+
+Main_tables Create_destination_databases(const Restore_paths& paths, const Restore_display& display)
+{
+    display.status(QStringLiteral("Creating destination databases ..."));
+    Create_main_database(paths.main);
+    display.progress(33);
+    Create_transactions_database(paths.transactions);
+    display.progress(66);
+    Main_tables tables{
+        dbMain.OpenRecordset(schema::books::TABLE, dao::dbOpenTable),
+        dbMain.OpenRecordset(schema::deregistered_books::TABLE, dao::dbOpenTable),
+        dbMain.OpenRecordset(schema::subscribers::TABLE, dao::dbOpenTable),
+        dbMain.OpenRecordset(schema::terminated_subscriptions::TABLE, dao::dbOpenTable),
+        dbMain.OpenRecordset(schema::books_borrowed::TABLE, dao::dbOpenTable),
+        dbMain.OpenRecordset(schema::books_requested::TABLE, dao::dbOpenTable),
+    };
+    display.progress(100);
+    return tables;
+}
+
+std::optional<ui::Verdict> Restore_books(const Restore_paths& paths, Main_tables& tables, const Restore_display& display)
+{
+    return Copy_and_replay(BOOKS_LOG, paths.transactions, QStringLiteral("Copying books log..."),
+                           QStringLiteral("Restoring books tables"), display,
+                           [&] { return Replay_books_log(rsBooks_log, tables, display.progress); });
+}
+
+std::optional<ui::Verdict> Restore_subscribers(const Restore_paths& paths, Main_tables& tables,
+                                               const Restore_display& display)
+{
+    display.progress(0);
+    return Copy_and_replay(SUBSCRIBER_LOG, paths.transactions, QStringLiteral("Copying subscribers log..."),
+                           QStringLiteral("Restoring subscription tables"), display,
+                           [&] { return Replay_subscriber_log(rsSubscriber_log, tables, display.progress); });
+}
+
+std::optional<ui::Verdict> Restore_main_log(const Restore_paths& paths, Main_tables& tables,
+                                            const Restore_display& display)
+{
+    display.progress(0);
+    return Copy_and_replay(MAIN_LOG, paths.transactions, QStringLiteral("Copying main log..."),
+                           QStringLiteral("Restoring requisition and loan tables..."), display,
+                           [&] { return Replay_main_log(rsMain_log, tables, display.progress); });
+}
+
+void Restore_users_log(const Restore_paths& paths, const Restore_display& display)
+{
+    display.progress(0);
+    display.status(QStringLiteral("Copying users' log..."));
+    Copy_back(USERS_LOG, paths.transactions);
+}
+
+void Restore_setup_table(const Restore_paths& paths, const Restore_display& display)
+{
+    display.progress(0);
+    display.status(QStringLiteral("Copying setup ..."));
+    dao::Workspace& workspace = dao::DefaultWorkspace();
+    workspace.BeginTrans();
+    try {
+        dbMain.Execute(QStringLiteral("DELETE FROM [%1]").arg(schema::setup::TABLE));
+        Copy_back(SETUP, paths.main);
+        workspace.CommitTrans();
+    } catch (...) {
+        workspace.Rollback();
+        throw;
+    }
+}
+
+ui::Ruling<QString> Working_path_for_settings()
+{
+    const QString working_path = Read_config_value(QStringLiteral("Working_path"), true);
+    if (!working_path.isEmpty())
+        return {working_path, std::nullopt};
+    const QString default_path = os::ProgramDir() + QStringLiteral("Working");
+    return {default_path,
+            ui::Verdict{QStringLiteral("Your initialisation file does not contain a working path.Your path will be "
+                                       "set to ") + default_path,
+                        ui::vbCritical, QStringLiteral("Warning !!!")}};
+}
+
+void Update_settings_file(const QString& working_path, const Restore_paths& paths)
+{
+    os::ReplaceTextFile(Settings_file_path(), QStringLiteral("Working_path=") + working_path + CR_LF +
+                                                  QStringLiteral("Sheld_db_path=") + paths.main + CR_LF +
+                                                  QStringLiteral("Logscope_db_path=") + paths.transactions + CR_LF);
+}
+
+void Close_restore_files(Main_tables& tables)
+{
+    Close_new_databases(tables);
+    Close_backup_file();
+}
+
+void Close_new_databases(Main_tables& tables)
+{
+    for (dao::Recordset* rs : {&tables.books, &tables.deregistered_books, &tables.subscribers,
+                               &tables.terminated_subscriptions, &tables.books_borrowed, &tables.books_requested}) {
+        try {
+            if (rs->IsOpen())
+                rs->Close();
+        } catch (...) {
+        }
+        *rs = dao::Recordset();
+    }
+    for (dao::Database* database : {&dbMain, &dbTransactions}) {
+        try {
+            if (database->IsOpen())
+                database->Close();
+        } catch (...) {
+        }
+        *database = dao::Database();
+    }
+}
+
+void Write_restore_session(const QDateTime& time_in)
+{
+    const QString path = Read_config_value(QStringLiteral("Logscope_db_path"));
+    try {
+        dbTransactions = dao::DefaultWorkspace().OpenDatabase(path);
+        dao::Recordset log = dbTransactions.OpenRecordset(schema::users_log::TABLE, dao::dbOpenTable);
+        log.AddNew();
+        log[schema::users_log::TIME_IN].SetValue(time_in);
+        log[schema::users_log::USER_NAME].SetValue(QStringLiteral("Unknown"));
+        log[schema::users_log::AREA].SetValue(int(AREA_RESTORE));
+        log[schema::users_log::TIME_OUT].SetValue(vb::Now());
+        log.Update();
+        log.Close();
+        dbTransactions.Close();
+    } catch (const vb::RuntimeError&) {
+        // The program is ending: a session row that cannot be written is let go without a word.
+    }
+}
+
+} // namespace restore

@@ -1,0 +1,189 @@
+// The compaction program: its messages, a compaction that keeps every row, table, index, stored query and the
+// text order, and the databases it refuses to touch.
+#include "Compaction.h"
+#include "frmDbmend.h"
+
+#include "../common/Prompt_typist.h"
+#include "../main/Shell_fixture.h"
+
+#include "main/Global_declarations_and_procedures.h"
+
+#include "Sample_rows.h"
+
+#include "Maintenance_code.h"
+#include "Password_hash_testing.h"
+#include "Schema_names.h"
+#include "Shared_databases.h"
+
+#include "platform/dao/file_lock.h"
+
+#include <QFile>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace sheld;
+using namespace sheld::testing;
+
+namespace {
+
+const QString CODE = QStringLiteral("Mend-Code");
+
+QByteArray Bytes_of(const QString& path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+// What a database holds: every table with its fields, indexes and rows, and every stored query's text.
+QStringList Contents_of(const QString& path)
+{
+    dao::Database database = dao::DefaultWorkspace().OpenDatabase(path);
+    QStringList contents;
+    for (int t = 0; t < database.TableDefs().Count(); ++t) {
+        dao::TableDef table = database.TableDefs()[t];
+        QString line = table.Name() + ":";
+        for (int f = 0; f < table.Fields().Count(); ++f)
+            line += " " + table.Fields()[f].Name() + "/" + QString::number(table.Fields()[f].Type()) + "/" +
+                    QString::number(table.Fields()[f].Size());
+        for (int i = 0; i < table.Indexes().Count(); ++i)
+            line += " [" + table.Indexes()[i].Name() + "]";
+        contents << line;
+        dao::Recordset rows = database.OpenRecordset(table.Name());
+        if (rows.RecordCount() > 0)
+            for (rows.MoveFirst(); !rows.Eof(); rows.MoveNext()) {
+                QStringList values;
+                for (int f = 0; f < rows.FieldCount(); ++f)
+                    values << rows.Fields(f).Value().toString();
+                contents << values.join('|');
+            }
+        rows.Close();
+    }
+    for (const QString& name : database.QueryDefNames())
+        contents << name + " = " + database.QueryDefs(name).SQL();
+    database.Close();
+    return contents;
+}
+
+class Dbmend_program {
+public:
+    Dbmend_program()
+    {
+        window.Load();
+        Prompt_typist typist({CODE});
+        window.Form_Activate();
+    }
+    void Run(QRadioButton* option)
+    {
+        if (option)
+            option->setChecked(true);
+        window.cmdOK_Click();
+    }
+    dbmend::frmDbmend window;
+};
+
+} // namespace
+
+class TestDbmend : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        Use_cheap_password_hashing(true);
+        Set_maintenance_code(CODE);
+    }
+
+    void compactionKeepsEverything()
+    {
+        Shell_fixture fixture;
+        const Installation& files = fixture.Files();
+        dbMain = dao::DefaultWorkspace().OpenDatabase(files.main_database);
+        for (int n = 1; n <= 50; ++n)
+            Add_book(dbMain, n, n % 2 ? "Élan vital" : "zebra", "Author", 100, true, "0014");
+        dbMain.QueryDefs(schema::queries::QUERY_OBJ).SetSQL("SELECT * FROM [Books Table]");
+        // Rows deleted leave free pages for the compaction to drop.
+        dbMain.Execute("DELETE FROM [Books Table] WHERE [Book Number] > 40");
+        dbMain.Close();
+        const QStringList main_before = Contents_of(files.main_database);
+        const QStringList transactions_before = Contents_of(files.transactions_database);
+        // A working file left over is deleted first.
+        QFile::copy(files.transactions_database, files.working_database);
+
+        Dbmend_program program;
+        program.Run(program.window.optMain);
+        QCOMPARE(fixture.Boxes().Last().prompt, QStringLiteral("Main database successfully repaired and optimised."));
+        QCOMPARE(fixture.Boxes().Last().title, QStringLiteral("Optimise Database"));
+        // Twice in one run, without the code asked again.
+        program.Run(program.window.optTransactions);
+        QCOMPARE(fixture.Boxes().Last().prompt,
+                 QStringLiteral("Transactions database successfully repaired and optimised."));
+        QVERIFY(!QFileInfo::exists(files.working_database));
+        QCOMPARE(Contents_of(files.main_database), main_before);
+        QCOMPARE(Contents_of(files.transactions_database), transactions_before);
+
+        // The text order survives: a seek finds a title in another letter case, accents still count.
+        dbMain = dao::DefaultWorkspace().OpenDatabase(files.main_database);
+        dao::Recordset books = dbMain.OpenRecordset(schema::books::TABLE);
+        books.SetIndex(schema::books::TITLE_INDEX);
+        books.Seek("=", QVariantList{"ÉLAN VITAL"});
+        QVERIFY(!books.NoMatch());
+        books.Seek("=", QVariantList{"Elan vital"});
+        QVERIFY(books.NoMatch());
+        books.Close();
+        dbMain.Close();
+        // Nothing written to the user's log.
+        QVERIFY(Session_times_out(files).isEmpty());
+        Close_shared_files();
+    }
+
+    void aDatabaseInUseIsLeftUnchanged()
+    {
+        Shell_fixture fixture;
+        const Installation& files = fixture.Files();
+        const QByteArray before = Bytes_of(files.main_database);
+        {
+            dao::FileLock other = dao::FileLock::Acquire(QFileInfo(files.main_database).absoluteFilePath(),
+                                                         dao::FileLock::Mode::Shared);
+            Dbmend_program program;
+            program.Run(program.window.optMain);
+        }
+        QVERIFY(fixture.Boxes().Last().prompt.startsWith(" Aborting : "));
+        QCOMPARE(fixture.Boxes().Last().title, QStringLiteral("Error"));
+        QCOMPARE(Bytes_of(files.main_database), before);
+        QVERIFY(!QFileInfo::exists(files.working_database));
+    }
+
+    void aWorkingPathThatIsTheDatabaseIsRefused()
+    {
+        Shell_fixture fixture;
+        const Installation& files = fixture.Files();
+        const QByteArray before = Bytes_of(files.main_database);
+        const ui::Verdict verdict = dbmend::Compact_database(files.main_database, "Main", files.main_database);
+        QVERIFY(verdict.prompt.startsWith(" Aborting : "));
+        QCOMPARE(Bytes_of(files.main_database), before);
+    }
+
+    void messages()
+    {
+        Shell_fixture fixture;
+        const Installation& files = fixture.Files();
+        Dbmend_program program;
+        program.Run(nullptr);
+        QCOMPARE(fixture.Boxes().Last().prompt, QStringLiteral("Please select the database to chkimise."));
+        QCOMPARE(fixture.Boxes().Last().title, QStringLiteral("chkimise Database"));
+        // Work with no working file, then with one.
+        program.Run(program.window.optWork);
+        QCOMPARE(fixture.Boxes().Last().prompt, QStringLiteral("Working database successfully repaired and optimised."));
+        QFile::copy(files.transactions_database, files.working_database);
+        program.Run(program.window.optWork);
+        QVERIFY(!QFileInfo::exists(files.working_database));
+        QCOMPARE(fixture.Boxes().Shown().size(), 3);
+        program.window.cmdClose_Click();
+        QVERIFY(!program.window.IsLoaded());
+        QVERIFY(Session_times_out(files).isEmpty());
+        Close_shared_files();
+    }
+};
+
+QTEST_MAIN(TestDbmend)
+#include "tst_dbmend.moc"

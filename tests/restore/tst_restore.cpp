@@ -1,0 +1,318 @@
+// The restore program: its path checks, the catalogue box, a backup restored into new databases that hold the
+// library exactly as it was, and a replay that stops at a row it cannot apply.
+#include "Backup_file.h"
+#include "Backup_source.h"
+#include "Library_history.h"
+#include "Restore_paths.h"
+#include "frmRestore.h"
+
+#include "../common/Prompt_typist.h"
+#include "../main/Shell_fixture.h"
+
+#include "main/Global_declarations_and_procedures.h"
+
+#include "Log_types.h"
+#include "Maintenance_code.h"
+#include "Password_hash_testing.h"
+#include "Sample_rows.h"
+#include "Schema_names.h"
+#include "Settings_file.h"
+#include "Shared_databases.h"
+
+#include "platform/os/text_file.h"
+#include "platform/ui/common_dialog.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace sheld;
+using namespace sheld::testing;
+
+namespace {
+
+const QString CODE = QStringLiteral("Mend-Code");
+const QString UNSUCCESSFUL = QStringLiteral("Restore unsuccessfull. Please try again or choose Close to exit.");
+
+void Open_installation(const Installation& files)
+{
+    dbMain = dao::DefaultWorkspace().OpenDatabase(files.main_database);
+    dbTransactions = dao::DefaultWorkspace().OpenDatabase(files.transactions_database);
+}
+
+void Close_databases()
+{
+    dbMain.Close();
+    dbTransactions.Close();
+}
+
+// A backup of the installation, made as the backup program makes it.
+void Make_backup(const Installation& files, const QString& path)
+{
+    dbMain = dao::DefaultWorkspace().OpenDatabase(files.main_database, true);
+    dbTransactions = dao::DefaultWorkspace().OpenDatabase(files.transactions_database, true);
+    backup::Create_backup_database(path);
+    for (const backup::Table_copy& copy : backup::Table_copies())
+        backup::Copy_table(copy, path);
+    backup::Build_catalogue();
+    backup::Close_backup_database();
+    Close_databases();
+}
+
+class Restore_program {
+public:
+    Restore_program()
+    {
+        window.Load();
+        Prompt_typist typist({CODE});
+        window.Form_Activate();
+    }
+    ~Restore_program()
+    {
+        if (window.IsLoaded())
+            window.Unload();
+    }
+    void Restore(const QString& source, const QString& transactions, const QString& main)
+    {
+        window.txtSource_file->setText(source);
+        window.txtDestination_Path[1]->setText(transactions);
+        window.txtDestination_Path[2]->setText(main);
+        window.cmdRestore_Click();
+    }
+    restore::frmRestore window;
+};
+
+const QStringList MAIN_TABLES = {schema::books::TABLE,          schema::deregistered_books::TABLE,
+                                 schema::subscribers::TABLE,    schema::terminated_subscriptions::TABLE,
+                                 schema::books_borrowed::TABLE, schema::books_requested::TABLE,
+                                 schema::setup::TABLE};
+const QStringList LOGS = {schema::main_log::TABLE, schema::books_log::TABLE, schema::subscriber_log::TABLE};
+
+QList<QList<QVariantList>> Contents(const QString& main, const QString& transactions)
+{
+    dao::Database main_db = dao::DefaultWorkspace().OpenDatabase(main);
+    dao::Database logs = dao::DefaultWorkspace().OpenDatabase(transactions);
+    QList<QList<QVariantList>> contents;
+    for (const QString& table : MAIN_TABLES)
+        contents << Rows_of(main_db, table);
+    for (const QString& table : LOGS)
+        contents << Rows_of(logs, table);
+    main_db.Close();
+    logs.Close();
+    return contents;
+}
+
+} // namespace
+
+class TestRestore : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        Use_cheap_password_hashing(true);
+        Set_maintenance_code(CODE);
+    }
+
+    void pathChecksInTheirOrder_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("transactions");
+        QTest::addColumn<QString>("main");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("all empty") << "" << "" << "" << "Specify source file.";
+        QTest::newRow("no transactions") << "b.mdb" << "" << "m.mdb" << "Specify destination file for the transactions portion.";
+        QTest::newRow("no main") << "b.mdb" << "t.mdb" << "" << "Specify destination file for the Main portion.";
+        QTest::newRow("transactions is source") << "b.mdb" << "b.mdb" << "m.mdb"
+                                                << "You cannot restore the databases to the source file.";
+        QTest::newRow("main is source by another name") << "b.mdb" << "t.mdb" << "alias.mdb"
+                                                        << "You cannot restore the databases to the source file.";
+        QTest::newRow("one file for both") << "b.mdb" << "t.mdb" << "./t.mdb"
+                                           << "You cannot restore the Transactions and the Main portions to one database.";
+        QTest::newRow("letter case differs") << "b.mdb" << "B.mdb" << "m.mdb" << "";
+        QTest::newRow("trailing blank") << "b.mdb" << "t.mdb" << "b.mdb " << "";
+    }
+    void pathChecksInTheirOrder()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, transactions);
+        QFETCH(QString, main);
+        QFETCH(QString, message);
+        QTemporaryDir folder;
+        QFile(folder.filePath("b.mdb")).open(QIODevice::WriteOnly);
+        QFile::link(folder.filePath("b.mdb"), folder.filePath("alias.mdb"));
+        const auto in_folder = [&](const QString& name) { return name.isEmpty() ? name : folder.filePath(name); };
+        const auto refusal =
+            restore::Path_refusal({in_folder(source), in_folder(transactions), in_folder(main)});
+        QCOMPARE(refusal ? refusal->prompt : QString(), message);
+        if (refusal)
+            QCOMPARE(refusal->title, QStringLiteral("Restore"));
+    }
+
+    void aRefusedPathCreatesNothing()
+    {
+        Shell_fixture fixture;
+        Restore_program program;
+        QTemporaryDir folder;
+        program.Restore(folder.filePath("b.mdb"), folder.filePath("t.mdb"), "");
+        QCOMPARE(fixture.Boxes().Last().prompt, QStringLiteral("Specify destination file for the Main portion."));
+        QCOMPARE(program.window.pnlProgress_description->text(), UNSUCCESSFUL);
+        QVERIFY(!QFileInfo::exists(folder.filePath("t.mdb")));
+    }
+
+    void catalogueBox()
+    {
+        Shell_fixture fixture;
+        QTemporaryDir folder;
+        const QString path = folder.filePath("backup file.mdb");
+        Open_installation(fixture.Files());
+        Library_history history;
+        history.Register_book(1, "Alpha", Days_from_today(-2));
+        history.Circulation(LOG_BORROW, 1, "00001AAA", Days_from_today(-1), Days_from_today(13));
+        Close_databases();
+        Make_backup(fixture.Files(), path);
+
+        Restore_program program;
+        program.window.txtSource_file->setText(path);
+        program.window.cmdInfo_Click();
+        const ui::testing::ShownBox box = fixture.Boxes().Last();
+        QCOMPARE(box.title, QStringLiteral("Catalogue Information"));
+        QCOMPARE(box.icon, 0);
+        QStringList lines = box.prompt.split("\r\n");
+        QVERIFY(QRegularExpression("^Created\t\t\t[A-Z][a-z]+day \\d{1,2} [A-Z][a-z]+ \\d{4} \\(\\d\\d:\\d\\d\\)$")
+                    .match(lines[1])
+                    .hasMatch());
+        lines[1] = "Created";
+        QCOMPARE(lines, (QStringList{"TRANSACTION RECORDS AS TO THE CATALOGUE", "Created",
+                                     "Backup done properly\tYes", "Main recs\t\t\t 1", "Book recs\t\t\t 1",
+                                     "Subscriber recs\t\t 0", "Users recs\t\t 0", "",
+                                     "TRANSACTION RECORDS AS TO THE ACTUAL CONTENTS OF THE DATABASE",
+                                     "Main recs\t\t\t 1", "Book recs\t\t\t 1", "Subscriber recs\t\t 0",
+                                     "Users recs\t\t 0"}));
+        QCOMPARE(program.window.pnlProgress_description->text(), QString());
+
+        // A backup stopped before its finish flag.
+        restore::Close_backup_file();
+        dao::Database file = dao::DefaultWorkspace().OpenDatabase(path);
+        file.Execute("DELETE FROM [Catalogue table] WHERE [Identifier] = 'Finish flag'");
+        file.Close();
+        const int before = int(fixture.Boxes().Shown().size());
+        program.window.cmdInfo_Click();
+        const auto& shown = fixture.Boxes().Shown();
+        QCOMPARE(int(shown.size()), before + 2);
+        QCOMPARE(shown[before].prompt,
+                 QStringLiteral("Unable to locate catalogue infomation. This backup file is unreliable."));
+        QCOMPARE(shown[before].title, QStringLiteral("Backup File Integerity"));
+        QVERIFY(shown.last().prompt.contains("Backup done properly\tNo"));
+    }
+
+    void aRestoreRebuildsTheLibraryAsItWas()
+    {
+        Shell_fixture fixture;
+        const Installation& files = fixture.Files();
+        Open_installation(files);
+        Library_history history;
+        const QDateTime t0 = Days_from_today(-30).addSecs(9 * 3600);
+        const auto at = [&](int hours) { return t0.addSecs(hours * 3600); };
+        // Rows of one moment are replayed in the order they were written.
+        history.Register_book(1, "Alpha", t0);
+        history.Edit_book(1, "Alpha two", t0);
+        history.Register_book(2, "Beta", t0);
+        history.Edit_book(1, "Alpha three", at(1));
+        history.Register_book(3, "Gamma", at(2));
+        history.Edit_book(3, "Gamma two", at(3));
+        history.Deregister_book(3, "Lost", "Left on a bus", at(4));
+        history.Register_book(4, "Delta", at(4));
+        history.Register_subscriber("00001AAA", "Smith", t0);
+        history.Register_subscriber("00002BBB", "Jones", t0);
+        history.Edit_subscriber("00001AAA", "Smyth", at(1));
+        history.Terminate_subscription("00002BBB", "Moved", "Abroad", at(2));
+        history.Circulation(LOG_BORROW, 1, "00001AAA", at(5), at(5 + 14 * 24));
+        history.Circulation(LOG_CHANGE_DUE_DATE, 1, "00001AAA", at(6), at(6 + 21 * 24));
+        history.Circulation(LOG_RETURN, 1, "00001AAA", at(7), QDateTime());
+        history.Circulation(LOG_BORROW, 2, "00001AAA", at(8), at(8 + 14 * 24));
+        history.Circulation(LOG_REQUEST, 2, "00001AAA", at(9), at(9 + 7 * 24));
+        history.Circulation(LOG_CHANGE_REQUEST_EXPIRY, 2, "00001AAA", at(10), at(10 + 9 * 24));
+        history.Circulation(LOG_REQUEST, 4, "00001AAA", at(11), at(11 + 7 * 24));
+        history.Circulation(LOG_FULFIL_REQUEST, 4, "00001AAA", at(12), QDateTime());
+        history.Circulation(LOG_BORROW, 4, "00001AAA", at(12), at(12 + 14 * 24));
+        history.Circulation(LOG_REQUEST, 1, "00001AAA", at(13), at(13 + 7 * 24));
+        history.Circulation(LOG_DELETE_REQUEST, 1, "00001AAA", at(14), QDateTime());
+        // A type no program writes is skipped.
+        Add_log_row(schema::main_log::TABLE, {{schema::main_log::DATE, at(15)}, {schema::main_log::TYPE, 0}});
+        Close_databases();
+        const QList<QList<QVariantList>> before = Contents(files.main_database, files.transactions_database);
+
+        QTemporaryDir folder;
+        const QString backup_path = folder.filePath("It's a \"backup\" ü.mdb");
+        Make_backup(files, backup_path);
+        QVERIFY(QDir(folder.path()).mkpath("new place"));
+        const QString new_main = folder.filePath("new place/Main 'db'.mdb");
+        const QString new_transactions = folder.filePath("new place/Logs é.mdb");
+        // A file at a destination is replaced.
+        QFile(new_main).open(QIODevice::WriteOnly);
+
+        Restore_program program;
+        program.Restore(backup_path, new_transactions, new_main);
+        QCOMPARE(fixture.Boxes().Last().prompt, QStringLiteral("Databases restored successfully."));
+        QCOMPARE(program.window.pnlProgress_description->text(), QStringLiteral("Restoration successfull"));
+        QCOMPARE(Contents(new_main, new_transactions), before);
+        QCOMPARE(os::ReadTextLines(Settings_file_path()),
+                 (QStringList{"Working_path=" + files.working_database, "Sheld_db_path=" + new_main,
+                              "Logscope_db_path=" + new_transactions}));
+        // The old databases are untouched.
+        QCOMPARE(Contents(files.main_database, files.transactions_database), before);
+
+        // The session row goes to the transactions database the settings file now names.
+        program.window.cmdClose_Click();
+        dao::Database logs = dao::DefaultWorkspace().OpenDatabase(new_transactions);
+        const QList<QVariantList> sessions = Rows_of(logs, schema::users_log::TABLE);
+        logs.Close();
+        QCOMPARE(sessions.size(), 1);
+        QCOMPARE(sessions[0][1].toString(), QStringLiteral("Unknown"));
+        QCOMPARE(sessions[0][3].toInt(), 5);
+        QVERIFY(!sessions[0][2].isNull());
+    }
+
+    void anEditOfAnUnknownBookStopsTheReplay()
+    {
+        Shell_fixture fixture;
+        const Installation& files = fixture.Files();
+        Open_installation(files);
+        const QDateTime t0 = Days_from_today(-5);
+        const auto row = [&](int hours, int type, int number, const QString& title) {
+            Add_log_row(schema::books_log::TABLE,
+                        {{schema::books_log::DATE, t0.addSecs(hours * 3600)}, {schema::books_log::TYPE, type},
+                         {schema::books_log::BOOK_NUMBER, number}, {schema::books_log::BOOK_TITLE, title}});
+        };
+        row(0, LOG_NEW_BOOK, 1, "First");
+        row(1, LOG_EDIT_BOOK, 2, "Nobody");
+        row(2, LOG_EDIT_BOOK, 1, "Never applied");
+        Close_databases();
+        const QStringList settings_before = os::ReadTextLines(Settings_file_path());
+        QTemporaryDir folder;
+        Make_backup(files, folder.filePath("b.mdb"));
+
+        Restore_program program;
+        program.Restore(folder.filePath("b.mdb"), folder.filePath("t.mdb"), folder.filePath("m.mdb"));
+        QCOMPARE(fixture.Boxes().Last().prompt,
+                 QStringLiteral("Unable to edit record. Book not found.This backup copy contains errors."));
+        QCOMPARE(fixture.Boxes().Last().title, QStringLiteral("Error : Aborting"));
+        QCOMPARE(program.window.pnlProgress_description->text(), UNSUCCESSFUL);
+        QCOMPARE(os::ReadTextLines(Settings_file_path()), settings_before);
+        dao::Database main = dao::DefaultWorkspace().OpenDatabase(folder.filePath("m.mdb"));
+        const QList<QVariantList> books = Rows_of(main, schema::books::TABLE);
+        main.Close();
+        QCOMPARE(books.size(), 1);
+        QCOMPARE(books[0][2].toString(), QStringLiteral("First"));
+        // The new books log holds the whole history all the same.
+        dao::Database logs = dao::DefaultWorkspace().OpenDatabase(folder.filePath("t.mdb"));
+        QCOMPARE(Rows_of(logs, schema::books_log::TABLE).size(), 3);
+        logs.Close();
+    }
+};
+
+QTEST_MAIN(TestRestore)
+#include "tst_restore.moc"
