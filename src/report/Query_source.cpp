@@ -1,11 +1,9 @@
 #include "Query_source.h"
 
-#include "Report_text_files.h"
-
 #include "Schema_names.h"
-#include "Shared_databases.h"
+#include "Text_files.h"
+#include "User_statements.h"
 
-#include "platform/dao/error.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/message_box.h"
 #include "platform/vb/string_functions.h"
@@ -30,14 +28,6 @@ ui::Verdict Warning(const QString& prompt, const QString& title)
     return {prompt, ui::vbExclamation, title};
 }
 
-// Runs the statement through the stored query of one database.
-dao::Recordset Run_through(dao::Database& database, const QString& statement)
-{
-    qdReport_query = database.QueryDefs(sheld::schema::queries::REPORT_QUERY_OBJECT);
-    qdReport_query.SetSQL(statement);
-    return database.OpenUserStatement(statement);
-}
-
 } // namespace
 
 QString Read_query_file(ui::CommonDialog& dialog)
@@ -49,12 +39,12 @@ QString Read_query_file(ui::CommonDialog& dialog)
     dialog.Flags = ui::cdlOFNFileMustExist | ui::cdlOFNHideReadOnly;
     if (!dialog.ShowOpen())
         return {};
-    if (File_bytes(dialog.FileName) > MAX_TEXT_FILE_BYTES) {
+    if (sheld::File_bytes(dialog.FileName) > sheld::MAX_TEXT_FILE_BYTES) {
         ui::MsgBox(QStringLiteral("This file is too long to be opened as a query."), ui::vbExclamation,
                    QStringLiteral("Open SQL File"));
         return {};
     }
-    strQuery_text = Read_lines_with_CR_LF(dialog.FileName);
+    strQuery_text = sheld::Read_lines_with_CR_LF(dialog.FileName);
     return strQuery_text;
 }
 
@@ -89,14 +79,7 @@ ui::Ruling<bool> Open_report_query(QString& text)
     text = Statement_to_run(text);
     dao::Recordset result;
     try {
-        try {
-            result = Run_through(sheld::dbMain, text);
-        } catch (const dao::Error& error) {
-            // A statement over the logs: its tables are in the transactions database. One switch only.
-            if (error.Number() != dao::errTableNotFound)
-                throw;
-            result = Run_through(sheld::dbTransactions, text);
-        }
+        result = sheld::Open_user_statement(sheld::schema::queries::REPORT_QUERY_OBJECT, text, qdReport_query);
         if (result.RecordCount() == 0) {
             result.Close();
             return {false, Warning(QStringLiteral("This Query did not return any records."),

@@ -18,9 +18,4 @@ bool Choose_text_printer(ui::CommonDialog& dialog)
     return dialog.ShowPrinter();
 }
 
-bool Selection_chosen(const ui::CommonDialog& dialog)
-{
-    return (dialog.Flags & ui::cdlPDSelection) != 0;
-}
-
 } // namespace report

@@ -15,7 +15,4 @@ bool Choose_report_printer(ui::CommonDialog& dialog);
 // Before the editor's text is printed: also lets the user print only the selection. False when cancelled.
 bool Choose_text_printer(ui::CommonDialog& dialog);
 
-// Whether the user asked for the selection alone in the last text printer dialog.
-bool Selection_chosen(const ui::CommonDialog& dialog);
-
 } // namespace report

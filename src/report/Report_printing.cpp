@@ -1,5 +1,7 @@
 #include "Report_printing.h"
 
+#include "Text_printing.h"
+
 #include "platform/ui/printer_canvas.h"
 #include "platform/vb/format.h"
 #include "platform/vb/number_conversion.h"
@@ -14,18 +16,6 @@ namespace report {
 namespace {
 
 const QString CELL_GAP = QStringLiteral("   ");
-
-// Runs the work as one document: an error abandons it before it reaches the caller.
-void As_one_document(ui::PrinterCanvas& printer, const std::function<void()>& work)
-{
-    try {
-        work();
-        printer.EndDoc();
-    } catch (...) {
-        printer.KillDoc();
-        throw;
-    }
-}
 
 QStringList Cell_lines(const QString& text)
 {
@@ -42,7 +32,7 @@ void Print_report_header(ui::PrinterCanvas& printer, const QString& heading, con
 {
     printer.SetScaleMode(ui::vbCharacters);
     printer.SetCurrentY(0);
-    Set_printer_font_from_editor(printer, editor_font);
+    sheld::Set_printer_font_from_editor(printer, editor_font);
     printer.Print(heading);
     Set_printer_plain_font(printer);
     printer.SetCurrentY(printer.CurrentY() + 2);
@@ -87,28 +77,11 @@ void Print_row(ui::PrinterCanvas& printer, const QList<Report_column>& columns, 
 
 } // namespace
 
-void Set_printer_font_from_editor(ui::PrinterCanvas& printer, const QFont& editor_font)
-{
-    printer.SetFontName(editor_font.family());
-    printer.SetFontSize(editor_font.pointSizeF());
-    printer.SetFontBold(editor_font.bold());
-    printer.SetFontItalic(editor_font.italic());
-    printer.SetFontUnderline(false);
-}
-
 void Set_printer_plain_font(ui::PrinterCanvas& printer)
 {
     printer.SetFontBold(false);
     printer.SetFontItalic(false);
     printer.SetFontSize(12);
-}
-
-void Print_editor_text(ui::PrinterCanvas& printer, const QString& text, const QFont& editor_font)
-{
-    As_one_document(printer, [&] {
-        Set_printer_font_from_editor(printer, editor_font);
-        printer.Print(text);
-    });
 }
 
 int Print_multiline_cell(ui::PrinterCanvas& printer, const QString& text)
@@ -128,7 +101,7 @@ int Print_multiline_cell(ui::PrinterCanvas& printer, const QString& text)
 void Print_report(ui::PrinterCanvas& printer, const QString& heading, const QFont& editor_font,
                   const QList<Report_column>& columns, dao::Recordset& rows)
 {
-    As_one_document(printer, [&] {
+    sheld::Print_as_one_document(printer, [&] {
         rows.MoveFirst();
         Print_report_header(printer, heading, editor_font, columns);
         const long count = rows.RecordCount();
@@ -156,8 +129,8 @@ QString Merge_value_text(int type, const QVariant& value, const QString& date_fo
 void Print_merge_letters(ui::PrinterCanvas& printer, const QFont& editor_font, const QString& text,
                          const QList<Merge_segment>& segments, dao::Recordset& rows, const QString& date_format)
 {
-    As_one_document(printer, [&] {
-        Set_printer_font_from_editor(printer, editor_font);
+    sheld::Print_as_one_document(printer, [&] {
+        sheld::Set_printer_font_from_editor(printer, editor_font);
         rows.MoveFirst();
         for (bool first = true; !rows.Eof(); first = false) {
             if (!first)

@@ -18,13 +18,8 @@ class PrinterCanvas;
 
 namespace report {
 
-// The editor's font name, size, bold and italic on the printer (never underlined).
-void Set_printer_font_from_editor(ui::PrinterCanvas& printer, const QFont& editor_font);
 // The same font name at 12 points, neither bold nor italic.
 void Set_printer_plain_font(ui::PrinterCanvas& printer);
-
-// The text in the editor's font, its line breaks starting new lines.
-void Print_editor_text(ui::PrinterCanvas& printer, const QString& text, const QFont& editor_font);
 
 // The heading in the editor's font, the column names over a rule, then one line per row of the result (more for a
 // cell of several lines). A row that does not fit below the last one starts a new page. The heading stands only

@@ -6,7 +6,6 @@
 #include "Query_source.h"
 #include "Report_printer_dialog.h"
 #include "Report_printing.h"
-#include "Report_text_files.h"
 #include "Search_dialogs.h"
 #include "frmInsert_merge_field.h"
 #include "frmSelect_report_fields.h"
@@ -23,6 +22,8 @@
 #include "Password_prompt.h"
 #include "Schema_names.h"
 #include "Sessions.h"
+#include "Text_files.h"
+#include "Text_printing.h"
 #include "Settings_file.h"
 #include "Settings_store.h"
 #include "Shared_databases.h"
@@ -58,17 +59,6 @@ namespace {
 const QString TEXT_AND_STATEMENT_FILES = QStringLiteral("SQL Files (*.sql)|*.sql|Text Files (*.TXT)|*.txt");
 const QString TEXT_FILES = QStringLiteral("Text Files (*.TXT)|*.txt");
 const long OPEN_FLAGS = ui::cdlOFNFileMustExist | ui::cdlOFNHideReadOnly;
-
-// The editor keeps its line breaks as LF; the files and the searches' positions count CR LF as the user's text.
-QString With_CR_LF(QString text)
-{
-    return text.replace(QChar::ParagraphSeparator, QLatin1Char('\n')).replace(QLatin1Char('\n'), sheld::CR_LF);
-}
-
-QString With_LF(QString text)
-{
-    return text.replace(sheld::CR_LF, QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-}
 
 void Warn(const QString& prompt, const QString& title)
 {
@@ -370,12 +360,12 @@ void frmReport::Form_Unload(int& cancel)
 
 QString frmReport::Editor_text() const
 {
-    return With_CR_LF(txtReport->toPlainText());
+    return sheld::With_CR_LF(txtReport->toPlainText());
 }
 
 void frmReport::Set_editor_text(const QString& text)
 {
-    txtReport->setPlainText(With_LF(text));
+    txtReport->setPlainText(sheld::With_LF(text));
 }
 
 void frmReport::Set_caption(const QString& path_shown)
@@ -406,7 +396,7 @@ bool frmReport::Save_text_as()
     if (!MyDialogue.ShowSave())
         return false;
     const QString path = MyDialogue.FileName;
-    if (!ui::TrapWithoutTransaction([&] { Write_text_file(path, Editor_text()); }))
+    if (!ui::TrapWithoutTransaction([&] { sheld::Write_text_file(path, Editor_text()); }))
         return false;
     strCurrent_file = path;
     return true;
@@ -414,7 +404,7 @@ bool frmReport::Save_text_as()
 
 bool frmReport::Save_text()
 {
-    return ui::TrapWithoutTransaction([this] { Write_text_file(strCurrent_file, Editor_text()); });
+    return ui::TrapWithoutTransaction([this] { sheld::Write_text_file(strCurrent_file, Editor_text()); });
 }
 
 void frmReport::mnuNew_Click()
@@ -443,13 +433,13 @@ void frmReport::mnuOpen_Click()
         if (!MyDialogue.ShowOpen())
             return;
         const QString path = MyDialogue.FileName;
-        if (File_bytes(path) > MAX_TEXT_FILE_BYTES) {
+        if (sheld::File_bytes(path) > sheld::MAX_TEXT_FILE_BYTES) {
             Warn(QStringLiteral("This file is too long to be opened in report."), QStringLiteral("Open SQL File"));
             return;
         }
         {
             ui::Hourglass hourglass;
-            Set_editor_text(Read_lines_with_CR_LF(path));
+            Set_editor_text(sheld::Read_lines_with_CR_LF(path));
         }
         Set_caption(path.toUpper());
         strCurrent_file = path;
@@ -483,7 +473,7 @@ void frmReport::mnuSave_As_Click()
 void frmReport::mnuInsert_Text_file_Click()
 {
     Trapped([this] {
-        const qint64 room = MAX_TEXT_FILE_BYTES - Editor_text().size();
+        const qint64 room = sheld::MAX_TEXT_FILE_BYTES - Editor_text().size();
         MyDialogue.FileName.clear();
         MyDialogue.DialogTitle = QStringLiteral("Insert Text File");
         MyDialogue.Filter = TEXT_FILES;
@@ -492,12 +482,12 @@ void frmReport::mnuInsert_Text_file_Click()
         if (!MyDialogue.ShowOpen())
             return;
         const QString path = MyDialogue.FileName;
-        if (File_bytes(path) > room) {
+        if (sheld::File_bytes(path) > room) {
             Warn(QStringLiteral("This file is too long to be inserted in the report."),
                  QStringLiteral("Insert Text File"));
             return;
         }
-        Replace_selection(sheld::CR_LF + Read_lines_with_CR_LF(path) + sheld::CR_LF);
+        Replace_selection(sheld::CR_LF + sheld::Read_lines_with_CR_LF(path) + sheld::CR_LF);
     });
 }
 
@@ -536,14 +526,14 @@ void frmReport::mnuPrint_Click()
         if (!Choose_text_printer(MyDialogue))
             return;
         QString text = Editor_text();
-        if (Selection_chosen(MyDialogue)) {
+        if (sheld::Selection_chosen(MyDialogue)) {
             text = Selected_text();
             if (text.isEmpty()) {
                 Warn(QStringLiteral("No text has been selected for printing."), QStringLiteral("Print SQL"));
                 return;
             }
         }
-        Print_editor_text(ui::Printer(), text, txtReport->font());
+        sheld::Print_editor_text(ui::Printer(), text, txtReport->font());
     });
 }
 
@@ -560,12 +550,12 @@ void frmReport::mnuReset_printer_Click()
 
 QString frmReport::Selected_text() const
 {
-    return With_CR_LF(txtReport->textCursor().selectedText());
+    return sheld::With_CR_LF(txtReport->textCursor().selectedText());
 }
 
 void frmReport::Replace_selection(const QString& text)
 {
-    txtReport->textCursor().insertText(With_LF(text));
+    txtReport->textCursor().insertText(sheld::With_LF(text));
 }
 
 void frmReport::mnuCut_Click()
@@ -717,7 +707,7 @@ void frmReport::Run_mail_merge()
         ui::ShowVerdict(refusal->verdict);
         // The caret counts CR LF as two characters, the editor a line break as one.
         QTextCursor cursor = txtReport->textCursor();
-        cursor.setPosition(static_cast<int>(With_LF(strMerge_text.left(refusal->caret)).size()));
+        cursor.setPosition(static_cast<int>(sheld::With_LF(strMerge_text.left(refusal->caret)).size()));
         txtReport->setTextCursor(cursor);
         return;
     }

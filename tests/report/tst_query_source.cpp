@@ -1,7 +1,7 @@
 // The session query: the statement file's limits, the checks and their messages, the run through the stored query
 // of the main database or, for the logs, of the transactions database, and what reaches the engine.
 #include "Query_source.h"
-#include "Report_text_files.h"
+#include "Text_files.h"
 
 #include "Sample_rows.h"
 #include "Schema_names.h"

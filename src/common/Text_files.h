@@ -1,0 +1,30 @@
+// Text files that users open and save in the report writer and the SQL console: texts and statement files.
+#pragma once
+
+#include <QString>
+
+namespace sheld {
+
+// The most bytes that a text or statement file opened by a user (an inserted file plus the editor's text) may hold.
+inline constexpr qint64 MAX_TEXT_FILE_BYTES = 30000;
+
+// An editor keeps its line breaks as LF (a selection as paragraph separators); the files, and the positions that
+// the user's text is searched at, count CR LF.
+QString With_CR_LF(QString text);
+QString With_LF(QString text);
+
+// The size of a file in bytes.
+qint64 File_bytes(const QString& path);
+
+// Every line of the file followed by CR LF; an empty file gives the empty text. Failures raise the runtime's file
+// errors (vb::RuntimeError).
+QString Read_lines_with_CR_LF(const QString& path);
+
+// Every line of the file after a CR LF: the text begins with CR LF and has none after its last line. An empty
+// file gives the empty text. Failures raise the runtime's file errors.
+QString Read_lines_after_CR_LF(const QString& path);
+
+// Replaces the file with the text followed by one CR LF. Failures raise the runtime's file errors.
+void Write_text_file(const QString& path, const QString& text);
+
+} // namespace sheld

@@ -1,0 +1,399 @@
+// The SQL console: the single copy, the log-in and its right, the session row, the statement's checks and run
+// (read-only in fact, whatever the text), the result window's opening, the statement files and printing.
+#include "Statement_run.h"
+#include "frmDirect_SQL.h"
+#include "frmSQL_results.h"
+
+#include "../common/Prompt_typist.h"
+#include "../main/Modal_watcher.h"
+
+#include "Area_codes.h"
+#include "Login_context.h"
+#include "Password_hash.h"
+#include "Sample_rows.h"
+#include "Schema_names.h"
+#include "Sessions.h"
+#include "Settings_store.h"
+#include "Shared_databases.h"
+#include "Test_installation.h"
+
+#include "platform/dao/error.h"
+#include "platform/os/program_end.h"
+#include "platform/os/single_instance.h"
+#include "platform/ui/common_dialog.h"
+#include "platform/ui/message_box.h"
+#include "platform/ui/recording_printer.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextCursor>
+
+using namespace querydesk;
+using namespace sheld;
+using namespace sheld::testing;
+using ui::testing::PrintedItem;
+
+namespace {
+
+const QString ALL_RIGHTS = QString(22, QLatin1Char('1'));
+
+bool Ends_program(const std::function<void()>& work)
+{
+    try {
+        work();
+    } catch (const os::ProgramEnded&) {
+        return true;
+    }
+    return false;
+}
+
+void Write_bytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray Saved_bytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+struct Session_row {
+    QVariant area;
+    QVariant time_out;
+};
+
+QList<Session_row> Session_rows()
+{
+    QList<Session_row> rows;
+    dao::Recordset log = dbTransactions.OpenRecordset(schema::users_log::TABLE);
+    if (log.RecordCount() == 0)
+        return rows;
+    for (log.MoveFirst(); !log.Eof(); log.MoveNext())
+        rows.append({log[schema::users_log::AREA].Value(), log[schema::users_log::TIME_OUT].Value()});
+    return rows;
+}
+
+long Books_count()
+{
+    dao::Recordset books = dbMain.OpenRecordset(schema::books::TABLE);
+    return books.RecordCount();
+}
+
+bool Table_exists(const QString& name)
+{
+    try {
+        dbMain.OpenRecordset(name).Close();
+    } catch (const dao::Error&) {
+        return false;
+    }
+    return true;
+}
+
+// A hidden window gets its resize event only when it is shown: send it at once.
+void Resize(QWidget& window, int width, int height)
+{
+    window.resize(width, height);
+    QResizeEvent event(QSize(width, height), QSize());
+    QCoreApplication::sendEvent(&window, &event);
+}
+
+} // namespace
+
+class TestDirectSql : public QObject {
+    Q_OBJECT
+
+private:
+    void Start(frmDirect_SQL& window)
+    {
+        window.Load();
+        Prompt_typist typist({INSTALLATION_PASSWORD});
+        window.Run_start_up();
+    }
+
+private slots:
+    void init()
+    {
+        folder_.emplace();
+        installation_.emplace(Create_installation(folder_->path()));
+        Add_book(dbMain, 1, "Bread of Sky", "Smith", 150, true, "0014");
+        Add_book(dbMain, 2, "Lost Roads", "Smart", 0, true, "0014");
+        Add_book(dbMain, 3, "Rain", "Banda", 0, true, "0014");
+        Close_installation();
+        os::SetEndProgramHook(os::ThrowProgramEnded);
+        boxes_.emplace();
+        dialogs_.emplace();
+    }
+    void cleanup()
+    {
+        dialogs_.reset();
+        boxes_.reset();
+        os::SetEndProgramHook({});
+        rsSQL_result.Close();
+        qdDirect_SQL_query = {};
+        rsUsers_log.Close();
+        Close_installation();
+        installation_.reset();
+        folder_.reset();
+    }
+
+    void aSecondCopyEndsWithoutOpeningAnyDatabase()
+    {
+        os::SingleInstance running(QStringLiteral("Querydesk"));
+        frmDirect_SQL window;
+        QVERIFY(Ends_program([&] { window.Load(); }));
+        QCOMPARE(boxes_->Last().prompt, QStringLiteral("Another copy of this Sheldara Query facility is already running."));
+        QCOMPARE(boxes_->Last().title, QStringLiteral("Direct SQL"));
+        QCOMPARE(boxes_->Last().icon, ui::vbCritical);
+        QVERIFY(!dbMain.IsOpen());
+    }
+
+    void aUserWithoutTheQueryingRightEndsWithoutASessionRow()
+    {
+        dbMain = dao::DefaultWorkspace().OpenDatabase(installation_->main_database);
+        rsSetup = dbMain.OpenRecordset(schema::setup::TABLE);
+        QString rights = ALL_RIGHTS;
+        rights[21] = QLatin1Char('0');
+        Set_setting("User 2 name", "Bo");
+        Set_setting("User 2 password", Hash_password("Other"));
+        Set_setting("User 2 access rights", rights);
+        Close_installation();
+        frmDirect_SQL window;
+        window.Load();
+        Prompt_typist typist({QStringLiteral("Other")});
+        QVERIFY(Ends_program([&] { window.Run_start_up(); }));
+        QCOMPARE(boxes_->Last().prompt, QStringLiteral("You are not authorised to carry out querying operations."));
+        QCOMPARE(boxes_->Last().title, QStringLiteral("Security violation"));
+        QCOMPARE(boxes_->Last().icon, ui::vbCritical);
+        QVERIFY(Session_rows().isEmpty());
+    }
+
+    void theSessionRowIsWrittenAtStartAndClosedByEsc()
+    {
+        frmDirect_SQL window;
+        Start(window);
+        QCOMPARE(Session_rows().size(), 1);
+        QCOMPARE(Session_rows()[0].area.toInt(), int(AREA_QUERY));
+        QVERIFY(Session_rows()[0].time_out.isNull());
+        QCOMPARE(window.Statement_text(), QStringLiteral("SELECT\r\n"));
+        QCOMPARE(window.HelpContext(), 42100L);
+        window.show();
+        QTest::keyClick(window.txtSQL, Qt::Key_Escape);
+        QVERIFY(!window.IsLoaded());
+        QVERIFY(!Session_rows()[0].time_out.isNull());
+        QVERIFY(boxes_->Shown().isEmpty());
+    }
+
+    // What Execute shows for a statement: a box (its text, or the start of it, and title) or the result window;
+    // and what the text box holds afterwards.
+    void executeChecksRunsAndShows_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("prompt");   // the box's text, or the start of a "Compiling Error : " one
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text_after");
+        QTest::addColumn<int>("rows_shown");   // rows of the result window; -1 when it did not open
+        const QString compiling = QStringLiteral("Compiling Error : ");
+        QTest::newRow("blanks and line breaks") << " \r\n\t\r\n  " << "Enter SQL" << "Protocol Error" << "" << -1;
+        QTest::newRow("the initial text") << "SELECT\r\n" << compiling << "Error" << "SELECT\r\n" << -1;
+        QTest::newRow("not a select") << "delete from [books table]" << "SQL must start with SELECT"
+                                      << "Protocol Error" << "delete from [books table]" << -1;
+        QTest::newRow("make table") << "select * into [copy] from [books table]"
+                                    << "You cannot specify a make table query." << "Protocol Error"
+                                    << "select * into [copy] from [books table]" << -1;
+        QTest::newRow("into inside a literal") << "SELECT * FROM [Books Table] WHERE [Remark] = 'sent into store'"
+                                               << "You cannot specify a make table query." << "Protocol Error"
+                                               << "SELECT * FROM [Books Table] WHERE [Remark] = 'sent into store'"
+                                               << -1;
+        QTest::newRow("into after a line break") << "SELECT *\r\nINTO [Copy] FROM [Books Table]" << compiling
+                                                 << "Error" << "SELECT *\r\nINTO [Copy] FROM [Books Table]" << -1;
+        QTest::newRow("a second statement") << "SELECT 1; DELETE FROM [Books Table]" << compiling << "Error"
+                                            << "SELECT 1; DELETE FROM [Books Table]" << -1;
+        QTest::newRow("attach") << "SELECT 1\r\nATTACH 'other.db' AS x" << compiling << "Error"
+                                << "SELECT 1\r\nATTACH 'other.db' AS x" << -1;
+        QTest::newRow("no rows") << "SELECT * FROM [Books Table] WHERE [Book Number] = 99" << "No records returned"
+                                 << "Sheldara SQL" << "SELECT * FROM [Books Table] WHERE [Book Number] = 99" << -1;
+        QTest::newRow("lower case after empty lines") << "\r\n\r\n  select * from [books table]" << "" << ""
+                                                      << "select * from [books table]" << 3;
+        QTest::newRow("the logs") << "SELECT * FROM [User's log]" << "" << "" << "SELECT * FROM [User's log]" << 1;
+        QTest::newRow("tables of both databases") << "SELECT * FROM [Books Table], [Main log]" << compiling << "Error"
+                                                  << "SELECT * FROM [Books Table], [Main log]" << -1;
+        QTest::newRow("a table of neither") << "SELECT * FROM [Nowhere]" << compiling << "Error"
+                                            << "SELECT * FROM [Nowhere]" << -1;
+    }
+    void executeChecksRunsAndShows()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, prompt);
+        QFETCH(QString, title);
+        QFETCH(QString, text_after);
+        QFETCH(int, rows_shown);
+        frmDirect_SQL window;
+        Start(window);
+        window.Set_statement_text(typed);
+        int rows = -1;
+        Modal_watcher results(QStringLiteral("frmSQL_results"), [&](QWidget& shown) {
+            const auto& grid = static_cast<frmSQL_results&>(shown);
+            rows = static_cast<int>(rsSQL_result.RecordCount());
+            QCOMPARE(grid.pnlPage->text(), QStringLiteral("Page  1 of  1"));
+        });
+        window.cmdExecute->click();
+        QCOMPARE(rows, rows_shown);
+        if (prompt.isEmpty()) {
+            QVERIFY(boxes_->Shown().isEmpty());
+        } else {
+            QCOMPARE(boxes_->Shown().size(), 1);
+            QVERIFY2(boxes_->Last().prompt.startsWith(prompt), qPrintable(boxes_->Last().prompt));
+            QCOMPARE(boxes_->Last().title, title);
+            QCOMPARE(boxes_->Last().icon, ui::vbExclamation);
+        }
+        QCOMPARE(window.Statement_text(), text_after);
+        // Nothing the console runs changes the data.
+        QCOMPARE(Books_count(), 3L);
+        QVERIFY(!Table_exists(QStringLiteral("Copy")));
+    }
+
+    void theStoredQueryOfTheDatabaseUsedKeepsTheStatementUpperCased()
+    {
+        frmDirect_SQL window;
+        Start(window);
+        window.Set_statement_text("select [book title] as title from [books table] where [book author] = 'smith'");
+        Modal_watcher results(QStringLiteral("frmSQL_results"));
+        window.cmdExecute->click();
+        QCOMPARE(results.shown, 1);
+        QCOMPARE(rsSQL_result.Fields(0).Name(), QStringLiteral("TITLE"));
+        QCOMPARE(dbMain.QueryDefs(schema::queries::DIRECT_SQL_QUERY).SQL(),
+                 QStringLiteral("SELECT [BOOK TITLE] AS TITLE FROM [BOOKS TABLE] WHERE [BOOK AUTHOR] = 'SMITH'"));
+
+        window.Set_statement_text("select [area] from [user's log] where 1 = 0");
+        window.cmdExecute->click();
+        QCOMPARE(boxes_->Last().prompt, QStringLiteral("No records returned"));
+        QCOMPARE(dbTransactions.QueryDefs(schema::queries::DIRECT_SQL_QUERY).SQL(),
+                 QStringLiteral("SELECT [AREA] FROM [USER'S LOG] WHERE 1 = 0"));
+        // A run without rows is still the last run: its result replaces the one before.
+        QCOMPARE(rsSQL_result.RecordCount(), 0L);
+    }
+
+    void opensFilesUpTo30000Bytes()
+    {
+        frmDirect_SQL window;
+        Start(window);
+        const QString over = folder_->filePath("over.sql");
+        const QString exact = folder_->filePath("exact.sql");
+        const QString two = folder_->filePath("two.txt");
+        Write_bytes(over, QByteArray(30001, 'x'));
+        Write_bytes(exact, QByteArray(29998, 'x') + "\r\n");
+        Write_bytes(two, "SELECT *\nFROM [Books Table]\n");
+        dialogs_->ChooseFile(over);
+        window.mnuOpen->trigger();
+        QCOMPARE(boxes_->Last().prompt, QStringLiteral("This file is too long to be opened for SQL purposes."));
+        QCOMPARE(boxes_->Last().title, QStringLiteral("Open SQL File"));
+        QCOMPARE(boxes_->Last().icon, 0);
+        QCOMPARE(window.Statement_text(), QStringLiteral("SELECT\r\n"));
+        QCOMPARE(dialogs_->Last().title, QStringLiteral("Open SQL Text"));
+        QCOMPARE(dialogs_->Last().filter, QStringLiteral("Sql Files (*.sql)|*.sql|Text Files (*.TXT)|*.txt"));
+        QCOMPARE(dialogs_->Last().flags, 4100L);
+        dialogs_->ChooseFile(exact);
+        window.mnuOpen->trigger();
+        QCOMPARE(window.Statement_text(), "\r\n" + QString(29998, 'x'));
+        dialogs_->ChooseFile(two);
+        window.mnuOpen->trigger();
+        QCOMPARE(window.Statement_text(), QStringLiteral("\r\nSELECT *\r\nFROM [Books Table]"));
+        // Cancelled: nothing changes, nothing is shown.
+        const int boxes = static_cast<int>(boxes_->Shown().size());
+        dialogs_->Cancel();
+        window.mnuOpen->trigger();
+        QCOMPARE(window.Statement_text(), QStringLiteral("\r\nSELECT *\r\nFROM [Books Table]"));
+        QCOMPARE(boxes_->Shown().size(), boxes);
+        // Execute drops the leading line break.
+        Modal_watcher results(QStringLiteral("frmSQL_results"));
+        window.cmdExecute->click();
+        QCOMPARE(results.shown, 1);
+        QCOMPARE(window.Statement_text(), QStringLiteral("SELECT *\r\nFROM [Books Table]"));
+    }
+
+    void savedTextOpensAgainAfterALineBreak()
+    {
+        frmDirect_SQL window;
+        Start(window);
+        const QString path = folder_->filePath("kept.sql");
+        window.Set_statement_text("SELECT [Book Title]\r\nFROM [Books Table]");
+        dialogs_->ChooseFile(path);
+        window.mnuSave->trigger();
+        QCOMPARE(dialogs_->Last().title, QStringLiteral("Save SQL Text"));
+        QCOMPARE(dialogs_->Last().flags, 2054L);
+        QCOMPARE(Saved_bytes(path), QByteArray("SELECT [Book Title]\r\nFROM [Books Table]\r\n"));
+        dialogs_->ChooseFile(path);
+        window.mnuOpen->trigger();
+        QCOMPARE(window.Statement_text(), QStringLiteral("\r\nSELECT [Book Title]\r\nFROM [Books Table]"));
+        dialogs_->Cancel();
+        window.mnuSave->trigger();
+        QCOMPARE(Saved_bytes(path), QByteArray("SELECT [Book Title]\r\nFROM [Books Table]\r\n"));
+    }
+
+    void printsTheTextOrTheSelection()
+    {
+        frmDirect_SQL window;
+        Start(window);
+        ui::testing::RecordingPrinter printer;
+        window.Set_statement_text("SELECT *\r\nFROM [Books Table]");
+        dialogs_->ChoosePrintSelection();
+        window.mnuPrint->trigger();
+        QCOMPARE(boxes_->Last().prompt, QStringLiteral("No text has been selected for printing."));
+        QCOMPARE(boxes_->Last().title, QStringLiteral("Print SQL"));
+        QCOMPARE(boxes_->Last().icon, ui::vbExclamation);
+        QCOMPARE(printer.Items().size(), 0);
+        QCOMPARE(dialogs_->Last().flags & ui::cdlPDNoSelection, 0L);
+
+        dialogs_->Cancel();
+        window.mnuPrint->trigger();
+        QCOMPARE(printer.Items().size(), 0);
+
+        dialogs_->Accept();
+        window.mnuPrint->trigger();
+        QCOMPARE(printer.Texts().size(), 2);
+        QCOMPARE(printer.Texts()[1].text, QStringLiteral("FROM [Books Table]"));
+        QCOMPARE(printer.Texts()[1].fontName, QStringLiteral("Times New Roman"));
+        QCOMPARE(printer.Texts()[1].fontSize, 11.25);
+        QCOMPARE(printer.CountOf(PrintedItem::EndDoc), 1);
+
+        QTextCursor cursor = window.txtSQL->textCursor();
+        cursor.setPosition(7);
+        cursor.setPosition(13, QTextCursor::KeepAnchor);
+        window.txtSQL->setTextCursor(cursor);
+        dialogs_->ChoosePrintSelection();
+        window.mnuPrint->trigger();
+        QCOMPARE(printer.Texts().size(), 4);
+        QCOMPARE(printer.Texts()[2].text, QStringLiteral("*"));
+        QCOMPARE(printer.Texts()[3].text, QStringLiteral("FROM"));
+        QCOMPARE(printer.CountOf(PrintedItem::EndDoc), 2);
+    }
+
+    void aLowWindowKeepsTheTextBoxHeight()
+    {
+        frmDirect_SQL window;
+        Resize(window, 600, 400);
+        const int height = window.txtSQL->height();
+        QVERIFY(height > 0);
+        Resize(window, 700, 20);
+        QCOMPARE(window.txtSQL->height(), height);
+        QCOMPARE(window.txtSQL->width(), 700);
+        QCOMPARE(window.SSPanel1->width(), 700);
+    }
+
+private:
+    std::optional<QTemporaryDir> folder_;
+    std::optional<Installation> installation_;
+    std::optional<ui::testing::ScriptedBoxes> boxes_;
+    std::optional<ui::testing::ScriptedDialogs> dialogs_;
+};
+
+QTEST_MAIN(TestDirectSql)
+#include "tst_direct_sql.moc"
