@@ -54,16 +54,6 @@ void Shell_fixture::Write_settings_file(const QStringList& lines)
     os::ReplaceTextFile(Settings_file_path(), content);
 }
 
-bool Ends_program(const std::function<void()>& work)
-{
-    try {
-        work();
-    } catch (const os::ProgramEnded&) {
-        return true;
-    }
-    return false;
-}
-
 QList<QVariant> Session_times_out(const Installation& installation)
 {
     if (!dbTransactions.IsOpen())

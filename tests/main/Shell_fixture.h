@@ -3,6 +3,7 @@
 // as long as the fixture lives. The shared state that a start-up opened is closed with the fixture.
 #pragma once
 
+#include "Program_ending.h"
 #include "Test_installation.h"
 
 #include "platform/ui/message_box.h"
@@ -11,7 +12,6 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
-#include <functional>
 #include <optional>
 
 namespace sheld::testing {
@@ -37,9 +37,6 @@ private:
     Installation installation_;
     std::optional<ui::testing::ScriptedBoxes> boxes_;
 };
-
-// True when the work ended the program.
-bool Ends_program(const std::function<void()>& work);
 
 // The `Time out` of each row of the user's log, in session order (an invalid value while a session is open);
 // opens the transactions database again when the program has closed it.

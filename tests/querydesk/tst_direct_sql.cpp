@@ -8,8 +8,10 @@
 #include "../main/Modal_watcher.h"
 
 #include "Area_codes.h"
+#include "File_bytes.h"
 #include "Login_context.h"
 #include "Password_hash.h"
+#include "Program_ending.h"
 #include "Sample_rows.h"
 #include "Schema_names.h"
 #include "Sessions.h"
@@ -24,7 +26,6 @@
 #include "platform/ui/message_box.h"
 #include "platform/ui/recording_printer.h"
 
-#include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -41,29 +42,6 @@ using ui::testing::PrintedItem;
 namespace {
 
 const QString ALL_RIGHTS = QString(22, QLatin1Char('1'));
-
-bool Ends_program(const std::function<void()>& work)
-{
-    try {
-        work();
-    } catch (const os::ProgramEnded&) {
-        return true;
-    }
-    return false;
-}
-
-void Write_bytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QByteArray Saved_bytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 struct Session_row {
     QVariant area;

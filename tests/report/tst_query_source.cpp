@@ -3,6 +3,7 @@
 #include "Query_source.h"
 #include "Text_files.h"
 
+#include "File_bytes.h"
 #include "Sample_rows.h"
 #include "Schema_names.h"
 #include "Shared_databases.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/message_box.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -24,13 +24,6 @@ namespace {
 
 const ui::Verdict NO_ROWS{QStringLiteral("This Query did not return any records."), ui::vbExclamation,
                           QStringLiteral("Open Query File")};
-
-void Write_bytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 } // namespace
 

@@ -9,8 +9,10 @@
 #include "../main/Modal_watcher.h"
 
 #include "Display_formats.h"
+#include "File_bytes.h"
 #include "Login_context.h"
 #include "Password_hash.h"
+#include "Program_ending.h"
 #include "Sample_rows.h"
 #include "Schema_names.h"
 #include "Sessions.h"
@@ -30,7 +32,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QRegularExpression>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -49,29 +50,6 @@ using ui::testing::PrintedItem;
 namespace {
 
 const QString ALL_RIGHTS = QString(22, QLatin1Char('1'));
-
-bool Ends_program(const std::function<void()>& work)
-{
-    try {
-        work();
-    } catch (const os::ProgramEnded&) {
-        return true;
-    }
-    return false;
-}
-
-void Write_bytes(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-QByteArray Saved_bytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QList<QVariant> Session_times_out()
 {
