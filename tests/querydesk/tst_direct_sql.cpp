@@ -1,5 +1,7 @@
 // The SQL console: the single copy, the log-in and its right, the session row, the statement's checks and run
-// (read-only in fact, whatever the text), the result window's opening, the statement files and printing.
+// (read-only in fact, whatever the text), the old dialect's forms users write, the result window's opening and rows,
+// the statement files and printing.
+#include "Result_pages.h"
 #include "Statement_run.h"
 #include "frmDirect_SQL.h"
 #include "frmSQL_results.h"
@@ -23,6 +25,7 @@
 #include "platform/os/program_end.h"
 #include "platform/os/single_instance.h"
 #include "platform/ui/common_dialog.h"
+#include "platform/ui/flex_grid.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/recording_printer.h"
 
@@ -75,6 +78,29 @@ bool Table_exists(const QString& name)
     return true;
 }
 
+// A book of the fixture, registered at the given time.
+void Add_book_registered(std::int32_t number, const QString& title, const QString& author, std::int16_t fee,
+                         const QDateTime& registered)
+{
+    QVariantMap fields = Book_fields(number, title, author, fee, true, QStringLiteral("0014"));
+    fields[schema::books::DATE_REGISTERED] = registered;
+    Add_row(dbMain, schema::books::TABLE, fields);
+}
+
+// The result window's rows as shown: each row's cells joined by "|".
+QStringList Shown_rows(const frmSQL_results& window)
+{
+    QStringList rows;
+    const long count = rsSQL_result.RecordCount();
+    for (int r = 1; r <= count && r <= PAGE_ROWS; ++r) {
+        QStringList cells;
+        for (int c = 1; c < window.Grid1->Cols(); ++c)
+            cells << window.Grid1->TextMatrix(r, c);
+        rows << cells.join(QLatin1Char('|'));
+    }
+    return rows;
+}
+
 // A hidden window gets its resize event only when it is shown: send it at once.
 void Resize(QWidget& window, int width, int height)
 {
@@ -101,9 +127,9 @@ private slots:
     {
         folder_.emplace();
         installation_.emplace(Create_installation(folder_->path()));
-        Add_book(dbMain, 1, "Bread of Sky", "Smith", 150, true, "0014");
-        Add_book(dbMain, 2, "Lost Roads", "Smart", 0, true, "0014");
-        Add_book(dbMain, 3, "Rain", "Banda", 0, true, "0014");
+        Add_book_registered(1, "Bread of Sky", "Smith", 150, QDateTime(QDate(2024, 3, 5), QTime(0, 0)));
+        Add_book_registered(2, "Lost Roads", "Smart", 0, QDateTime(QDate(2023, 11, 20), QTime(14, 30)));
+        Add_book_registered(3, "Rain", "Banda", 0, QDateTime(QDate(2025, 1, 1), QTime(0, 0)));
         Close_installation();
         os::SetEndProgramHook(os::ThrowProgramEnded);
         boxes_.emplace();
@@ -236,6 +262,65 @@ private slots:
         // Nothing the console runs changes the data.
         QCOMPARE(Books_count(), 3L);
         QVERIFY(!Table_exists(QStringLiteral("Copy")));
+    }
+
+    // The forms users write in the old dialect run through Execute (which upper-cases the whole statement, its
+    // texts and patterns too) and the result window shows their rows.
+    void jetFormsUsersWriteRun_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QStringList>("shown");
+        QTest::newRow("date literal") << "SELECT [Book Number] FROM [Books Table] WHERE [Date registered] > #1/1/2024# "
+                                         "ORDER BY [Book Number]"
+                                      << QStringList{" 1  ", " 3  "};
+        QTest::newRow("date literal with a time")
+            << "select [book title] from [books table] where [date registered] = #11/20/2023 14:30#"
+            << QStringList{"Lost Roads"};
+        QTest::newRow("between two dates")
+            << "SELECT [Date registered] FROM [Books Table] WHERE [Date registered] BETWEEN #11/1/2023# AND #3/5/2024# "
+               "ORDER BY [Date registered]"
+            << QStringList{"20/11/2023 14:30", "05/03/2024"};
+        QTest::newRow("like with a star") << "SELECT [Book Title] FROM [Books Table] WHERE [Book author] LIKE 'Sm*' "
+                                             "ORDER BY [Book Title]"
+                                          << QStringList{"Bread of Sky", "Lost Roads"};
+        QTest::newRow("like with a question mark")
+            << "SELECT [Book Title] FROM [Books Table] WHERE [Book author] LIKE 'sm?th'" << QStringList{"Bread of Sky"};
+        QTest::newRow("ampersand") << "SELECT [Book author] & ', ' & [Book Title] AS Entry, [Book Number] "
+                                      "FROM [Books Table] ORDER BY [Book author]"
+                                   << QStringList{"Banda, Rain| 3  ", "Smart, Lost Roads| 2  ",
+                                                  "Smith, Bread of Sky| 1  "};
+        QTest::newRow("top") << "SELECT TOP 2 [Book Number] FROM [Books Table] ORDER BY [Date registered] DESC"
+                             << QStringList{" 3  ", " 1  "};
+        QTest::newRow("format in single quotes")
+            << "SELECT Format([Date registered], 'dd/mm/yyyy') AS Registered FROM [Books Table] ORDER BY [Book Number]"
+            << QStringList{"05/03/2024", "20/11/2023", "01/01/2025"};
+        QTest::newRow("format in double quotes")
+            << "SELECT Format([Date registered], \"mmm yyyy\") AS Registered FROM [Books Table] ORDER BY [Book Number]"
+            << QStringList{"Mar 2024", "Nov 2023", "Jan 2025"};
+        QTest::newRow("iif") << "SELECT IIf([Borrowing fee] > 100, [Book Title], [Book author]) AS Shown "
+                                "FROM [Books Table] ORDER BY [Book Number]"
+                             << QStringList{"Bread of Sky", "Smart", "Banda"};
+        QTest::newRow("year") << "SELECT [Book Title] FROM [Books Table] WHERE Year([Date registered]) = 2023"
+                              << QStringList{"Lost Roads"};
+        QTest::newRow("together") << "SELECT TOP 1 Format([Date registered], 'yyyy') & ' ' & [Book Title] AS Entry "
+                                     "FROM [Books Table] WHERE [Book author] LIKE 'S*' "
+                                     "AND [Date registered] < #1/1/2025# ORDER BY [Date registered]"
+                                  << QStringList{"2023 Lost Roads"};
+    }
+    void jetFormsUsersWriteRun()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QStringList, shown);
+        frmDirect_SQL window;
+        Start(window);
+        window.Set_statement_text(typed);
+        QStringList rows;
+        Modal_watcher results(QStringLiteral("frmSQL_results"), [&](QWidget& opened) {
+            rows = Shown_rows(static_cast<frmSQL_results&>(opened));
+        });
+        window.cmdExecute->click();
+        QVERIFY2(boxes_->Shown().isEmpty(), qPrintable(boxes_->Shown().isEmpty() ? QString() : boxes_->Last().prompt));
+        QCOMPARE(rows, shown);
     }
 
     void theStoredQueryOfTheDatabaseUsedKeepsTheStatementUpperCased()
