@@ -3,7 +3,7 @@
 // on one subscriber through the view's stored query. Prints the times and the ratio of the last-page jump on
 // 1 000 000 rows to the same on 10 000 rows: a jump that walked over the skipped rows would grow a hundredfold.
 #include "Bench_timing.h"
-#include "Plain_sqlite.h"
+#include "Main_log_rows.h"
 #include "Temporary_installation.h"
 
 #include "Log_filter.h"
@@ -11,41 +11,20 @@
 #include "Log_view.h"
 #include "Log_viewer_state.h"
 
-#include "Log_types.h"
 #include "Schema_names.h"
 #include "Shared_databases.h"
 
 #include <QCoreApplication>
 #include <cstdio>
-#include <sqlite3.h>
 
 namespace {
 
 using namespace sheld;
 
-constexpr int SUBSCRIBERS = 20000;
-
-// `rows` Main log rows, loans of books 1, 2, ... by subscribers S0000000 to S0019999 in turn, written by one
-// plain statement (the layer's writes are not what is measured).
-void Fill_main_log(const testing::Installation& files, int rows)
+// The view over `rows` Main log rows (see bench::Fill_main_log).
+void Open_main_log(const testing::Installation& files, int rows)
 {
-    testing::Close_installation();
-    sqlite3* db = bench::Open_plain_database(files.transactions_database, SQLITE_OPEN_READWRITE);
-    sqlite3_stmt* insert = nullptr;
-    const char* sql =
-        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?1) "
-        "INSERT INTO \"Main log\" (\"Date\", \"Subscriber id\", \"Type\", \"Book number\", \"Amount\", \"Extra date\") "
-        "SELECT ?2, printf('S%07d', i % ?3), ?4, i, 1.5, ?2 + 14 FROM n";
-    if (sqlite3_prepare_v2(db, sql, -1, &insert, nullptr) != SQLITE_OK)
-        bench::Fail(db, "prepare the rows");
-    sqlite3_bind_int(insert, 1, rows);
-    sqlite3_bind_double(insert, 2, bench::Today_serial());
-    sqlite3_bind_int(insert, 3, SUBSCRIBERS);
-    sqlite3_bind_int(insert, 4, LOG_BORROW);
-    if (sqlite3_step(insert) != SQLITE_DONE)
-        bench::Fail(db, "write the rows");
-    sqlite3_finalize(insert);
-    sqlite3_close(db);
+    bench::Fill_main_log(files, rows);
     dbTransactions = dao::DefaultWorkspace().OpenDatabase(files.transactions_database);
     logscope::qdMain_query = dbTransactions.QueryDefs(schema::queries::MAIN_QUERY);
 }
@@ -61,7 +40,7 @@ Times Measure(int rows)
     using namespace logscope;
     bench::Temporary_installation installation(
         {.books = 10, .subscribers = 10, .loans = 0, .requests = 0, .deregistered_books = 0, .terminated_subscriptions = 0});
-    Fill_main_log(installation.Files(), rows);
+    Open_main_log(installation.Files(), rows);
     const Log_view& view = Main_log_view();
     Times times;
     Log_pages pages;

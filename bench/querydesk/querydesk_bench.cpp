@@ -3,13 +3,13 @@
 // last page (the same, then page 1000), against the same statement stepped with raw SQLite to the same rows
 // (prepared, stepped to its end for the count, the page's rows read). Prints both times and their ratios.
 #include "Bench_timing.h"
+#include "Main_log_rows.h"
 #include "Plain_sqlite.h"
 #include "Temporary_installation.h"
 
 #include "Result_pages.h"
 #include "Statement_run.h"
 
-#include "Log_types.h"
 #include "Shared_databases.h"
 
 #include <QCoreApplication>
@@ -24,25 +24,10 @@ constexpr int ROWS = 1000000;
 const QString STATEMENT = QStringLiteral("SELECT * FROM [MAIN LOG]");
 const char* const RAW_STATEMENT = "SELECT * FROM \"Main log\"";
 
-// The Main log's rows, written by one plain statement (the writes are not what is measured).
-void Fill_main_log(const testing::Installation& files)
+// The Main log's rows (see bench::Fill_main_log), and both databases open again as the console has them.
+void Open_main_log(const testing::Installation& files)
 {
-    testing::Close_installation();
-    sqlite3* db = bench::Open_plain_database(files.transactions_database, SQLITE_OPEN_READWRITE);
-    sqlite3_stmt* insert = nullptr;
-    const char* sql =
-        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?1) "
-        "INSERT INTO \"Main log\" (\"Date\", \"Subscriber id\", \"Type\", \"Book number\", \"Amount\", \"Extra date\") "
-        "SELECT ?2 + i / 1440.0, printf('S%07d', i % 20000), ?3, i, 1.5, ?2 + 14 FROM n";
-    if (sqlite3_prepare_v2(db, sql, -1, &insert, nullptr) != SQLITE_OK)
-        bench::Fail(db, "prepare the rows");
-    sqlite3_bind_int(insert, 1, ROWS);
-    sqlite3_bind_double(insert, 2, bench::Today_serial());
-    sqlite3_bind_int(insert, 3, LOG_BORROW);
-    if (sqlite3_step(insert) != SQLITE_DONE)
-        bench::Fail(db, "write the rows");
-    sqlite3_finalize(insert);
-    sqlite3_close(db);
+    bench::Fill_main_log(files, ROWS);
     dbMain = dao::DefaultWorkspace().OpenDatabase(files.main_database);
     dbTransactions = dao::DefaultWorkspace().OpenDatabase(files.transactions_database);
 }
@@ -110,7 +95,7 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     bench::Temporary_installation installation(
         {.books = 10, .subscribers = 10, .loans = 0, .requests = 0, .deregistered_books = 0, .terminated_subscriptions = 0});
-    Fill_main_log(installation.Files());
+    Open_main_log(installation.Files());
     sqlite3* raw = bench::Open_plain_database(installation.Files().transactions_database, SQLITE_OPEN_READONLY);
     int shown = 0;
     int raw_shown = 0;
