@@ -37,6 +37,17 @@ QList<std::shared_ptr<FieldData>> ResultFields(sqlite3* db, sqlite3_stmt* statem
     return fields;
 }
 
+// Columns without a declared type (expressions) that hold dates computed from dates become Date fields; a column
+// counted from the end is given as -1, -2, ...
+void TypeComputedDates(const QList<std::shared_ptr<FieldData>>& fields, const QList<int>& dateColumns) {
+    for (const int column : dateColumns) {
+        const qsizetype at = column < 0 ? fields.size() + column : column;
+        if (at < 0 || at >= fields.size() || fields[at]->type != 0) continue;
+        fields[at]->type = dbDate;
+        fields[at]->size = 8;
+    }
+}
+
 std::optional<Statement> TryPrepare(WorkspaceImpl* workspace, const QString& sql, const jet::Translation& text, const ParameterValues& values) {
     try {
         return PrepareStatement(workspace, sql, text, values);
@@ -47,7 +58,8 @@ std::optional<Statement> TryPrepare(WorkspaceImpl* workspace, const QString& sql
 
 }  // namespace
 
-Dynaset::Dynaset(std::shared_ptr<DatabaseImpl> db, QString recordsetName, const jet::Translation& text, const ParameterValues& values) {
+Dynaset::Dynaset(std::shared_ptr<DatabaseImpl> db, QString recordsetName, const jet::Translation& text, const ParameterValues& values,
+                 ComputedDates computedDates) {
     database = std::move(db);
     name = std::move(recordsetName);
     database->CheckOpen();
@@ -79,6 +91,7 @@ Dynaset::Dynaset(std::shared_ptr<DatabaseImpl> db, QString recordsetName, const 
     }
     if (!rows_) {
         fields = ResultFields(workspace->db, plain.get(), 0);
+        if (computedDates == ComputedDates::AsDates) TypeComputedDates(fields, text.dateColumns);
         rows_ = std::make_unique<ForwardRows>(workspace, text, values, plain, fields);
     }
     const qsizetype first = Nearest(0, 1);

@@ -12,7 +12,11 @@ namespace dao {
 
 class Dynaset : public RecordsetImpl {
 public:
-    Dynaset(std::shared_ptr<DatabaseImpl> database, QString name, const jet::Translation& text, const ParameterValues& values);
+    // With computedDates, the result columns the translation found to hold computed dates (Translation::dateColumns)
+    // read as dates where SQLite gives them no type: the old engine's typing of users' statements.
+    enum class ComputedDates { AsNumbers, AsDates };
+    Dynaset(std::shared_ptr<DatabaseImpl> database, QString name, const jet::Translation& text, const ParameterValues& values,
+            ComputedDates computedDates = ComputedDates::AsNumbers);
 
     int Type() const override { return dbOpenDynaset; }
     void MoveFirst() override;

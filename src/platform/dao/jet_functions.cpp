@@ -7,6 +7,7 @@
 #include "platform/vb/date_functions.h"
 #include "platform/vb/date_serial.h"
 #include "platform/vb/format.h"
+#include "platform/vb/format_date.h"
 #include "platform/vb/number_conversion.h"
 #include "platform/vb/runtime_error.h"
 #include "platform/vb/string_functions.h"
@@ -192,6 +193,8 @@ const Registration kCore[] = {
     {{"", "jet_intdiv", 2, 2}, IntegerDivide},
     {{"", "jet_mod", 2, 2}, Modulo},
     {{"", "jet_pow", 2, 2}, Power},
+    // A date as text: the date, the time, or both, as the value has them.
+    {{"", "jet_datetext", 1, 1}, [](const Arguments& a) -> QVariant { return vb::FormatDate(a.DateTime(0), QString()); }},
     // Texts
     {{"UCase", "jet_ucase", 1, 1}, [](const Arguments& a) -> QVariant { return vb::UCase(a.Text(0)); }},
     {{"LCase", "jet_lcase", 1, 1}, [](const Arguments& a) -> QVariant { return vb::LCase(a.Text(0)); }},

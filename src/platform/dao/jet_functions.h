@@ -20,7 +20,7 @@ struct JetFunction {
 const JetFunction* FindFunction(const QString& jetName);
 
 // Registers every translated function and the operators' helpers (jet_like, jet_concat, jet_add, jet_div,
-// jet_intdiv, jet_mod, jet_pow) on the connection.
+// jet_intdiv, jet_mod, jet_pow, jet_datetext) on the connection.
 void RegisterFunctions(sqlite3* db);
 
 }  // namespace dao::jet

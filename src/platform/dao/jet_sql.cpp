@@ -3,6 +3,8 @@
 #include "platform/dao/jet_date_literal.h"
 #include "platform/dao/error.h"
 #include "platform/dao/jet_functions.h"
+#include "platform/dao/jet_result_dates.h"
+#include "platform/dao/jet_sources.h"
 #include "platform/dao/jet_tokenizer.h"
 #include "platform/dao/jet_top.h"
 #include "platform/dao/sql_identifier.h"
@@ -47,15 +49,27 @@ QString Call(const char* function, const QStringList& arguments)
 }
 
 // A translated expression, whether it is a bare column reference (SQLite then compares with the column's
-// own collation and can use its index), and whether it is a truth value (a comparison, AND, OR, NOT, ...).
+// own collation and can use its index), whether it is a truth value (a comparison, AND, OR, NOT, ...), and
+// whether it is a date (stored as its day number).
 struct Expr {
     QString sql;
     bool isColumn = false;
     bool logical = false;
+    bool date = false;
 
     // A truth value used as a value is -1 or 0, as in the runtime (SQLite's own are 1 and 0); Null stays Null.
     QString Value() const { return logical ? QStringLiteral("(- ") + sql + u')' : sql; }
+    // The value where a text is wanted: a date as the runtime writes it, not its day number.
+    QString Text() const { return date ? Call("jet_datetext", {sql}) : Value(); }
+    Operand AsOperand() const { return {date, sql == QLatin1String("NULL")}; }
 };
+
+Expr DateExpr(const QString& sql)
+{
+    Expr expression{sql};
+    expression.date = true;
+    return expression;
+}
 
 // A SELECT item's alias and its expression, which a later item of the same list may name.
 struct SelectAlias {
@@ -89,6 +103,16 @@ struct SelectCoreText {
     SelectParts parts;
     TopClause top;
     QList<SelectAlias> aliases;
+    QList<ResultItem> items;
+    QList<Source> sources;
+};
+
+// A translated SELECT statement (with its unions and ORDER BY), its result's items and the sources of its first
+// SELECT.
+struct SelectText {
+    QString sql;
+    QList<ResultItem> items;
+    QList<Source> sources;
 };
 
 // Where a parsed INTO clause goes: only the outermost SELECT may have one.
@@ -100,9 +124,10 @@ struct IntoClause {
 
 class Translator {
 public:
-    Translator(const QString& statement, const QualifyTable& qualify, const QStringList& undeclaredParameters)
+    Translator(const QString& statement, const QualifyTable& qualify, const QStringList& undeclaredParameters,
+               const FieldTypeOf& fieldType)
         : statement_(statement), tokens_(Tokenize(statement)), qualify_(qualify),
-          undeclaredParameters_(undeclaredParameters)
+          undeclaredParameters_(undeclaredParameters), sources_(fieldType)
     {
     }
 
@@ -113,14 +138,15 @@ public:
         Translation result;
         if (Peek().IsWord("SELECT")) {
             IntoClause into;
-            const QString select = SelectStatement(&into);
+            const SelectText select = SelectStatement(&into);
             if (into.present) {
                 result.kind = Translation::Kind::SelectInto;
                 result.targetTable = into.target;
                 result.externalPath = into.path;
-                result.sourceSelect = select;
+                result.sourceSelect = select.sql;
             } else {
-                result.sql = select;
+                result.sql = select.sql;
+                result.dateColumns = DateColumns(select.items);
             }
         } else if (Peek().IsWord("INSERT")) {
             Insert(&result);
@@ -243,14 +269,17 @@ private:
 
     // SELECT core { UNION [ALL] core } [ORDER BY ...]. The ORDER BY of a union orders the whole; a TOP inside a
     // union keeps rows of its own SELECT, which has no order of its own.
-    QString SelectStatement(IntoClause* into)
+    SelectText SelectStatement(IntoClause* into)
     {
         SelectCoreText first = SelectCore(into);
         const bool single = !Peek().IsWord("UNION");
         QString sql = single ? QString() : UnionBranch(first);
+        QList<ResultItem> items = first.items;
         while (AcceptWord("UNION")) {
             sql += AcceptWord("ALL") ? QStringLiteral(" UNION ALL ") : QStringLiteral(" UNION ");
-            sql += UnionBranch(SelectCore(nullptr));
+            const SelectCoreText next = SelectCore(nullptr);
+            sql += UnionBranch(next);
+            items = UnionItems(items, next.items);
         }
         QList<OrderKey> keys;
         if (AcceptWord("ORDER")) {
@@ -276,7 +305,7 @@ private:
         // A subquery may end in a semicolon, as the statement itself may.
         if (Peek().IsSymbol(";") && Peek(1).IsSymbol(")"))
             Take();
-        return sql;
+        return {sql, items, first.sources};
     }
 
     static QString UnionBranch(const SelectCoreText& core)
@@ -308,15 +337,11 @@ private:
         }
         const ScopedValue<QList<SelectAlias>> aliases(selectAliases_, {});
         const ScopedValue<bool> aliasesHidden(aliasesVisible_, false);
-        QStringList columns;
-        {
-            const ScopedValue<bool> inList(aliasesVisible_, true);
-            do {
-                columns.append(SelectItem());
-            } while (AcceptSymbol(","));
-            core.aliases = selectAliases_;
-        }
-        core.parts.items = columns.join(QStringLiteral(", "));
+        const SourceScope scope(sources_);
+        // The FROM clause is read before the items, so that an item knows what the fields it names hold.
+        const qsizetype itemsStart = at_;
+        const bool bareStar = SkipSelectList();
+        const qsizetype itemsEnd = at_;
         QString& sql = core.parts.rest;
         if (Peek().IsWord("INTO")) {
             if (into == nullptr)
@@ -327,16 +352,29 @@ private:
             into->path = ExternalPath();
         }
         if (AcceptWord("FROM")) {
-            const bool outerStar = bareStar_;
-            bareStar_ = columns.contains(QStringLiteral("*"));
-            const ScopedValue<int> sources(sourceCount_, 0);
+            const ScopedValue<bool> star(bareStar_, bareStar);
             sql += QStringLiteral(" FROM ") + FromList();
-            bareStar_ = outerStar;
+            core.sources = sources_.Innermost();
             // Over a join, DISTINCTROW keeps one row per distinct set of the rows of the tables whose fields are
             // shown, which this translation cannot tell apart: refused rather than answered with every row.
-            if (distinctRow && sourceCount_ > 1)
+            if (distinctRow && sources_.Innermost().size() > 1)
                 Raise(catalogue::DistinctRowOverJoin);
         }
+        const qsizetype afterFrom = at_;
+        at_ = itemsStart;
+        QStringList columns;
+        {
+            const ScopedValue<bool> inList(aliasesVisible_, true);
+            do {
+                columns.append(SelectItem(&core.items));
+            } while (AcceptSymbol(","));
+            core.aliases = selectAliases_;
+        }
+        core.parts.items = columns.join(QStringLiteral(", "));
+        // Items that end before the clause after them leave the token that ends them to the caller's verdict.
+        if (at_ != itemsEnd)
+            return core;
+        at_ = afterFrom;
         if (AcceptWord("WHERE"))
             sql += QStringLiteral(" WHERE ") + Expression().sql;
         if (AcceptWord("GROUP")) {
@@ -355,27 +393,68 @@ private:
         return core;
     }
 
-    QString SelectItem()
+    // Moves past the select list to the clause after it, and tells whether one of its items is a bare *.
+    bool SkipSelectList()
     {
-        if (AcceptSymbol("*"))
+        static const QStringList kListEnds = {"FROM", "INTO", "WHERE", "GROUP", "HAVING", "ORDER", "UNION"};
+        int depth = 0;
+        bool itemStart = true;
+        bool star = false;
+        while (Peek().kind != Kind::End) {
+            const Token& token = Peek();
+            if (depth == 0
+                && (token.IsSymbol(")") || token.IsSymbol(";")
+                    || (token.kind == Kind::Word && kListEnds.contains(token.text.toUpper()))))
+                break;
+            star = star || (itemStart && token.IsSymbol("*"));
+            if (token.IsSymbol("("))
+                ++depth;
+            else if (token.IsSymbol(")"))
+                --depth;
+            itemStart = depth == 0 && token.IsSymbol(",");
+            Take();
+        }
+        return star;
+    }
+
+    QString SelectItem(QList<ResultItem>* items)
+    {
+        if (AcceptSymbol("*")) {
+            items->append({QString(), false, true});
             return QStringLiteral("*");
+        }
         // [Table].* keeps the table name as written: SQLite matches it against the FROM clause.
         if (IsName(Peek()) && Peek(1).IsSymbol(".") && Peek(2).IsSymbol("*")) {
             const QString table = QString::fromUtf8(QuoteIdentifier(Take().text));
             Take();
             Take();
+            items->append({QString(), false, true});
             return table + QStringLiteral(".*");
         }
+        // A field named alone keeps its name outside, as an alias does.
+        const QString fieldName = IsName(Peek()) ? LastNamePart() : QString();
         const Expr expression = Expression();
         QString item = expression.Value();
+        ResultItem result{expression.isColumn ? fieldName : QString(), expression.date, false};
         if (AcceptWord("AS")) {
             const Token& alias = Take();
             if (alias.kind != Kind::Bracketed && alias.kind != Kind::Word)
                 Fail(catalogue::SyntaxInExpression, QStringLiteral("alias expected after AS"));
             item += QStringLiteral(" AS ") + QString::fromUtf8(QuoteIdentifier(alias.text));
             selectAliases_.append({alias.text, expression});
+            result.name = alias.text;
         }
+        items->append(result);
         return item;
+    }
+
+    // The last name of a [Table].[field] reference that starts here, read ahead without moving.
+    QString LastNamePart() const
+    {
+        int ahead = 0;
+        while ((Peek(ahead + 1).IsSymbol(".") || Peek(ahead + 1).IsSymbol("!")) && IsName(Peek(ahead + 2)))
+            ahead += 2;
+        return Peek(ahead).text;
     }
 
     // IN 'path' or IN "path" after a target table; empty when absent.
@@ -409,7 +488,7 @@ private:
             result->kind = Translation::Kind::InsertIntoExternal;
             result->targetTable = target;
             result->externalPath = path;
-            result->sourceSelect = SelectStatement(nullptr);
+            result->sourceSelect = SelectStatement(nullptr).sql;
             return;
         }
         QString sql = QStringLiteral("INSERT INTO ") + QualifiedTable(target);
@@ -420,7 +499,7 @@ private:
             sql += QStringLiteral(" VALUES (") + ExpressionList() + u')';
             ExpectSymbol(")", catalogue::SyntaxInExpression);
         } else {
-            sql += u' ' + SelectStatement(nullptr);
+            sql += u' ' + SelectStatement(nullptr).sql;
         }
         result->kind = Translation::Kind::Execute;
         result->sql = sql;
@@ -507,15 +586,21 @@ private:
 
     QString SourcePrimary()
     {
-        ++sourceCount_;
         if (AcceptSymbol("(")) {
-            QString sql;
             if (Peek().IsWord("SELECT")) {
-                sql = u'(' + SelectStatement(nullptr) + u')';
+                const SelectText select = SelectStatement(nullptr);
                 ExpectSymbol(")", catalogue::SyntaxInFromClause);
-                return sql + Alias();
+                Source source;
+                source.name = AliasName();
+                source.reference = QString::fromUtf8(QuoteIdentifier(source.name));
+                source.columns = select.items;
+                const auto star = [](const ResultItem& item) { return item.star; };
+                if (std::any_of(select.items.begin(), select.items.end(), star))
+                    source.starred = select.sources;
+                sources_.Add(source);
+                return u'(' + select.sql + u')' + AliasSql(source.name);
             }
-            sql = u'(' + JoinedSource() + u')';
+            const QString sql = u'(' + JoinedSource() + u')';
             ExpectSymbol(")", catalogue::SyntaxInFromClause);
             return sql;
         }
@@ -525,21 +610,33 @@ private:
     // A table name in table position, qualified, with its alias.
     QString TableSource()
     {
-        const QString sql = QualifiedTable(TableNameToken().text);
+        Source source;
+        source.table = TableNameToken().text;
+        const QString sql = QualifiedTable(source.table);
         if (Peek().IsWord("IN"))
             Fail(catalogue::SyntaxInFromClause, QStringLiteral("a source in another database is not supported"));
-        return sql + Alias();
+        const QString alias = AliasName();
+        source.name = alias.isEmpty() ? source.table : alias;
+        source.reference = alias.isEmpty() ? sql : QString::fromUtf8(QuoteIdentifier(alias));
+        sources_.Add(source);
+        return sql + AliasSql(alias);
     }
 
-    QString Alias()
+    // A source's alias; empty when it has none.
+    QString AliasName()
     {
         if (AcceptWord("AS") || IsName(Peek())) {
             const Token& alias = Take();
             if (alias.kind != Kind::Bracketed && alias.kind != Kind::Word)
                 Fail(catalogue::SyntaxInFromClause, QStringLiteral("alias expected"));
-            return QStringLiteral(" AS ") + QString::fromUtf8(QuoteIdentifier(alias.text));
+            return alias.text;
         }
         return {};
+    }
+
+    static QString AliasSql(const QString& alias)
+    {
+        return alias.isEmpty() ? QString() : QStringLiteral(" AS ") + QString::fromUtf8(QuoteIdentifier(alias));
     }
 
     const Token& TableNameToken()
@@ -642,7 +739,7 @@ private:
                                + QStringLiteral(" AND ") + high.Value() + u')');
             } else if (AcceptWord("IN")) {
                 ExpectSymbol("(", catalogue::SyntaxInExpression);
-                const QString list = Peek().IsWord("SELECT") ? SelectStatement(nullptr) : ExpressionList();
+                const QString list = Peek().IsWord("SELECT") ? SelectStatement(nullptr).sql : ExpressionList();
                 ExpectSymbol(")", catalogue::SyntaxInExpression);
                 left = Logical(u'(' + Collated(left, {}) + u' ' + notText + QStringLiteral("IN (") + list
                                + QStringLiteral("))"));
@@ -681,8 +778,13 @@ private:
                 return left;
             Take();
             const Expr right = Arithmetic(level + 1);
-            left = {op->function ? Call(op->function, {left.Value(), right.Value()})
-                                 : u'(' + left.Value() + u' ' + QLatin1String(op->text) + u' ' + right.Value() + u')'};
+            const bool joinsText = QLatin1String(op->text) == QLatin1String("&");
+            const QString leftSql = joinsText ? left.Text() : left.Value();
+            const QString rightSql = joinsText ? right.Text() : right.Value();
+            Expr result{op->function ? Call(op->function, {leftSql, rightSql})
+                                     : u'(' + leftSql + u' ' + QLatin1String(op->text) + u' ' + rightSql + u')'};
+            result.date = OperatorGivesDate(QString::fromLatin1(op->text), left.date, right.date);
+            left = result;
         }
     }
 
@@ -721,18 +823,20 @@ private:
             Take();
             // Dates are REAL, whole days included.
             const QString number = QString::number(*serial, 'g', 17);
-            return {number.contains(u'.') || number.contains(u'e') ? number : number + QStringLiteral(".0")};
+            return DateExpr(number.contains(u'.') || number.contains(u'e') ? number : number + QStringLiteral(".0"));
         }
         case Kind::Symbol:
             if (AcceptSymbol("(")) {
                 if (Peek().IsWord("SELECT")) {
-                    const QString select = SelectStatement(nullptr);
+                    const SelectText select = SelectStatement(nullptr);
                     ExpectSymbol(")", catalogue::SyntaxInExpression);
-                    return {u'(' + select + u')'};
+                    Expr value{u'(' + select.sql + u')'};
+                    value.date = select.items.size() == 1 && select.items.first().date;
+                    return value;
                 }
                 const Expr inner = Expression();
                 ExpectSymbol(")", catalogue::SyntaxInExpression);
-                return {u'(' + inner.sql + u')', inner.isColumn, inner.logical};
+                return {u'(' + inner.sql + u')', inner.isColumn, inner.logical, inner.date};
             }
             break;
         case Kind::Word:
@@ -744,7 +848,7 @@ private:
                 return {QStringLiteral("NULL")};
             if (AcceptWord("EXISTS")) {
                 ExpectSymbol("(", catalogue::SyntaxInExpression);
-                const QString select = SelectStatement(nullptr);
+                const QString select = SelectStatement(nullptr).sql;
                 ExpectSymbol(")", catalogue::SyntaxInExpression);
                 return Logical(QStringLiteral("EXISTS (") + select + u')');
             }
@@ -776,7 +880,7 @@ private:
                     return a.name.compare(parts.first(), Qt::CaseInsensitive) == 0;
                 });
                 if (alias != selectAliases_.cend())
-                    return {u'(' + alias->expression.sql + u')', false, alias->expression.logical};
+                    return {u'(' + alias->expression.sql + u')', false, alias->expression.logical, alias->expression.date};
             }
             const QString placeholder = Placeholder(parts.first());
             if (!placeholder.isEmpty())
@@ -787,7 +891,8 @@ private:
         QStringList quoted;
         for (const QString& part : parts)
             quoted.append(QString::fromUtf8(QuoteIdentifier(part)));
-        return {quoted.join(u'.'), true};
+        const std::optional<ResolvedColumn> resolved = sources_.Resolve(parts);
+        return {quoted.join(u'.'), true, false, resolved && resolved->date};
     }
 
     Expr FunctionCall()
@@ -810,37 +915,51 @@ private:
             } while (AcceptSymbol(","));
         }
         ExpectSymbol(")", catalogue::SyntaxInExpression);
-        if (name.compare(QLatin1String("IIf"), Qt::CaseInsensitive) == 0) {
+        QList<Operand> operands;
+        for (const Expr& argument : std::as_const(given))
+            operands.append(argument.AsOperand());
+        Expr call{CallSql(name, arguments, given)};
+        call.date = CallGivesDate(name, operands);
+        return call;
+    }
+
+    QString CallSql(const QString& name, QStringList arguments, const QList<Expr>& given) const
+    {
+        const auto named = [&](const char* jetName) { return name.compare(QLatin1String(jetName), Qt::CaseInsensitive) == 0; };
+        if (named("IIf")) {
             CheckArity(name, arguments, 3, 3);
-            return {QStringLiteral("(CASE WHEN %1 THEN %2 ELSE %3 END)").arg(given[0].sql, arguments[1], arguments[2])};
+            return QStringLiteral("(CASE WHEN %1 THEN %2 ELSE %3 END)").arg(given[0].sql, arguments[1], arguments[2]);
         }
-        if (name.compare(QLatin1String("Switch"), Qt::CaseInsensitive) == 0) {
+        if (named("Switch")) {
             if (arguments.size() < 2 || arguments.size() % 2 != 0)
                 Raise(catalogue::WrongArgumentCount, name);
             QString cases;
             for (qsizetype i = 0; i < arguments.size(); i += 2)
                 cases += QStringLiteral(" WHEN %1 THEN %2").arg(given[i].sql, arguments[i + 1]);
-            return {QStringLiteral("(CASE") + cases + QStringLiteral(" END)")};
+            return QStringLiteral("(CASE") + cases + QStringLiteral(" END)");
         }
-        if (name.compare(QLatin1String("Choose"), Qt::CaseInsensitive) == 0) {
+        if (named("Choose")) {
             if (arguments.size() < 2)
                 Raise(catalogue::WrongArgumentCount, name);
             // The index drops its fraction; an index out of range gives Null.
             QString cases;
             for (qsizetype i = 1; i < arguments.size(); ++i)
                 cases += QStringLiteral(" WHEN %1 THEN %2").arg(i).arg(arguments[i]);
-            return {QStringLiteral("(CASE ") + Call("jet_fix", {arguments[0]}) + cases + QStringLiteral(" END)")};
+            return QStringLiteral("(CASE ") + Call("jet_fix", {arguments[0]}) + cases + QStringLiteral(" END)");
         }
-        if (name.compare(QLatin1String("Nz"), Qt::CaseInsensitive) == 0) {
+        if (named("Nz")) {
             CheckArity(name, arguments, 1, 2);
-            return {Call("coalesce", {arguments[0], arguments.value(1, QStringLiteral("''"))})};
+            return Call("coalesce", {arguments[0], arguments.value(1, QStringLiteral("''"))});
         }
+        // A date made text, or formatted without a pattern, is written as the runtime writes dates.
+        if ((named("CStr") || named("Format") || named("Format$")) && given.size() == 1)
+            arguments[0] = given[0].Text();
         if (const JetFunction* function = FindFunction(name)) {
             CheckArity(name, arguments, function->minArguments, function->maxArguments);
-            return {Call(function->sqliteName, arguments)};
+            return Call(function->sqliteName, arguments);
         }
         // Aggregates and the functions Jet shares with SQLite (Count, Sum, Avg, Min, Max, Abs) as written.
-        return {name + u'(' + arguments.join(QStringLiteral(", ")) + u')'};
+        return name + u'(' + arguments.join(QStringLiteral(", ")) + u')';
     }
 
     void CheckArity(const QString& name, const QStringList& arguments, int least, int most) const
@@ -858,7 +977,7 @@ private:
     QStringList placeholders_;
     QStringList otherNames_;
     bool bareStar_ = false;  // the select list being translated has a bare *
-    int sourceCount_ = 0;  // the sources (tables, subqueries) of the FROM clause being translated
+    SourceScopes sources_;  // the sources of the SELECTs around the expression being translated
     bool aliasesVisible_ = false;  // a name may be one of selectAliases_
     QList<SelectAlias> selectAliases_;  // the aliases of the select list being translated, so far
 };
@@ -870,9 +989,10 @@ QString JetTextLiteral(const QString& text, QChar quote)
     return Enclosed(text, quote);
 }
 
-Translation Translate(const QString& jetSql, const QualifyTable& qualify, const QStringList& undeclaredParameters)
+Translation Translate(const QString& jetSql, const QualifyTable& qualify, const QStringList& undeclaredParameters,
+                      const FieldTypeOf& fieldType)
 {
-    return Translator(jetSql, qualify, undeclaredParameters).Run();
+    return Translator(jetSql, qualify, undeclaredParameters, fieldType).Run();
 }
 
 }  // namespace dao::jet

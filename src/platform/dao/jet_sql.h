@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/dao/jet_sources.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -27,6 +29,10 @@ struct Translation {
     QString targetTable;           // SelectInto / InsertIntoExternal: target table name as written
     QString externalPath;          // IN 'path' / IN "path"; empty when none
     QString sourceSelect;          // SelectInto / InsertIntoExternal: the SELECT part, translated
+    // Select: the result columns that hold dates computed from dates (date plus a number, DateAdd, Max of a date
+    // field, ...), which SQLite gives as numbers without a declared type. Counted from the first column (0, 1,
+    // ...), or from the last (-1, -2, ...) for those after a *.
+    QList<int> dateColumns;
 };
 
 // Returns the schema-qualified SQLite spelling of a table of the database the statement runs against (e.g.
@@ -39,8 +45,9 @@ QString JetTextLiteral(const QString& text, QChar quote = u'\'');
 
 // Raises the engine's syntax errors (SyntaxInExpression, SyntaxInFromClause, CharactersAfterEnd, ...) for what Jet would refuse. The names declared in a
 // PARAMETERS clause, and the undeclared names the caller has values for, become placeholders; any other name
-// is a column.
+// is a column. Given the types of the database's fields, the translation tells which computed columns are dates
+// and joins a date into text in its text form.
 Translation Translate(const QString& jetSql, const QualifyTable& qualify,
-                      const QStringList& undeclaredParameters = {});
+                      const QStringList& undeclaredParameters = {}, const FieldTypeOf& fieldType = {});
 
 }  // namespace dao::jet

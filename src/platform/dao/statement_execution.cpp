@@ -155,16 +155,34 @@ jet::Translation Translate(const DatabaseImpl& database, const QString& statemen
     const jet::Translation translation = database.translations.Get(
         statement, database.SchemaVersion(), ownWriteEpoch,
         [&](QString* firstMissing) {
-            // A statement names its tables again and again; the database's table names are read once for all of them.
+            // A statement names its tables again and again; the database's table names are read once for all of them,
+            // and each table's fields once.
             std::optional<QStringList> tables;
-            return jet::Translate(statement, [&](const QString& table) {
+            const auto exactName = [&](const QString& table) {
                 if (!tables) tables = database.TableNames();
                 const auto found =
                     std::find_if(tables->cbegin(), tables->cend(), [&](const QString& name) { return SameName(name, table); });
-                const QString exact = found == tables->cend() ? QString() : *found;
-                if (exact.isEmpty() && firstMissing->isEmpty()) *firstMissing = table;
-                return QString::fromUtf8(database.Qualify(exact.isEmpty() ? table : exact));
-            });
+                return found == tables->cend() ? QString() : *found;
+            };
+            QHash<QString, QHash<QString, int>> fieldTypes;   // by exact table name, then lower-cased field name
+            const auto fieldType = [&](const QString& table, const QString& field) {
+                const QString exact = exactName(table);
+                if (exact.isEmpty()) return 0;
+                auto types = fieldTypes.find(exact);
+                if (types == fieldTypes.end()) {
+                    types = fieldTypes.insert(exact, {});
+                    for (const auto& column : database.Table(exact).columns) types->insert(column->name.toLower(), column->type);
+                }
+                return types->value(field.toLower(), 0);
+            };
+            return jet::Translate(
+                statement,
+                [&](const QString& table) {
+                    const QString exact = exactName(table);
+                    if (exact.isEmpty() && firstMissing->isEmpty()) *firstMissing = table;
+                    return QString::fromUtf8(database.Qualify(exact.isEmpty() ? table : exact));
+                },
+                {}, fieldType);
         },
         &missing);
     if (missingTable != nullptr && missingTable->isEmpty()) *missingTable = missing;

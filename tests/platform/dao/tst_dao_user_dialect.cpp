@@ -124,6 +124,46 @@ private:
                                                    << "18||10250";
     }
 
+    // Dates computed from dates are dates in the result, shown here as dd/mm/yyyy; joined into text, their text.
+    static void AddComputedDateRows() {
+        QTest::newRow("a date plus or less a number")
+            << "SELECT OrderDate + 7, OrderDate - 1, 1 + OrderDate, ShippedDate - OrderDate FROM Orders WHERE OrderID = 10248"
+            << "08/03/2026|28/02/2026|02/03/2026|4";
+        QTest::newRow("date functions")
+            << "SELECT DateAdd('m', 1, OrderDate), DateSerial(2026, 2, 29), CDate('15/3/2026'), DateValue('2/3/2026'), "
+               "#3/1/2026#, Year(OrderDate) FROM Orders WHERE OrderID = 10248"
+            << "01/04/2026|01/03/2026|15/03/2026|02/03/2026|01/03/2026|2026";
+        QTest::newRow("Max, Min, First and Last of dates")
+            << "SELECT CustomerID, Max(OrderDate), Min(ShippedDate), First(OrderDate), Last(ShippedDate) FROM Orders "
+               "GROUP BY CustomerID"
+            << "ALFKI|02/03/2026|05/03/2026|01/03/2026|;BONAP|10/03/2026|12/03/2026|10/03/2026|20/03/2026";
+        QTest::newRow("Max of a date in a subquery")
+            << "SELECT CompanyName, (SELECT Max(OrderDate) FROM Orders WHERE Orders.CustomerID = Customers.CustomerID) "
+               "FROM Customers"
+            << "Alfreds|02/03/2026;Bon app|10/03/2026;Cactus|";
+        QTest::newRow("a date from a subquery's column")
+            << "SELECT Latest + 1, O.OrderDate + 1 FROM (SELECT Max(ShippedDate) AS Latest FROM Orders), "
+               "(SELECT * FROM Orders WHERE OrderID = 10249) AS O"
+            << "21/03/2026|03/03/2026";
+        QTest::newRow("IIf, Switch, Choose and Nz of dates")
+            << "SELECT OrderID, IIf(ShippedDate Is Null, OrderDate, ShippedDate), IIf(Freight > 40, ShippedDate, Null), "
+               "Switch(Freight > 40, OrderDate, True, ShippedDate), Choose(1, OrderDate), Nz(ShippedDate, OrderDate) "
+               "FROM Orders"
+            << "10248|05/03/2026||05/03/2026|01/03/2026|05/03/2026;10249|02/03/2026|||02/03/2026|02/03/2026;"
+               "10250|12/03/2026|12/03/2026|10/03/2026|10/03/2026|12/03/2026;"
+               "10251|20/03/2026|20/03/2026|10/03/2026|10/03/2026|20/03/2026";
+        QTest::newRow("an alias of a date")
+            << "SELECT OrderDate + 1 AS NextDay, [NextDay] + 1 FROM Orders WHERE OrderID = 10248" << "02/03/2026|03/03/2026";
+        QTest::newRow("a union of dates")
+            << "SELECT OrderDate + 1 AS D FROM Orders WHERE OrderID = 10248 UNION SELECT DateSerial(2026, 1, 1) FROM Orders "
+               "ORDER BY D"
+            << "01/01/2026;02/03/2026";
+        QTest::newRow("a date joined into text")
+            << "SELECT 'Ordered ' & OrderDate, OrderDate + 1 & '', CStr(OrderDate), Format(OrderDate), 'x' & ShippedDate "
+               "FROM Orders WHERE OrderID = 10249"
+            << "Ordered 02/03/2026|03/03/2026|02/03/2026|02/03/2026|x";
+    }
+
 private slots:
     void initTestCase() {
         QVERIFY(dir_.isValid());
@@ -198,6 +238,7 @@ private slots:
         QTest::newRow("a semicolon at the end of a subquery")
             << "SELECT ProductID FROM Products WHERE ProductID IN (SELECT ProductID FROM Orders;);" << "1;2;4";
         AddFunctionRows();
+        AddComputedDateRows();
         QTest::newRow("ORDER BY after a union orders the whole")
             << "SELECT CustomerID AS ID FROM Customers WHERE Country = 'Argentina' UNION SELECT CustomerID FROM Orders "
                "ORDER BY ID DESC"
