@@ -65,6 +65,9 @@ QString Cell_text(int field_type, const QVariant& value)
     case dao::dbBoolean:
         return value.toBool() ? QStringLiteral("Yes") : QStringLiteral("No");
     default:
+        // Text as it stands: Format would read "0014" or "1,500" as numbers and drop their zeros and commas.
+        if (value.typeId() == QMetaType::QString)
+            return value.toString();
         return vb::Format(value);
     }
 }

@@ -103,6 +103,9 @@ private slots:
         QTest::newRow("Currency") << int(dao::dbCurrency)
                                   << QVariant::fromValue(vb::Currency::FromWhole(12)) << "12";
         QTest::newRow("Text") << int(dao::dbText) << QVariant(QStringLiteral(" Banda ")) << " Banda ";
+        QTest::newRow("Text of digits") << int(dao::dbText) << QVariant(QStringLiteral("0014")) << "0014";
+        QTest::newRow("Text with a comma") << int(dao::dbText) << QVariant(QStringLiteral("1,500")) << "1,500";
+        QTest::newRow("Text like a date") << int(dao::dbText) << QVariant(QStringLiteral("5/3/2024")) << "5/3/2024";
     }
     void cellTexts()
     {
