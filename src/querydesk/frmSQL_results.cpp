@@ -122,6 +122,12 @@ void frmSQL_results::Load_page()
     ui::SetMousePointer(ui::vbDefault);
 }
 
+void frmSQL_results::Show_page(std::int16_t page)
+{
+    intCurrent_page = page;
+    Load_page();
+}
+
 void frmSQL_results::Write_grid_row()
 {
     const int row = Grid1->Row();
@@ -144,8 +150,7 @@ void frmSQL_results::cmdNext_Click()
         ui::Beep();
         return;
     }
-    ++intCurrent_page;
-    ui::TrapWithoutTransaction([this] { Load_page(); });
+    ui::TrapWithoutTransaction([this] { Show_page(static_cast<std::int16_t>(intCurrent_page + 1)); });
 }
 
 void frmSQL_results::cmdBack_Click()
@@ -154,8 +159,7 @@ void frmSQL_results::cmdBack_Click()
         ui::Beep();
         return;
     }
-    --intCurrent_page;
-    ui::TrapWithoutTransaction([this] { Load_page(); });
+    ui::TrapWithoutTransaction([this] { Show_page(static_cast<std::int16_t>(intCurrent_page - 1)); });
 }
 
 void frmSQL_results::cmdHelp_Click()

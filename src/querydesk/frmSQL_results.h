@@ -24,6 +24,8 @@ public:
 
     std::int16_t Current_page() const { return intCurrent_page; }
     std::int16_t Total_pages() const { return intTotal_pages; }
+    // Shows a page (1 to Total_pages) in place of the one shown, as Back and Next do.
+    void Show_page(std::int16_t page);
 
     ui::FlexGrid* Grid1;
     QWidget* SSPanel1;
