@@ -3,17 +3,12 @@
 #include "Backup_file.h"
 #include "Help_context.h"
 
-#include "Access_rights.h"
+#include "Access_rights_constants.h"
 #include "Area_codes.h"
 #include "Help.h"
-#include "Login_context.h"
+#include "Log_in_start_up.h"
 #include "New_line.h"
-#include "Password_prompt.h"
-#include "Schema_names.h"
 #include "Sessions.h"
-#include "Settings_file.h"
-#include "Settings_store.h"
-#include "Shared_databases.h"
 
 #include "platform/os/single_instance.h"
 #include "platform/ui/fatal_verdict.h"
@@ -112,22 +107,13 @@ void frmBackup::Form_Activate()
     if (!blnFirst_activation || start_up_begun_)
         return;
     start_up_begun_ = true;
-    // Cancel at any error box ends the program: the window is never usable before the log-in, the right test
-    // and the session row. Both databases are held exclusively for the whole run, so nobody changes them while
-    // they are copied.
-    ui::TrapOrEndProgram([] {
-        wsDefault = &dao::DefaultWorkspace();
-        dbMain = wsDefault->OpenDatabase(Read_config_value(QStringLiteral("Sheld_db_path")), true);
-        dbTransactions = wsDefault->OpenDatabase(Read_config_value(QStringLiteral("Logscope_db_path")), true);
-        rsSetup = dbMain.OpenRecordset(schema::setup::TABLE, dao::dbOpenTable);
-        rsUsers_log = dbTransactions.OpenRecordset(schema::users_log::TABLE, dao::dbOpenTable);
-    });
-    Prompt_for_password(false, this, Prompt_place::Centred_on);
-    ui::TrapOrEndProgram([] { Load_access_rights(); });
-    if (!blnAccess_rights[RIGHT_BACKUP])
-        ui::EndWithVerdict(ui::Fatal(QStringLiteral("You are not authorised to use this backup utility."),
-                                  QStringLiteral("Security Violation")));
-    ui::TrapOrEndProgram([] { Log_session_start(AREA_BACKUP); });
+    // Both databases are held exclusively for the whole run, so nobody changes them while they are copied.
+    Run_log_in_start_up({.right = RIGHT_BACKUP,
+                         .refusal = ui::Fatal(QStringLiteral("You are not authorised to use this backup utility."),
+                                              QStringLiteral("Security Violation")),
+                         .area = AREA_BACKUP,
+                         .exclusive = true},
+                        this);
     blnFirst_activation = false;
     Set_status(QStringLiteral("Waiting for the name of the backup file"));
 }

@@ -5,19 +5,13 @@
 #include "Statement_run.h"
 #include "frmSQL_results.h"
 
-#include "Access_rights.h"
 #include "Access_rights_constants.h"
 #include "Area_codes.h"
 #include "Help.h"
-#include "Login_context.h"
+#include "Log_in_start_up.h"
 #include "New_line.h"
 #include "Set_new_line.h"
-#include "Password_prompt.h"
-#include "Schema_names.h"
 #include "Sessions.h"
-#include "Settings_file.h"
-#include "Settings_store.h"
-#include "Shared_databases.h"
 #include "Text_files.h"
 #include "Text_printing.h"
 
@@ -140,22 +134,14 @@ bool frmDirect_SQL::FirstActivation()
 
 void frmDirect_SQL::Run_start_up()
 {
-    using namespace sheld;
     blnFirst_activation = false;
-    Set_new_line();
-    ui::TrapOrEndProgram([] {
-        wsDefault = &dao::DefaultWorkspace();
-        dbMain = wsDefault->OpenDatabase(Read_config_value(QStringLiteral("Sheld_db_path")));
-        dbTransactions = wsDefault->OpenDatabase(Read_config_value(QStringLiteral("Logscope_db_path")));
-        rsSetup = dbMain.OpenRecordset(schema::setup::TABLE, dao::dbOpenTable);
-        rsUsers_log = dbTransactions.OpenRecordset(schema::users_log::TABLE);
-    });
-    Prompt_for_password(false, this, Prompt_place::Centred_on);
-    ui::TrapOrEndProgram([] { Load_access_rights(); });
-    if (!blnAccess_rights[RIGHT_QUERYING])
-        ui::EndWithVerdict(ui::Fatal(QStringLiteral("You are not authorised to carry out querying operations."),
-                                     QStringLiteral("Security violation")));
-    ui::TrapOrEndProgram([] { Log_session_start(AREA_QUERY); });
+    sheld::Set_new_line();
+    sheld::Run_log_in_start_up(
+        {.right = sheld::RIGHT_QUERYING,
+         .refusal = ui::Fatal(QStringLiteral("You are not authorised to carry out querying operations."),
+                              QStringLiteral("Security violation")),
+         .area = sheld::AREA_QUERY},
+        this);
     blnStarted = true;
 }
 

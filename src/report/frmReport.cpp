@@ -11,22 +11,16 @@
 #include "frmSelect_report_fields.h"
 #include "frmTrim_fields.h"
 
-#include "Access_rights.h"
 #include "Access_rights_constants.h"
 #include "Area_codes.h"
 #include "Display_formats.h"
 #include "Help.h"
-#include "Login_context.h"
+#include "Log_in_start_up.h"
 #include "New_line.h"
 #include "Set_new_line.h"
-#include "Password_prompt.h"
-#include "Schema_names.h"
 #include "Sessions.h"
 #include "Text_files.h"
 #include "Text_printing.h"
-#include "Settings_file.h"
-#include "Settings_store.h"
-#include "Shared_databases.h"
 
 #include "platform/os/program_end.h"
 #include "platform/ui/beep_and_cursor.h"
@@ -217,22 +211,14 @@ bool frmReport::FirstActivation()
 
 void frmReport::Run_start_up()
 {
-    using namespace sheld;
     blnFirst_activation = false;
-    Set_new_line();
-    ui::TrapOrEndProgram([] {
-        wsDefault = &dao::DefaultWorkspace();
-        dbMain = wsDefault->OpenDatabase(Read_config_value(QStringLiteral("Sheld_db_path")));
-        dbTransactions = wsDefault->OpenDatabase(Read_config_value(QStringLiteral("Logscope_db_path")));
-        rsSetup = dbMain.OpenRecordset(schema::setup::TABLE, dao::dbOpenTable);
-        rsUsers_log = dbTransactions.OpenRecordset(schema::users_log::TABLE);
-    });
-    Prompt_for_password(false, this, Prompt_place::Centred_on);
-    ui::TrapOrEndProgram([] { Load_access_rights(); });
-    if (!blnAccess_rights[RIGHT_REPORT_MAKING])
-        ui::EndWithVerdict(ui::Fatal(QStringLiteral("You are not authorised to use this report writing utility."),
-                                     QStringLiteral("Security Violation")));
-    ui::TrapOrEndProgram([] { Log_session_start(AREA_REPORT); });
+    sheld::Set_new_line();
+    sheld::Run_log_in_start_up(
+        {.right = sheld::RIGHT_REPORT_MAKING,
+         .refusal = ui::Fatal(QStringLiteral("You are not authorised to use this report writing utility."),
+                              QStringLiteral("Security Violation")),
+         .area = sheld::AREA_REPORT},
+        this);
     ui::TrapOrEndProgram([this] { Start_report_session(); });
 }
 
