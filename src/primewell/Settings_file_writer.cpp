@@ -2,11 +2,15 @@
 
 #include "Settings_file.h"
 #include "platform/os/text_file.h"
-#include "platform/ui/message_box.h"
 #include "platform/ui/verdict.h"
 #include "platform/vb/runtime_error.h"
 
 namespace sheld {
+
+Settings_line_error::Settings_line_error(const vb::RuntimeError& error)
+    : vb::RuntimeError(error), verdict{"Error updating paths.", ui::vbExclamation | ui::vbOKOnly, "Restore"}
+{
+}
 
 bool Write_settings_line(const QString& key, const QString& value)
 {
@@ -17,8 +21,7 @@ bool Write_settings_line(const QString& key, const QString& value)
             throw ui::Fatal("Could not find Sheldara's initialisation file. Please ensure that it is in the Windows "
                             "directory.",
                             "System Error");
-        ui::MsgBox("Error updating paths.", ui::vbExclamation | ui::vbOKOnly, "Restore");
-        throw;
+        throw Settings_line_error(error);
     }
     return true;
 }

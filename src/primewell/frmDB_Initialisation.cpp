@@ -2,6 +2,7 @@
 
 #include "Setup_summary.h"
 #include "Help.h"
+#include "Initial_settings.h"
 #include "New_installation.h"
 #include "New_line.h"
 #include "Set_new_line.h"
@@ -292,6 +293,9 @@ void frmDB_Initialisation::Finish()
         Close_new_installation();
         ui::EndWithVerdict(fatal);
     } catch (const vb::RuntimeError& error) {
+        // A settings line that could not be written says so before the error's own box.
+        if (const auto* line_error = dynamic_cast<const Settings_line_error*>(&error))
+            ui::ShowVerdict(line_error->verdict);
         Close_new_installation();
         ui::EndWithVerdict(ui::Fatal(error.Description(), WIZARD_CAPTION));
     } catch (const std::exception& error) {

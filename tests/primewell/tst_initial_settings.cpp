@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QScopeGuard>
 #include <QTest>
+#include <optional>
 
 using namespace sheld;
 
@@ -88,15 +89,21 @@ private slots:
         QCOMPARE(fixture.boxes->Shown().size(), 0);
     }
 
-    void aFileThatCannotBeWrittenIsReportedAndPassedOn()
+    void aFileThatCannotBeWrittenIsPassedOnWithItsBox()
     {
         // Root writes read-only files anyway, so a folder stands in the file's place.
         QVERIFY(QDir().mkpath(Settings_file_path()));
-        QVERIFY_THROWS_EXCEPTION(vb::RuntimeError, Write_settings_line("Sheld_db_path", "/srv/main.db"));
-        QCOMPARE(fixture.boxes->Shown().size(), 1);
-        QCOMPARE(fixture.boxes->Last().title, QString("Restore"));
-        QCOMPARE(fixture.boxes->Last().prompt, QString("Error updating paths."));
-        QCOMPARE(fixture.boxes->Last().icon, ui::vbExclamation);
+        std::optional<Settings_line_error> failure;
+        try {
+            Write_settings_line("Sheld_db_path", "/srv/main.db");
+        } catch (const Settings_line_error& error) {
+            failure = error;
+        }
+        QVERIFY(failure);
+        QCOMPARE(failure->Number(), vb::err::PathFileAccessError);
+        QCOMPARE(failure->verdict, (ui::Verdict{"Error updating paths.", ui::vbExclamation | ui::vbOKOnly, "Restore"}));
+        // The window that asked shows it.
+        QCOMPARE(fixture.boxes->Shown().size(), 0);
     }
 
     void aMissingSettingsFolderIsFatal()
