@@ -209,13 +209,13 @@ int main(int argc, char* argv[])
     const restore::Restore_display quiet{[](const QString&) {}, [](int) {}};
     const double layer = Elapsed_milliseconds([&] {
         restore::Open_backup_file(paths.source);
-        restore::Main_tables tables = restore::Create_destination_databases(paths, quiet);
-        restore::Restore_books(paths, tables, quiet);
-        restore::Restore_subscribers(paths, tables, quiet);
-        restore::Restore_main_log(paths, tables, quiet);
+        restore::Create_destination_databases(paths, quiet);
+        restore::Restore_books(paths, quiet);
+        restore::Restore_subscribers(paths, quiet);
+        restore::Restore_main_log(paths, quiet);
         restore::Restore_users_log(paths, quiet);
         restore::Restore_setup_table(paths, quiet);
-        restore::Close_restore_files(tables);
+        restore::Close_restore_files();
     });
 
     // The plain side: the same final rows into empty tables of new files, in one transaction.

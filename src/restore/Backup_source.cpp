@@ -1,5 +1,7 @@
 #include "Backup_source.h"
 
+#include "Close_quietly.h"
+
 #include "New_line.h"
 #include "Schema_names.h"
 #include "Tab_string.h"
@@ -42,20 +44,8 @@ QString Signed(double value)
 
 void Close_backup_file()
 {
-    for (dao::Recordset* rs : {&rsCatalogue, &rsMain_log, &rsBooks_log, &rsSubscriber_log, &rsUsers_log}) {
-        try {
-            if (rs->IsOpen())
-                rs->Close();
-        } catch (...) {
-        }
-        *rs = dao::Recordset();
-    }
-    try {
-        if (dbBackup.IsOpen())
-            dbBackup.Close();
-    } catch (...) {
-    }
-    dbBackup = dao::Database();
+    Close_quietly({&rsCatalogue, &rsMain_log, &rsBooks_log, &rsSubscriber_log, &rsUsers_log});
+    Close_quietly({&dbBackup});
 }
 
 std::optional<ui::Verdict> Open_backup_file(const QString& path)

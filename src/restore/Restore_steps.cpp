@@ -1,6 +1,7 @@
 #include "Restore_steps.h"
 
 #include "Backup_source.h"
+#include "Close_quietly.h"
 
 #include "Area_codes.h"
 #include "Backup_tables.h"
@@ -55,48 +56,38 @@ std::optional<ui::Verdict> Copy_and_replay(
 
 } // namespace
 
-Main_tables Create_destination_databases(const Restore_paths& paths, const Restore_display& display)
+void Create_destination_databases(const Restore_paths& paths, const Restore_display& display)
 {
     display.status(QStringLiteral("Creating destination databases ..."));
     Create_main_database(paths.main);
     display.progress(33);
     Create_transactions_database(paths.transactions);
     display.progress(66);
-    Main_tables tables{
-        dbMain.OpenRecordset(schema::books::TABLE, dao::dbOpenTable),
-        dbMain.OpenRecordset(schema::deregistered_books::TABLE, dao::dbOpenTable),
-        dbMain.OpenRecordset(schema::subscribers::TABLE, dao::dbOpenTable),
-        dbMain.OpenRecordset(schema::terminated_subscriptions::TABLE, dao::dbOpenTable),
-        dbMain.OpenRecordset(schema::books_borrowed::TABLE, dao::dbOpenTable),
-        dbMain.OpenRecordset(schema::books_requested::TABLE, dao::dbOpenTable),
-    };
+    // Both are ready for the copies and the replay.
     display.progress(100);
-    return tables;
 }
 
-std::optional<ui::Verdict> Restore_books(const Restore_paths& paths, Main_tables& tables, const Restore_display& display)
+std::optional<ui::Verdict> Restore_books(const Restore_paths& paths, const Restore_display& display)
 {
     return Copy_and_replay(BOOKS_LOG, paths.transactions, QStringLiteral("Copying books log..."),
                            QStringLiteral("Restoring books tables"), display,
-                           [&] { return Replay_books_log(rsBooks_log, tables, display.progress); });
+                           [&] { return Replay_books_log(dbBackup, dbMain, display.progress); });
 }
 
-std::optional<ui::Verdict> Restore_subscribers(const Restore_paths& paths, Main_tables& tables,
-                                               const Restore_display& display)
+std::optional<ui::Verdict> Restore_subscribers(const Restore_paths& paths, const Restore_display& display)
 {
     display.progress(0);
     return Copy_and_replay(SUBSCRIBER_LOG, paths.transactions, QStringLiteral("Copying subscribers log..."),
                            QStringLiteral("Restoring subscription tables"), display,
-                           [&] { return Replay_subscriber_log(rsSubscriber_log, tables, display.progress); });
+                           [&] { return Replay_subscriber_log(dbBackup, dbMain, display.progress); });
 }
 
-std::optional<ui::Verdict> Restore_main_log(const Restore_paths& paths, Main_tables& tables,
-                                            const Restore_display& display)
+std::optional<ui::Verdict> Restore_main_log(const Restore_paths& paths, const Restore_display& display)
 {
     display.progress(0);
     return Copy_and_replay(MAIN_LOG, paths.transactions, QStringLiteral("Copying main log..."),
                            QStringLiteral("Restoring requisition and loan tables..."), display,
-                           [&] { return Replay_main_log(rsMain_log, tables, display.progress); });
+                           [&] { return Replay_main_log(dbBackup, dbMain, display.progress); });
 }
 
 void Restore_users_log(const Restore_paths& paths, const Restore_display& display)
@@ -141,31 +132,15 @@ void Update_settings_file(const QString& working_path, const Restore_paths& path
                                                   QStringLiteral("Logscope_db_path=") + paths.transactions + CR_LF);
 }
 
-void Close_restore_files(Main_tables& tables)
+void Close_restore_files()
 {
-    Close_new_databases(tables);
+    Close_new_databases();
     Close_backup_file();
 }
 
-void Close_new_databases(Main_tables& tables)
+void Close_new_databases()
 {
-    for (dao::Recordset* rs : {&tables.books, &tables.deregistered_books, &tables.subscribers,
-                               &tables.terminated_subscriptions, &tables.books_borrowed, &tables.books_requested}) {
-        try {
-            if (rs->IsOpen())
-                rs->Close();
-        } catch (...) {
-        }
-        *rs = dao::Recordset();
-    }
-    for (dao::Database* database : {&dbMain, &dbTransactions}) {
-        try {
-            if (database->IsOpen())
-                database->Close();
-        } catch (...) {
-        }
-        *database = dao::Database();
-    }
+    Close_quietly({&dbMain, &dbTransactions});
 }
 
 void Write_restore_session(const QDateTime& time_in)

@@ -21,18 +21,16 @@ struct Restore_display {
     Progress progress;
 };
 
-// Creates the main and transactions databases at their destinations (each replacing a file there that no
-// program has open) and opens the tables that the replay writes.
-Main_tables Create_destination_databases(const Restore_paths& paths, const Restore_display& display);
+// Creates the main and transactions databases at their destinations, each replacing a file there that no
+// program has open.
+void Create_destination_databases(const Restore_paths& paths, const Restore_display& display);
 
 // Copies one log of the backup file into the new transactions database and replays it; the copy and the rows
 // replayed are kept together, up to a stop, and an error leaves neither. The stop message when the log has a
 // row that cannot be applied.
-std::optional<ui::Verdict> Restore_books(const Restore_paths& paths, Main_tables& tables, const Restore_display& display);
-std::optional<ui::Verdict> Restore_subscribers(const Restore_paths& paths, Main_tables& tables,
-                                               const Restore_display& display);
-std::optional<ui::Verdict> Restore_main_log(const Restore_paths& paths, Main_tables& tables,
-                                            const Restore_display& display);
+std::optional<ui::Verdict> Restore_books(const Restore_paths& paths, const Restore_display& display);
+std::optional<ui::Verdict> Restore_subscribers(const Restore_paths& paths, const Restore_display& display);
+std::optional<ui::Verdict> Restore_main_log(const Restore_paths& paths, const Restore_display& display);
 
 // Copies the user's log, session numbers kept.
 void Restore_users_log(const Restore_paths& paths, const Restore_display& display);
@@ -47,9 +45,9 @@ ui::Ruling<QString> Working_path_for_settings();
 void Update_settings_file(const QString& working_path, const Restore_paths& paths);
 
 // Closes the new databases, ignoring every error.
-void Close_new_databases(Main_tables& tables);
+void Close_new_databases();
 // Closes the new databases and the backup file, ignoring every error.
-void Close_restore_files(Main_tables& tables);
+void Close_restore_files();
 
 // Adds this run's session row ("Unknown", the restore's area, time in and time out) to the user's log of the
 // transactions database that the settings file names now.

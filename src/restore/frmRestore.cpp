@@ -213,7 +213,7 @@ void frmRestore::cmdRestore_Click()
     if (ran)
         Set_status(restored ? QStringLiteral("Restoration successfull") : UNSUCCESSFUL);
     pnlProgress_percentage->setValue(0);
-    Close_restore_files(tables_);
+    Close_restore_files();
 }
 
 bool frmRestore::Run_restore(const Restore_paths& paths)
@@ -226,10 +226,10 @@ bool frmRestore::Run_restore(const Restore_paths& paths)
             ui::ShowVerdict(*missing);
             return false;
         }
-    Close_new_databases(tables_);
-    tables_ = Create_destination_databases(paths, display);
+    Close_new_databases();
+    Create_destination_databases(paths, display);
     for (const auto& step : {Restore_books, Restore_subscribers, Restore_main_log}) {
-        if (const auto stop = step(paths, tables_, display)) {
+        if (const auto stop = step(paths, display)) {
             ui::ShowVerdict(*stop);
             return false;
         }
@@ -247,7 +247,7 @@ bool frmRestore::Run_restore(const Restore_paths& paths)
 void frmRestore::Form_Unload(int& cancel)
 {
     (void)cancel;
-    Close_restore_files(tables_);
+    Close_restore_files();
     if (blnFirst_activation)
         return;
     Write_restore_session(dtmTime_in);

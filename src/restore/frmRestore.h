@@ -3,7 +3,6 @@
 // progress bar. Its session row is written when it unloads.
 #pragma once
 
-#include "Log_replay.h"
 #include "Restore_paths.h"
 
 #include "platform/ui/common_dialog.h"
@@ -68,7 +67,6 @@ private:
     bool Run_restore(const Restore_paths& paths);
     void Set_status(const QString& text);
 
-    Main_tables tables_;
     std::unique_ptr<os::SingleInstance> single_instance_;
     bool start_up_begun_ = false;   // the prompt's own activations must not ask again
 };
