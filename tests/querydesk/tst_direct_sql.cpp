@@ -20,6 +20,7 @@
 #include "Settings_store.h"
 #include "Shared_databases.h"
 #include "Test_installation.h"
+#include "Window_resize.h"
 
 #include "platform/dao/error.h"
 #include "platform/os/program_end.h"
@@ -32,7 +33,6 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QResizeEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
@@ -99,14 +99,6 @@ QStringList Shown_rows(const frmSQL_results& window)
         rows << cells.join(QLatin1Char('|'));
     }
     return rows;
-}
-
-// A hidden window gets its resize event only when it is shown: send it at once.
-void Resize(QWidget& window, int width, int height)
-{
-    window.resize(width, height);
-    QResizeEvent event(QSize(width, height), QSize());
-    QCoreApplication::sendEvent(&window, &event);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "Schema_names.h"
 #include "Shared_databases.h"
 #include "Test_installation.h"
+#include "Window_resize.h"
 
 #include "platform/dao/dao.h"
 #include "platform/ui/beep_and_cursor.h"
@@ -17,7 +18,6 @@
 #include "platform/vb/runtime_error.h"
 
 #include <QLabel>
-#include <QResizeEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -49,14 +49,6 @@ void Run(const QString& statement)
 {
     const ui::Ruling<bool> run = Run_SQL(statement);
     QVERIFY2(run.value, run.verdict ? qPrintable(run.verdict->prompt) : "");
-}
-
-// A hidden window gets its resize event only when it is shown: send it at once.
-void Resize(QWidget& window, int width, int height)
-{
-    window.resize(width, height);
-    QResizeEvent event(QSize(width, height), QSize());
-    QCoreApplication::sendEvent(&window, &event);
 }
 
 } // namespace
