@@ -2,7 +2,7 @@
 // statement run through the console's guard, then the result window as Execute opens it: its grid set up, the rows
 // counted, page 1 read and written into the grid) and to the last page (the same, then page 1000 shown as Next
 // shows a page), against the same statement stepped with raw SQLite (prepared, stepped to its end for the count,
-// the rows of the same pages read as text). Prints both times and their ratios.
+// the rows of the same pages read as text), the two sides run in turn. Prints the median times and their ratios.
 #include "Bench_timing.h"
 #include "Main_log_rows.h"
 #include "Plain_sqlite.h"
@@ -97,16 +97,16 @@ int main(int argc, char* argv[])
     int first_shown = 0;
     int last_shown = 0;
     int raw_read = 0;
-    const double first_ms = bench::Median_milliseconds(7, [&] { first_shown = Console_page(false); });
-    const double raw_first_ms = bench::Median_milliseconds(7, [&] { raw_read = Raw_page(raw, false); });
-    std::printf("%d rows, first page (%d rows): console %8.1f ms, raw SQLite %8.1f ms; ", ROWS, first_shown, first_ms,
-                raw_first_ms);
-    bench::Print_ratio(first_ms, raw_first_ms, "2");
-    const double last_ms = bench::Median_milliseconds(7, [&] { last_shown = Console_page(true); });
-    const double raw_last_ms = bench::Median_milliseconds(7, [&] { raw_read = Raw_page(raw, true); });
-    std::printf("%d rows, last page (%d rows): console %8.1f ms, raw SQLite %8.1f ms; ", ROWS, last_shown, last_ms,
-                raw_last_ms);
-    bench::Print_ratio(last_ms, raw_last_ms, "2");
+    const bench::Paired_medians first = bench::Medians_in_turn(
+        7, [&] { first_shown = Console_page(false); }, [&] { raw_read = Raw_page(raw, false); });
+    std::printf("%d rows, first page (%d rows): console %8.1f ms, raw SQLite %8.1f ms; ", ROWS, first_shown,
+                first.layer_ms, first.plain_ms);
+    bench::Print_ratio(first.layer_ms, first.plain_ms, "2");
+    const bench::Paired_medians last = bench::Medians_in_turn(
+        7, [&] { last_shown = Console_page(true); }, [&] { raw_read = Raw_page(raw, true); });
+    std::printf("%d rows, last page (%d rows): console %8.1f ms, raw SQLite %8.1f ms; ", ROWS, last_shown,
+                last.layer_ms, last.plain_ms);
+    bench::Print_ratio(last.layer_ms, last.plain_ms, "2");
     if (sqlite3_close(raw) != SQLITE_OK)
         bench::Fail(raw, "close the transactions database");
     querydesk::rsSQL_result.Close();

@@ -44,6 +44,17 @@ double Median_microseconds(int rounds, const std::function<void()>& run)
     return Median(Times_in_nanoseconds(rounds, run)) / 1e3;
 }
 
+Paired_medians Medians_in_turn(int rounds, const std::function<void()>& layer, const std::function<void()>& plain)
+{
+    std::vector<double> layer_times;
+    std::vector<double> plain_times;
+    for (int round = 0; round < rounds; ++round) {
+        layer_times.push_back(Elapsed_milliseconds(layer));
+        plain_times.push_back(Elapsed_milliseconds(plain));
+    }
+    return {Median(layer_times), Median(plain_times)};
+}
+
 void Print_ratio(double layer, double plain, const char* target)
 {
     std::printf("ratio: %.2f (target at most %s)\n", layer / plain, target);

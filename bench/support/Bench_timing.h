@@ -17,6 +17,14 @@ double Median(std::vector<double> times);
 double Median_milliseconds(int rounds, const std::function<void()>& run);
 double Median_microseconds(int rounds, const std::function<void()>& run);
 
+// The median times in milliseconds of rounds runs of layer and of plain, run in turn so that a change in the load
+// of a shared machine falls on both alike.
+struct Paired_medians {
+    double layer_ms = 0;
+    double plain_ms = 0;
+};
+Paired_medians Medians_in_turn(int rounds, const std::function<void()>& layer, const std::function<void()>& plain);
+
 // Prints "ratio: <layer / plain> (target at most <target>)".
 void Print_ratio(double layer, double plain, const char* target);
 
