@@ -117,8 +117,8 @@ inline constexpr ErrorEntry OnlyReadingNoInto{
 inline constexpr ErrorEntry NothingToRun{errInvalidOperation, "The statement is empty."};
 inline constexpr ErrorEntry OneStatementOnly{errInvalidOperation, "Only one statement can be run at a time."};
 inline constexpr ErrorEntry NotSupported{errNotSupported, "Operation is not supported for this type of object."};
-inline constexpr ErrorEntry DistinctRowOverJoin{
-    errNotSupported, "DISTINCTROW over more than one table is not supported; use DISTINCT with the fields that tell the rows apart."};
+inline constexpr ErrorEntry DistinctRowOverSubquery{
+    errNotSupported, "DISTINCTROW cannot tell apart the rows of a subquery whose fields are shown; use DISTINCT with the fields that tell the rows apart."};
 inline constexpr ErrorEntry Locked{errLocked, "Could not update; currently locked."};
 inline constexpr ErrorEntry FileInUse{errLocked, "Could not use '%1'; file already in use."};
 inline constexpr ErrorEntry NoFieldDefined{errNoFieldDefined, "No field defined--cannot append TableDef or Index."};

@@ -1,6 +1,7 @@
 #include "platform/dao/jet_sql.h"
 
 #include "platform/dao/jet_date_literal.h"
+#include "platform/dao/jet_distinct_row.h"
 #include "platform/dao/error.h"
 #include "platform/dao/jet_functions.h"
 #include "platform/dao/jet_result_dates.h"
@@ -337,6 +338,8 @@ private:
         }
         const ScopedValue<QList<SelectAlias>> aliases(selectAliases_, {});
         const ScopedValue<bool> aliasesHidden(aliasesVisible_, false);
+        const ScopedValue<QSet<qsizetype>*> shownHidden(shownSources_, nullptr);
+        const ScopedValue<bool> totals(aggregateSeen_, false);
         const SourceScope scope(sources_);
         // The FROM clause is read before the items, so that an item knows what the fields it names hold.
         const qsizetype itemsStart = at_;
@@ -355,21 +358,21 @@ private:
             const ScopedValue<bool> star(bareStar_, bareStar);
             sql += QStringLiteral(" FROM ") + FromList();
             core.sources = sources_.Innermost();
-            // Over a join, DISTINCTROW keeps one row per distinct set of the rows of the tables whose fields are
-            // shown, which this translation cannot tell apart: refused rather than answered with every row.
-            if (distinctRow && sources_.Innermost().size() > 1)
-                Raise(catalogue::DistinctRowOverJoin);
         }
         const qsizetype afterFrom = at_;
         at_ = itemsStart;
         QStringList columns;
+        QSet<qsizetype> shown;  // the sources whose fields the items show
         {
             const ScopedValue<bool> inList(aliasesVisible_, true);
+            const ScopedValue<QSet<qsizetype>*> showing(shownSources_, &shown);
             do {
                 columns.append(SelectItem(&core.items));
             } while (AcceptSymbol(","));
             core.aliases = selectAliases_;
         }
+        const QString distinctRowKeys =
+            distinctRow && !aggregateSeen_ ? DistinctRowKeys(sources_.Innermost(), shown) : QString();
         core.parts.items = columns.join(QStringLiteral(", "));
         // Items that end before the clause after them leave the token that ends them to the caller's verdict.
         if (at_ != itemsEnd)
@@ -387,6 +390,8 @@ private:
                 keys.append(IsNumberLiteral(key) ? QStringLiteral("(0 + ") + key.sql + u')' : key.Value());
             } while (AcceptSymbol(","));
             sql += QStringLiteral(" GROUP BY ") + keys.join(QStringLiteral(", "));
+        } else if (!distinctRowKeys.isEmpty() && !Peek().IsWord("HAVING")) {
+            sql += QStringLiteral(" GROUP BY ") + distinctRowKeys;
         }
         if (AcceptWord("HAVING"))
             sql += QStringLiteral(" HAVING ") + Expression().sql;
@@ -419,17 +424,24 @@ private:
 
     QString SelectItem(QList<ResultItem>* items)
     {
+        const QList<Source>& sources = sources_.Innermost();
         if (AcceptSymbol("*")) {
             items->append({QString(), false, true});
+            for (qsizetype i = 0; i < sources.size(); ++i)
+                Show(i);
             return QStringLiteral("*");
         }
         // [Table].* keeps the table name as written: SQLite matches it against the FROM clause.
         if (IsName(Peek()) && Peek(1).IsSymbol(".") && Peek(2).IsSymbol("*")) {
-            const QString table = QString::fromUtf8(QuoteIdentifier(Take().text));
+            const QString name = Take().text;
             Take();
             Take();
             items->append({QString(), false, true});
-            return table + QStringLiteral(".*");
+            for (qsizetype i = 0; i < sources.size(); ++i) {
+                if (sources[i].name.compare(name, Qt::CaseInsensitive) == 0)
+                    Show(i);
+            }
+            return QString::fromUtf8(QuoteIdentifier(name)) + QStringLiteral(".*");
         }
         // A field named alone keeps its name outside, as an alias does.
         const QString fieldName = IsName(Peek()) ? LastNamePart() : QString();
@@ -446,6 +458,13 @@ private:
         }
         items->append(result);
         return item;
+    }
+
+    // The items being translated show a field of the innermost SELECT's source at `position`.
+    void Show(qsizetype position)
+    {
+        if (shownSources_ != nullptr)
+            shownSources_->insert(position);
     }
 
     // The last name of a [Table].[field] reference that starts here, read ahead without moving.
@@ -892,6 +911,8 @@ private:
         for (const QString& part : parts)
             quoted.append(QString::fromUtf8(QuoteIdentifier(part)));
         const std::optional<ResolvedColumn> resolved = sources_.Resolve(parts);
+        if (resolved && resolved->innermostSource)
+            Show(*resolved->innermostSource);
         return {quoted.join(u'.'), true, false, resolved && resolved->date};
     }
 
@@ -918,6 +939,7 @@ private:
         QList<Operand> operands;
         for (const Expr& argument : std::as_const(given))
             operands.append(argument.AsOperand());
+        aggregateSeen_ = aggregateSeen_ || IsAggregate(name);
         Expr call{CallSql(name, arguments, given)};
         call.date = CallGivesDate(name, operands);
         return call;
@@ -978,6 +1000,8 @@ private:
     QStringList otherNames_;
     bool bareStar_ = false;  // the select list being translated has a bare *
     SourceScopes sources_;  // the sources of the SELECTs around the expression being translated
+    QSet<qsizetype>* shownSources_ = nullptr;  // while the items are translated: the sources they show
+    bool aggregateSeen_ = false;  // the SELECT being translated has an aggregate
     bool aliasesVisible_ = false;  // a name may be one of selectAliases_
     QList<SelectAlias> selectAliases_;  // the aliases of the select list being translated, so far
 };

@@ -226,6 +226,22 @@ private slots:
             << "ALFKI;BONAP";
         QTest::newRow("DISTINCTROW over one table keeps every row")
             << "SELECT DISTINCTROW CustomerID FROM Orders" << "ALFKI;ALFKI;BONAP;BONAP";
+        // DISTINCTROW over a join: one row per set of rows of the tables whose fields are shown.
+        const QString customersOrders =
+            QStringLiteral(" FROM Customers INNER JOIN Orders ON Customers.CustomerID = Orders.CustomerID");
+        QTest::newRow("DISTINCTROW: each customer with orders once")
+            << "SELECT DISTINCTROW CompanyName" + customersOrders + " ORDER BY CompanyName" << "Alfreds;Bon app";
+        QTest::newRow("DISTINCTROW: a table's star") << "SELECT DISTINCTROW Customers.*" + customersOrders
+                                                     << "ALFKI|Alfreds|Germany;BONAP|Bon app|France";
+        QTest::newRow("DISTINCTROW: two rows alike in value stay two")
+            << "SELECT DISTINCTROW UnitPrice FROM Products, Customers WHERE UnitPrice = 19" << "19;19";
+        QTest::newRow("DISTINCTROW: both tables shown keeps every joined row")
+            << "SELECT DISTINCTROW CompanyName, Freight > 40" + customersOrders + " ORDER BY CompanyName"
+            << "Alfreds|0;Alfreds|0;Bon app|-1;Bon app|-1";
+        QTest::newRow("DISTINCTROW: groups stay groups")
+            << "SELECT DISTINCTROW CompanyName, Count(*)" + customersOrders + " GROUP BY CompanyName" << "Alfreds|2;Bon app|2";
+        QTest::newRow("DISTINCTROW: an aggregate counts every joined row") << "SELECT DISTINCTROW Count(*)" + customersOrders
+                                                                           << "4";
         // Numbers standing alone
         QTest::newRow("ORDER BY a number orders nothing")
             << "SELECT ProductID, ProductName FROM Products ORDER BY 2"
@@ -261,9 +277,10 @@ private slots:
         QTest::newRow("Count(DISTINCT ...)")
             << "SELECT Count(DISTINCT CustomerID) FROM Orders" << 3075
             << "Syntax error (missing operator) in query expression 'Count(DISTINCT ...)'.";
-        QTest::newRow("DISTINCTROW over a join")
-            << "SELECT DISTINCTROW CompanyName FROM Customers INNER JOIN Orders ON Customers.CustomerID = Orders.CustomerID"
-            << 3251 << "DISTINCTROW over more than one table is not supported; use DISTINCT with the fields that tell the rows apart.";
+        QTest::newRow("DISTINCTROW showing a subquery's fields")
+            << "SELECT DISTINCTROW O.CustomerID FROM (SELECT CustomerID FROM Orders) AS O, Customers" << 3251
+            << "DISTINCTROW cannot tell apart the rows of a subquery whose fields are shown; use DISTINCT with the fields "
+               "that tell the rows apart.";
         const QString onlyReading = QStringLiteral("Only a query that reads data can be run here.");
         QTest::newRow("update of two tables") << "UPDATE Orders, Customers SET Freight = 0" << 3219 << onlyReading;
         QTest::newRow("update of a join")
