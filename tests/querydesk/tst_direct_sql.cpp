@@ -298,6 +298,12 @@ private slots:
                                      "FROM [Books Table] WHERE [Book author] LIKE 'S*' "
                                      "AND [Date registered] < #1/1/2025# ORDER BY [Date registered]"
                                   << QStringList{"2023 Lost Roads"};
+        QTest::newRow("computed dates") << "SELECT DateAdd('d', 1, [Date registered]) AS Next, [Book Number] & ' ' & "
+                                           "[Date registered] AS Entry FROM [Books Table] ORDER BY [Book Number]"
+                                        << QStringList{"06/03/2024|1 05/03/2024", "21/11/2023 14:30|2 20/11/2023 14:30:00",
+                                                       "02/01/2025|3 01/01/2025"};
+        QTest::newRow("the latest date") << "SELECT Max([Date registered]) AS Latest FROM [Books Table]"
+                                         << QStringList{"01/01/2025"};
     }
     void jetFormsUsersWriteRun()
     {
