@@ -324,7 +324,7 @@ private:
         bool distinctRow = false;
         if (AcceptWord("DISTINCT"))
             core.parts.head += QStringLiteral("DISTINCT ");
-        else if (AcceptWord("DISTINCTROW"))  // over one table, DISTINCTROW keeps every row
+        else if (AcceptWord("DISTINCTROW"))  // over a join: grouped by the shown tables' row ids, below
             distinctRow = true;
         else
             AcceptWord("ALL");
@@ -371,8 +371,6 @@ private:
             } while (AcceptSymbol(","));
             core.aliases = selectAliases_;
         }
-        const QString distinctRowKeys =
-            distinctRow && !aggregateSeen_ ? DistinctRowKeys(sources_.Innermost(), shown) : QString();
         core.parts.items = columns.join(QStringLiteral(", "));
         // Items that end before the clause after them leave the token that ends them to the caller's verdict.
         if (at_ != itemsEnd)
@@ -390,8 +388,10 @@ private:
                 keys.append(IsNumberLiteral(key) ? QStringLiteral("(0 + ") + key.sql + u')' : key.Value());
             } while (AcceptSymbol(","));
             sql += QStringLiteral(" GROUP BY ") + keys.join(QStringLiteral(", "));
-        } else if (!distinctRowKeys.isEmpty() && !Peek().IsWord("HAVING")) {
-            sql += QStringLiteral(" GROUP BY ") + distinctRowKeys;
+        } else if (distinctRow && !aggregateSeen_ && !Peek().IsWord("HAVING")) {
+            // The rows of a totals query are groups, which DISTINCTROW leaves as they are.
+            if (const QString keys = DistinctRowKeys(sources_.Innermost(), shown); !keys.isEmpty())
+                sql += QStringLiteral(" GROUP BY ") + keys;
         }
         if (AcceptWord("HAVING"))
             sql += QStringLiteral(" HAVING ") + Expression().sql;
