@@ -152,6 +152,9 @@ private:
             << "10248|05/03/2026||05/03/2026|01/03/2026|05/03/2026;10249|02/03/2026|||02/03/2026|02/03/2026;"
                "10250|12/03/2026|12/03/2026|10/03/2026|10/03/2026|12/03/2026;"
                "10251|20/03/2026|20/03/2026|10/03/2026|10/03/2026|20/03/2026";
+        QTest::newRow("dates before and after a star")
+            << "SELECT OrderDate - 1, *, OrderDate + 1 FROM Orders WHERE OrderID = 10248"
+            << "28/02/2026|10248|ALFKI|01/03/2026|05/03/2026|32.5|1|02/03/2026";
         QTest::newRow("an alias of a date")
             << "SELECT OrderDate + 1 AS NextDay, [NextDay] + 1 FROM Orders WHERE OrderID = 10248" << "02/03/2026|03/03/2026";
         QTest::newRow("a union of dates")
