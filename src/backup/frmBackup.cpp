@@ -10,11 +10,10 @@
 #include "New_line.h"
 #include "Sessions.h"
 
-#include "platform/os/single_instance.h"
-#include "platform/ui/fatal_verdict.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/error_trap.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/single_copy.h"
 #include "platform/ui/trap_without_transaction.h"
 
 #include <functional>
@@ -96,9 +95,9 @@ void frmBackup::Set_status(const QString& text)
 void frmBackup::Form_Load()
 {
     strNew_line = CR_LF;
-    single_instance_ = std::make_unique<os::SingleInstance>(QStringLiteral("Backup"));
-    if (!single_instance_->IsFirst())
-        ui::EndWithVerdict(ui::Fatal(QStringLiteral("Another copy of Backup is already running."), QStringLiteral("Backup")));
+    single_instance_ = ui::Claim_single_copy(
+        QStringLiteral("Backup"),
+        ui::Fatal(QStringLiteral("Another copy of Backup is already running."), QStringLiteral("Backup")));
     blnFirst_activation = true;
 }
 

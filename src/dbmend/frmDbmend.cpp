@@ -9,11 +9,10 @@
 #include "Password_prompt.h"
 #include "Settings_file.h"
 
-#include "platform/os/single_instance.h"
-#include "platform/ui/fatal_verdict.h"
 #include "platform/ui/beep_and_cursor.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/single_copy.h"
 #include "platform/ui/trap_without_transaction.h"
 
 #include <QGroupBox>
@@ -68,11 +67,11 @@ frmDbmend::~frmDbmend() = default;
 void frmDbmend::Form_Load()
 {
     Set_new_line();
-    single_instance_ = std::make_unique<os::SingleInstance>(QStringLiteral("Dbmend"));
-    if (!single_instance_->IsFirst())
-        ui::EndWithVerdict(ui::Fatal(QStringLiteral("Another copy of this Dbmend utility is already running.") +
-                                      strNew_line + QStringLiteral(" Please use this other copy instead."),
-                                  QStringLiteral("Aborting")));
+    single_instance_ = ui::Claim_single_copy(
+        QStringLiteral("Dbmend"),
+        ui::Fatal(QStringLiteral("Another copy of this Dbmend utility is already running.") + strNew_line +
+                      QStringLiteral(" Please use this other copy instead."),
+                  QStringLiteral("Aborting")));
     blnFirst_activation = true;
 }
 

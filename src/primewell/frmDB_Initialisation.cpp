@@ -18,6 +18,7 @@
 #include "platform/ui/error_trap.h"
 #include "platform/ui/fatal_verdict.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/single_copy.h"
 #include "platform/vb/runtime_error.h"
 
 #include <QDir>
@@ -188,9 +189,8 @@ void frmDB_Initialisation::Centre_on_screen()
 
 void frmDB_Initialisation::Form_Load()
 {
-    single_instance_ = std::make_unique<os::SingleInstance>(QStringLiteral("Primewell"));
-    if (!single_instance_->IsFirst())
-        ui::EndWithVerdict(ui::Fatal("Another copy of this initialisation is already running.", "Aborting"));
+    single_instance_ = ui::Claim_single_copy(
+        QStringLiteral("Primewell"), ui::Fatal("Another copy of this initialisation is already running.", "Aborting"));
     intStep_number = FIRST_STEP;
     Show_page();
     blnFirst_activation = true;

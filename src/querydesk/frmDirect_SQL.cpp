@@ -19,9 +19,9 @@
 #include "platform/ui/classic_font.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/error_trap.h"
-#include "platform/ui/fatal_verdict.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/printer_canvas.h"
+#include "platform/ui/single_copy.h"
 #include "platform/ui/trap_without_transaction.h"
 #include "platform/ui/twips_placement.h"
 
@@ -117,11 +117,10 @@ void frmDirect_SQL::Set_statement_text(const QString& text)
 
 void frmDirect_SQL::Form_Load()
 {
-    single_instance_ = std::make_unique<os::SingleInstance>(QStringLiteral("Querydesk"));
-    if (!single_instance_->IsFirst())
-        ui::EndWithVerdict(ui::Fatal(
-            QStringLiteral("Another copy of this Sheldara Query facility is already running."),
-            QStringLiteral("Direct SQL")));
+    single_instance_ = ui::Claim_single_copy(
+        QStringLiteral("Querydesk"),
+        ui::Fatal(QStringLiteral("Another copy of this Sheldara Query facility is already running."),
+                  QStringLiteral("Direct SQL")));
     blnFirst_activation = true;
 }
 

@@ -26,9 +26,9 @@
 #include "platform/ui/beep_and_cursor.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/error_trap.h"
-#include "platform/ui/fatal_verdict.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/printer_canvas.h"
+#include "platform/ui/single_copy.h"
 #include "platform/ui/trap_without_transaction.h"
 #include "platform/vb/date_functions.h"
 #include "platform/vb/format.h"
@@ -195,10 +195,9 @@ void frmReport::Connect_menus()
 
 void frmReport::Form_Load()
 {
-    single_instance_ = std::make_unique<os::SingleInstance>(QStringLiteral("Report"));
-    if (!single_instance_->IsFirst())
-        ui::EndWithVerdict(ui::Fatal(QStringLiteral("Another copy of Sheldara Report Maker is already running."),
-                                     QString()));
+    single_instance_ = ui::Claim_single_copy(
+        QStringLiteral("Report"),
+        ui::Fatal(QStringLiteral("Another copy of Sheldara Report Maker is already running."), QString()));
     blnFirst_activation = true;
 }
 

@@ -8,10 +8,9 @@
 #include "Login_context.h"
 #include "Password_prompt.h"
 
-#include "platform/os/single_instance.h"
-#include "platform/ui/fatal_verdict.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/single_copy.h"
 #include "platform/ui/trap_without_transaction.h"
 #include "platform/vb/date_functions.h"
 
@@ -117,10 +116,9 @@ void frmRestore::Set_status(const QString& text)
 
 void frmRestore::Form_Load()
 {
-    single_instance_ = std::make_unique<os::SingleInstance>(QStringLiteral("Restore"));
-    if (!single_instance_->IsFirst())
-        ui::EndWithVerdict(ui::Fatal(QStringLiteral("Another copy of Restore is already running."),
-                                  QStringLiteral("Restore")));
+    single_instance_ = ui::Claim_single_copy(
+        QStringLiteral("Restore"),
+        ui::Fatal(QStringLiteral("Another copy of Restore is already running."), QStringLiteral("Restore")));
     blnFirst_activation = true;
 }
 

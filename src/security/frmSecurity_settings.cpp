@@ -14,11 +14,10 @@
 #include "Sessions.h"
 #include "Shared_databases.h"
 
-#include "platform/os/single_instance.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/error_trap.h"
-#include "platform/ui/fatal_verdict.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/single_copy.h"
 #include "platform/ui/trap_without_transaction.h"
 #include "platform/ui/twips.h"
 
@@ -159,10 +158,10 @@ QWidget* frmSecurity_settings::Build_buttons()
 
 void frmSecurity_settings::Form_Load()
 {
-    single_instance_ = std::make_unique<os::SingleInstance>(QStringLiteral("Security"));
-    if (!single_instance_->IsFirst())
-        ui::EndWithVerdict(ui::Fatal(QStringLiteral("Another copy of Sheldara's Security Manager is already running."),
-                                     QStringLiteral("Security Manager")));
+    single_instance_ = ui::Claim_single_copy(
+        QStringLiteral("Security"),
+        ui::Fatal(QStringLiteral("Another copy of Sheldara's Security Manager is already running."),
+                  QStringLiteral("Security Manager")));
     blnFirst_activation = true;
     blnSetting_up = true;
     blnUser2_missing = false;
