@@ -2,8 +2,8 @@
 // the deregistered books numbered after them): the "#" button's search for the lowest free number, and Next
 // through every book in title order, each display reading the book and looking up its loan and its request
 // (with the browse buttons' moves). Each runs as the form runs it, in one step transaction, against the same
-// lookups as plain prepared SQLite statements on the same file. Prints the median time of each and their
-// ratio; the target is a ratio of at most 2.
+// lookups as plain prepared SQLite statements on the same file, the two sides by turns. Prints the median time of
+// each and their ratio; the target is a ratio of at most 2.
 #include "Bench_timing.h"
 #include "Plain_sqlite.h"
 #include "Schema_names.h"
@@ -27,7 +27,7 @@ using namespace sheld;
 
 namespace {
 
-constexpr int ROUNDS = 3;
+constexpr int ROUNDS = 7;
 
 // ---- "#" ----
 
@@ -152,8 +152,8 @@ int main(int argc, char* argv[])
                      static_cast<long long>(layer_free), static_cast<long long>(plain_free));
         return 1;
     }
-    const double layer_hash = bench::Median_milliseconds(ROUNDS, [] { Free_number_through_the_layer(); });
-    const double plain_hash = bench::Median_milliseconds(ROUNDS, [plain] { Free_number_in_plain_sql(plain); });
+    const auto [layer_hash, plain_hash] = bench::Medians_in_turn(
+        ROUNDS, [] { Free_number_through_the_layer(); }, [plain] { Free_number_in_plain_sql(plain); });
     std::printf("\"#\" (lowest free number %lld) through the layer: %8.1f ms\n", static_cast<long long>(layer_free),
                 layer_hash);
     std::printf("the same walk in plain SQL:                       %8.1f ms\n", plain_hash);
@@ -165,8 +165,8 @@ int main(int argc, char* argv[])
         std::fprintf(stderr, "walks differ: %ld through the layer, %ld in plain SQL\n", layer_rows, plain_rows);
         return 1;
     }
-    const double layer_next = bench::Median_milliseconds(ROUNDS, [&form] { Next_through_the_layer(form); });
-    const double plain_next = bench::Median_milliseconds(ROUNDS, [plain] { Next_in_plain_sql(plain); });
+    const auto [layer_next, plain_next] = bench::Medians_in_turn(
+        ROUNDS, [&form] { Next_through_the_layer(form); }, [plain] { Next_in_plain_sql(plain); });
     std::printf("\nNext through every book in title order, through the layer: %8.1f ms\n", layer_next);
     std::printf("the same rows and lookups in plain SQL:                     %8.1f ms\n", plain_next);
     bench::Print_ratio(layer_next, plain_next, "2");

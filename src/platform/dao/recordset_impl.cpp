@@ -25,18 +25,23 @@ void RecordsetImpl::RequireRow() const {
 }
 
 int RecordsetImpl::FieldIndex(const QString& fieldName) const {
+    // Programs mostly spell a name as the table does: an exact match, told by its length at once, is looked for
+    // before the comparison without regard to case.
+    for (int i = 0; i < fields.size(); ++i)
+        if (fields[i]->name == fieldName) return i;
     for (int i = 0; i < fields.size(); ++i)
         if (SameName(fields[i]->name, fieldName)) return i;
     Raise(catalogue::ItemNotFound);
 }
 
-QVariant RecordsetImpl::Value(int column) const {
+QVariant RecordsetImpl::Value(int column) {
     CheckOpen();
     if (editMode != EditMode::None) {
         if (dirty[column] || editMode == EditMode::AddNew) return FromStorage(*fields[column], buffer[column]);
-        return current.values[column];
+    } else {
+        RequireRow();
     }
-    RequireRow();
+    NeedField(column);
     return current.values[column];
 }
 

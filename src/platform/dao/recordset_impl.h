@@ -44,12 +44,14 @@ struct RecordsetImpl : std::enable_shared_from_this<RecordsetImpl> {
     virtual void RowInserted(const RowData&) {}
     virtual void RowChanged(const RowData& row) { current = row; }
     virtual void RowDeleted() {}
+    // Before a field of the current row is read: a cursor that read only some of the row's fields reads the rest.
+    virtual void NeedField(int) {}
 
     void CheckOpen() const;
     void CheckUpdatable() const;   // ReadOnly
     void RequireRow() const;   // NoCurrentRecord (RecordDeleted after Delete)
     int FieldIndex(const QString& fieldName) const;   // ItemNotFound when missing
-    QVariant Value(int column) const;
+    QVariant Value(int column);
     void SetValue(int column, const QVariant& value);
     void AddNew();
     void Edit();

@@ -17,6 +17,7 @@ TableCursor::TableCursor(std::shared_ptr<DatabaseImpl> db, TableInfo table) : ta
     for (const auto& field : fields) columns << field->name;
     writer.emplace(database->workspace, table_.qualified, columns);
     updatable = !database->readOnly;
+    fieldsRead_ = QList<bool>(fields.size(), false);
     SetIndex({});
     const QList<RowData> first = FetchEnd(true, 1);
     if (first.isEmpty()) {
@@ -53,6 +54,8 @@ void TableCursor::SetIndex(const QString& indexName) {
         orderDescending_ += (c ? ", " : "") + term + " DESC";
     }
     queryTexts_.clear();
+    windowQueryTexts_.clear();
+    windowFields_.clear();
     rowidQuery_ = "SELECT " + selectList_ + " FROM " + table_.qualified + " WHERE rowid = ?";
     window_.clear();
     windowAt_ = -1;
@@ -60,7 +63,10 @@ void TableCursor::SetIndex(const QString& indexName) {
     if (hasRow) {
         bool found = false;
         RowData row = ReadByRowid(current.rowid, &found);
-        if (found) current = row;
+        if (found) {
+            current = row;
+            currentFields_.clear();
+        }
     } else if (deleted) {
         deleted = false;   // a deleted row has no place in the new order
     }
@@ -68,11 +74,19 @@ void TableCursor::SetIndex(const QString& indexName) {
 
 QString TableCursor::Index() const { return index_ < 0 ? QString() : table_.indexes[index_].name; }
 
-const QByteArray& TableCursor::QueryText(Segment segment) {
+const QByteArray& TableCursor::QueryText(Segment segment, bool windowFieldsOnly) {
     const int shape = (segment.equalCount * 8 + int(segment.range)) * 2 + int(segment.descending);
-    QByteArray& sql = queryTexts_[shape];
+    QByteArray& sql = (windowFieldsOnly ? windowQueryTexts_ : queryTexts_)[shape];
     if (!sql.isEmpty()) return sql;
-    sql = "SELECT " + selectList_ + " FROM " + table_.qualified;
+    QByteArray selectList = selectList_;
+    if (windowFieldsOnly) {
+        // A field left out is read as Null in its place, so that the row keeps its layout.
+        selectList = "rowid";
+        for (int field = 0; field < fields.size(); ++field)
+            selectList += ", " + (windowFields_[field] ? QuoteIdentifier(fields[field]->name) : QByteArray("NULL"));
+        for (int c = 0; c < keyColumns_.size(); ++c) selectList += ", " + ComponentTerm(c);
+    }
+    sql = "SELECT " + selectList + " FROM " + table_.qualified;
     QByteArray where;
     for (int c = 0; c < segment.equalCount; ++c) where += (c ? " AND " : "") + ComponentTerm(c) + " IS ?";
     const QByteArray rangeTerm = ComponentTerm(segment.equalCount);
@@ -121,8 +135,8 @@ RowData TableCursor::ReadPositionedRow(sqlite3_stmt* statement) const {
     return row;
 }
 
-QList<RowData> TableCursor::Fetch(const QVariantList& key, Segment segment, int limit) {
-    Statement query = database->workspace->Prepare(QueryText(segment));
+QList<RowData> TableCursor::Fetch(const QVariantList& key, Segment segment, int limit, bool windowFieldsOnly) {
+    Statement query = database->workspace->Prepare(QueryText(segment, windowFieldsOnly));
     int position = 1;
     for (int c = 0; c < segment.equalCount; ++c) query.Bind(position++, key[c]);
     if (segment.range == Range::Greater || segment.range == Range::Less) query.Bind(position++, key[segment.equalCount]);
@@ -137,16 +151,18 @@ QList<RowData> TableCursor::Fetch(const QVariantList& key, Segment segment, int 
 // Rows beyond a key in index order: those equal on all the key's components but the last and beyond it
 // on the last, then those equal on one component fewer, and so on. Each piece is one index range, and
 // Null sorts before every value as in the engine being replaced.
-QList<RowData> TableCursor::FetchBeyond(const QVariantList& key, int count, bool forward, int limit) {
+QList<RowData> TableCursor::FetchBeyond(const QVariantList& key, int count, bool forward, int limit,
+                                         bool windowFieldsOnly) {
     QList<RowData> rows;
     for (int c = count - 1; c >= 0 && rows.size() < limit; --c) {
         const bool isNull = key[c].isNull();
         if (forward) {
-            rows += Fetch(key, {c, isNull ? Range::NotNull : Range::Greater, false}, limit - int(rows.size()));
+            rows += Fetch(key, {c, isNull ? Range::NotNull : Range::Greater, false}, limit - int(rows.size()),
+                          windowFieldsOnly);
         } else if (!isNull) {
-            rows += Fetch(key, {c, Range::Less, true}, limit - int(rows.size()));
+            rows += Fetch(key, {c, Range::Less, true}, limit - int(rows.size()), windowFieldsOnly);
             if (c < keyColumns_.size() && rows.size() < limit)
-                rows += Fetch(key, {c, Range::IsNull, true}, limit - int(rows.size()));
+                rows += Fetch(key, {c, Range::IsNull, true}, limit - int(rows.size()), windowFieldsOnly);
         }
     }
     return rows;
@@ -169,9 +185,40 @@ RowData TableCursor::ReadByRowid(qint64 rowid, bool* found) {
     return ReadPositionedRow(query.get());
 }
 
-void TableCursor::LandOn(const RowData& row) {
+void TableCursor::LandOn(const RowData& row, QList<bool> fieldsHeld) {
     SetPosition(row);
+    currentFields_ = std::move(fieldsHeld);
     noMatch = false;
+}
+
+void TableCursor::ChooseWindowFields() {
+    QList<bool> chosen = fieldsRead_;
+    for (int column : std::as_const(keyColumns_)) chosen[column] = true;
+    if (!chosen.contains(false)) chosen.clear();
+    if (chosen == windowFields_) return;
+    windowFields_ = std::move(chosen);
+    windowQueryTexts_.clear();
+}
+
+void TableCursor::NeedField(int column) {
+    fieldsRead_[column] = true;
+    if (currentFields_.isEmpty() || currentFields_[column]) return;
+    ReadRestOfCurrentRow();
+    // The walk reads this field from here on: the rows of the window beyond this one are read again with it.
+    if (windowAt_ >= 0) {
+        window_.resize(windowAt_ + 1);
+        windowComplete_ = false;
+    }
+}
+
+void TableCursor::ReadRestOfCurrentRow() {
+    bool found = false;
+    const RowData row = ReadByRowid(current.rowid, &found);
+    if (!found) ThrowRecordDeleted();
+    for (int field = 0; field < fields.size(); ++field)
+        if (!currentFields_[field]) current.values[field] = row.values[field];
+    currentFields_.clear();
+    if (windowAt_ >= 0 && window_[windowAt_].rowid == current.rowid) window_[windowAt_] = current;
 }
 
 int TableCursor::WindowLimit() {
@@ -187,6 +234,7 @@ void TableCursor::StartWindow(QList<RowData> rows, bool forward, int limit) {
     windowAt_ = 0;
     windowForward_ = forward;
     windowStamp_ = database->workspace->DataStamp();
+    fieldsRead_.fill(false);
 }
 
 bool TableCursor::WindowUsable(bool forward) const {
@@ -201,14 +249,14 @@ void TableCursor::Step(bool forward) {
     // row before in the window: a browser's look one row back and forth reads nothing.
     if (windowAt_ > 0 && WindowUsable(!forward)) {
         --windowAt_;
-        LandOn(window_[windowAt_]);
+        LandOn(window_[windowAt_], windowFields_);
         return;
     }
     const bool extending = WindowUsable(forward);
     if (extending) {
         if (windowAt_ + 1 < window_.size()) {
             ++windowAt_;
-            LandOn(window_[windowAt_]);
+            LandOn(window_[windowAt_], windowFields_);
             return;
         }
         if (windowComplete_) {
@@ -221,7 +269,15 @@ void TableCursor::Step(bool forward) {
     const bool fromEnd = !hasRow && !deleted;   // at BOF stepping forward, or at EOF stepping back
     if (fromEnd && !(forward ? bof : eof)) ThrowNoCurrentRecord();   // after a failed seek
     const int limit = WindowLimit();
-    QList<RowData> rows = fromEnd ? FetchEnd(forward, limit) : FetchBeyond(PositionKey(), static_cast<int>(keyColumns_.size()) + 1, forward, limit);
+    // A walk going on reads the fields in use; a window after a jump or a turn reads every field.
+    if (extending) {
+        ChooseWindowFields();
+    } else {
+        windowFields_.clear();
+    }
+    QList<RowData> rows = fromEnd ? FetchEnd(forward, limit)
+                                  : FetchBeyond(PositionKey(), static_cast<int>(keyColumns_.size()) + 1, forward,
+                                                limit, !windowFields_.isEmpty());
     if (rows.isEmpty()) {
         const bool empty = fromEnd;
         SetEnd(forward);
@@ -230,10 +286,22 @@ void TableCursor::Step(bool forward) {
         return;
     }
     const RowData first = rows.front();
-    if (extending) rows.prepend(window_[windowAt_]);   // the row left stays in the new window, one step back
+    if (extending) {
+        // The row left stays in the new window, one step back, holding at least the fields its rows hold.
+        if (!HoldsWindowFields(currentFields_)) ReadRestOfCurrentRow();
+        rows.prepend(current);
+    }
     StartWindow(std::move(rows), forward, limit + (extending ? 1 : 0));
     if (extending) windowAt_ = 1;
-    LandOn(first);
+    LandOn(first, windowFields_);
+}
+
+bool TableCursor::HoldsWindowFields(const QList<bool>& fieldsHeld) const {
+    if (fieldsHeld.isEmpty()) return true;
+    if (windowFields_.isEmpty()) return false;
+    for (int field = 0; field < fields.size(); ++field)
+        if (windowFields_[field] && !fieldsHeld[field]) return false;
+    return true;
 }
 
 void TableCursor::MoveNext() { Step(true); }
@@ -250,6 +318,7 @@ void TableCursor::MoveFirst() {
         ThrowNoCurrentRecord();
     }
     const RowData first = rows.front();
+    windowFields_.clear();
     StartWindow(std::move(rows), true, limit);
     LandOn(first);
 }
@@ -265,6 +334,7 @@ void TableCursor::MoveLast() {
         ThrowNoCurrentRecord();
     }
     const RowData last = rows.front();
+    windowFields_.clear();
     StartWindow(std::move(rows), false, limit);
     LandOn(last);
 }

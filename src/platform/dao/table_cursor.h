@@ -2,6 +2,10 @@
 // Table-type recordset: a live cursor over one table in index order (index fields, then row id), or in
 // insertion order without an index. Every move or seek is an index-backed query of its own; inside a
 // transaction a window of the following rows is prefetched and used until any row changes.
+// A walk that goes on past a window reads, for the next one, only the key fields and the fields the program read
+// while it went through the window before (a search that looks at one field reads that field from the index
+// alone). A field left out is read with the rest of its row when first asked for: as the row was landed on while
+// nothing changed since, else as the row now stands (RecordDeleted when it is gone).
 #include "platform/dao/recordset_impl.h"
 
 namespace dao {
@@ -22,6 +26,7 @@ public:
     QString Index() const override;
     void Seek(const QString& comparison, const QVariantList& key) override;
     void RowChanged(const RowData& row) override;
+    void NeedField(int column) override;
 
 private:
     enum class Range { None, Greater, Less, IsNull, NotNull };
@@ -32,15 +37,21 @@ private:
     };
 
     QByteArray ComponentTerm(int component) const;
-    const QByteArray& QueryText(Segment segment);   // made once per shape and order
+    // Made once per shape and order, of every field or of the window's fields.
+    const QByteArray& QueryText(Segment segment, bool windowFieldsOnly);
     RowData ReadPositionedRow(sqlite3_stmt* statement) const;   // the fields, then the key components as stored
-    QList<RowData> Fetch(const QVariantList& key, Segment segment, int limit);
+    QList<RowData> Fetch(const QVariantList& key, Segment segment, int limit, bool windowFieldsOnly = false);
     // Rows strictly after (or before) the first `count` components of `key`, nearest first.
-    QList<RowData> FetchBeyond(const QVariantList& key, int count, bool forward, int limit);
+    QList<RowData> FetchBeyond(const QVariantList& key, int count, bool forward, int limit, bool windowFieldsOnly = false);
     QList<RowData> FetchEnd(bool first, int limit);
     QVariantList PositionKey() const;   // key components of the current (or deleted) row, then its row id
     void Step(bool forward);
-    void LandOn(const RowData& row);
+    void LandOn(const RowData& row, QList<bool> fieldsHeld = {});
+    // The fields the next window of a walk reads: those read since the window it extends began, and the keys.
+    void ChooseWindowFields();
+    bool HoldsWindowFields(const QList<bool>& fieldsHeld) const;   // an empty list holds every field
+    // Reads the fields the current row lacks as the row now stands; RecordDeleted when it is gone.
+    void ReadRestOfCurrentRow();
     void StartWindow(QList<RowData> rows, bool forward, int limit);
     bool WindowUsable(bool forward) const;
     int WindowLimit();
@@ -52,6 +63,7 @@ private:
     QByteArray selectList_;   // row id, every field, then the key columns as stored
     QByteArray orderAscending_, orderDescending_;
     QHash<int, QByteArray> queryTexts_;   // by segment shape, for the order in use
+    QHash<int, QByteArray> windowQueryTexts_;   // the same of the window's fields, while they stay the same
     QByteArray rowidQuery_;
 
     QList<RowData> window_;   // rows in the direction of travel; window_[windowAt_] is the current row
@@ -63,6 +75,10 @@ private:
     // browser that steps one row back and forth at every display reads no rows it never shows.
     static constexpr int kFirstWindow = 2;
     int nextWindowSize_ = kFirstWindow;
+
+    QList<bool> windowFields_;    // the fields the window's rows hold; empty when they hold all
+    QList<bool> fieldsRead_;      // the fields asked for since the window began
+    QList<bool> currentFields_;   // the fields the current row holds; empty when it holds all
 };
 
 }  // namespace dao

@@ -1,9 +1,9 @@
 #include "platform/vb/date_serial.h"
 
-#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace vb {
 
@@ -24,7 +24,8 @@ QDateTime BuildDateTime(const QDate& date, const QTime& time)
 
 // Building a local date-time asks the C library for the zone's offset, and while TZ is unset it looks at
 // /etc/localtime again at every call (microseconds each). Reading rows meets the same dates again and again, so
-// each thread keeps the last ones built, all dropped when TZ changes.
+// each thread keeps the last ones built, all dropped when TZ changes. There are slots enough for every day of a
+// few decades, so that a catalogue read in title order (registration dates in no order) finds its dates here.
 class RecentDateTimes {
 public:
     QDateTime Get(const QDate& date, const QTime& time)
@@ -32,6 +33,8 @@ public:
         DropAllIfZoneChanged();
         const qint64 day = date.toJulianDay();
         const int msecs = time.msecsSinceStartOfDay();
+        if (slots_.empty())
+            slots_.resize(kSlots);
         Slot& slot = slots_[static_cast<std::size_t>((day * 31 + msecs / 1000) & (kSlots - 1))];
         if (!slot.filled || slot.day != day || slot.msecs != msecs)
             slot = Slot{true, day, msecs, BuildDateTime(date, time)};
@@ -39,7 +42,7 @@ public:
     }
 
 private:
-    static constexpr qint64 kSlots = 512;
+    static constexpr qint64 kSlots = 16384;
     struct Slot {
         bool filled = false;
         qint64 day = 0;
@@ -54,12 +57,12 @@ private:
             return;
         zoneSet_ = zone != nullptr;
         zone_ = zone == nullptr ? std::string() : std::string(zone);
-        slots_.fill(Slot{});
+        slots_.clear();
     }
 
     bool zoneSet_ = false;
     std::string zone_;
-    std::array<Slot, kSlots> slots_;
+    std::vector<Slot> slots_;   // made at the first use, on the heap
 };
 
 }  // namespace

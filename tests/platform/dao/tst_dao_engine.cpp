@@ -315,6 +315,55 @@ private slots:
         ws_.CommitTrans();
     }
 
+    // Inside a transaction a walk reads, for its next rows, only the keys and the fields read before: a field
+    // read later, on a row reached by any step, still gives that row's value (as it now stands when another
+    // statement changed it since), and a row deleted since is reported as such.
+    void walksReadTheFieldsInUse() {
+        Database db = ws_.CreateDatabase(Path(QStringLiteral("fields-in-use.db")));
+        CreateBooks(db);
+        Recordset rs = db.OpenRecordset(QStringLiteral("Books Table"));
+        const QDate day(2020, 1, 1);
+        for (int n = 1; n <= 80; ++n)
+            AddBook(rs, n, QStringLiteral("Title %1").arg(n), QStringLiteral("Author %1").arg(n % 7), day.addDays(n));
+        rs.SetIndex(QStringLiteral("Book number index"));
+        const auto value = [&](const char* field) { return rs[QString::fromLatin1(field)].Value(); };
+        ws_.BeginTrans();
+        rs.MoveFirst();
+        for (int n = 1; n < 40; ++n, rs.MoveNext()) QCOMPARE(value("Book Number").toInt(), n);
+        QCOMPARE(value("Book Title").toString(), QStringLiteral("Title 40"));
+        QCOMPARE(value("Date registered").toDateTime().date(), day.addDays(40));
+        for (int n = 41; n <= 50; ++n) {
+            rs.MoveNext();
+            QCOMPARE(value("Book Title").toString(), QStringLiteral("Title %1").arg(n));
+        }
+        rs.MovePrevious();
+        QCOMPARE(value("Book author").toString(), QStringLiteral("Author %1").arg(49 % 7));
+        rs.MovePrevious();
+        QCOMPARE(value("Book Number").toInt(), 48);
+        for (int n = 49; n <= 60; ++n) rs.MoveNext();
+        QCOMPARE(value("Book Number").toInt(), 60);
+        db.Execute(QStringLiteral("UPDATE [Books Table] SET [Borrowing fee] = 99 WHERE [Book Number] = 60"));
+        QCOMPARE(value("Borrowing fee").toInt(), 99);
+        QCOMPARE(value("Book Title").toString(), QStringLiteral("Title 60"));
+        for (int n = 61; n <= 70; ++n) rs.MoveNext();
+        rs.Edit();
+        QCOMPARE(value("Loanable"), QVariant());
+        rs[QStringLiteral("Borrowing fee")].SetValue(5);
+        rs.Update();
+        QCOMPARE(value("Borrowing fee").toInt(), 5);
+        for (int n = 71; n <= 75; ++n) {
+            rs.MoveNext();
+            QCOMPARE(value("Book Number").toInt(), n);
+        }
+        db.Execute(QStringLiteral("DELETE FROM [Books Table] WHERE [Book Number] = 75"));
+        QCOMPARE(value("Book Number").toInt(), 75);
+        QCOMPARE(ErrorOf([&] { value("Loanable"); }), 3167);
+        QList<int> rest;
+        for (rs.MoveNext(); !rs.Eof(); rs.MoveNext()) rest << value("Book Number").toInt();
+        QCOMPARE(rest, (QList<int>{76, 77, 78, 79, 80}));
+        ws_.CommitTrans();
+    }
+
     void bookmarksEditsAndDeletes() {
         Database db = Books(QStringLiteral("edit.db"));
         Recordset rs = db.OpenRecordset(QStringLiteral("Books Table"));
