@@ -72,27 +72,40 @@ void Store(const Book_entry& entry, std::int16_t type, const QString& edit_mask)
     }
 }
 
-// The number of the row where the recordset stands, or the highest number there is when it has run out.
-qint64 Number_or_end(const dao::Recordset& recordset)
-{
-    if (recordset.Eof())
-        return std::numeric_limits<qint64>::max();
-    return recordset[schema::books::BOOK_NUMBER].Value().toLongLong();
-}
+// A walk in number order over a table of books, the number read once at each row it reaches (through the field
+// taken once, as the read needs no lookup by name).
+class Number_walk {
+public:
+    explicit Number_walk(dao::Recordset& recordset)
+        : recordset_(recordset), number_field_(recordset[schema::books::BOOK_NUMBER])
+    {
+        recordset.SetIndex(schema::books::BOOK_NUMBER_INDEX);
+        if (recordset.RecordCount() > 0)
+            recordset.MoveFirst();
+        Read_number();
+    }
 
-// Moves on while the row's number is below n.
-void Skip_below(dao::Recordset& recordset, qint64 n)
-{
-    while (Number_or_end(recordset) < n)
-        recordset.MoveNext();
-}
+    // Moves on while the row's number is below n; gives the number where it stops, or the highest number there
+    // is when the table has run out.
+    qint64 Skip_below(qint64 n)
+    {
+        while (number_ < n) {
+            recordset_.MoveNext();
+            Read_number();
+        }
+        return number_;
+    }
 
-void Move_to_first_number(dao::Recordset& recordset)
-{
-    recordset.SetIndex(schema::books::BOOK_NUMBER_INDEX);
-    if (recordset.RecordCount() > 0)
-        recordset.MoveFirst();
-}
+private:
+    void Read_number()
+    {
+        number_ = recordset_.Eof() ? std::numeric_limits<qint64>::max() : number_field_.Value().toLongLong();
+    }
+
+    dao::Recordset& recordset_;
+    const dao::Field number_field_;
+    qint64 number_ = 0;
+};
 
 }  // namespace
 
@@ -141,12 +154,12 @@ QString Build_book_edit_mask(const QStringList& snapshot, const QStringList& now
 
 std::optional<std::int32_t> Lowest_free_book_number()
 {
-    Move_to_first_number(rsBooks);
-    Move_to_first_number(rsDeregistered_books);
+    Number_walk registered(rsBooks);
+    Number_walk deregistered(rsDeregistered_books);
     for (qint64 n = 1; n <= std::numeric_limits<std::int32_t>::max(); ++n) {
-        Skip_below(rsBooks, n);
-        Skip_below(rsDeregistered_books, n);
-        if (Number_or_end(rsBooks) != n && Number_or_end(rsDeregistered_books) != n)
+        const qint64 registered_at = registered.Skip_below(n);
+        const qint64 deregistered_at = deregistered.Skip_below(n);
+        if (registered_at != n && deregistered_at != n)
             return std::int32_t(n);
     }
     return std::nullopt;
