@@ -34,11 +34,12 @@ ui::Verdict Compact_database(const QString& database_path, const QString& name, 
         if (Names_one_file(database_path, working_path))
             return {QStringLiteral(" Aborting : The working database and the database to compact are one file."),
                     ui::vbExclamation | ui::vbOKOnly, QStringLiteral("Error")};
-        dao::Workspace& workspace = dao::DefaultWorkspace();
         if (File_stands_at(working_path))
-            workspace.DeleteDatabaseFile(working_path);
-        workspace.CompactDatabase(database_path, working_path);
-        workspace.ReplaceDatabaseFile(working_path, database_path);
+            dao::DefaultWorkspace().DeleteDatabaseFile(working_path);
+        // One hold from before the copy until after the move: a write in between would be lost with the old file.
+        const dao::DatabaseFileHold database(database_path);
+        database.CompactInto(working_path);
+        database.ReplaceWith(working_path);
     } catch (const vb::RuntimeError& error) {
         return {QStringLiteral(" Aborting : ") + error.Description(), ui::vbExclamation | ui::vbOKOnly,
                 QStringLiteral("Error")};

@@ -37,6 +37,45 @@ void RemoveDatabaseFiles(const QString& path) {
     QFile::remove(path + QStringLiteral("-journal"));
 }
 
+// VACUUM INTO a new file at `to`, with the exclusive locks of both files held by the caller; `source` names the
+// file in messages.
+void CompactFile(const QString& from, const QString& to, const QString& source) {
+    CreateEmptyFile(to);   // owner-only from the start; VACUUM INTO fills an empty file
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(QFile::encodeName(from).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    if (rc == SQLITE_OK) {
+        try {
+            RefuseQuotedTextFallback(db);
+            RegisterTextCollation(db);   // the indexes are rebuilt in the text order
+        } catch (...) {
+            // Neither the copy's connection nor its empty file may outlive a failed compaction.
+            sqlite3_close(db);
+            RemoveDatabaseFiles(to);
+            throw;
+        }
+        sqlite3_stmt* vacuum = nullptr;
+        rc = sqlite3_prepare_v2(db, "VACUUM INTO ?1", -1, &vacuum, nullptr);
+        if (rc == SQLITE_OK) {
+            const QByteArray target = QFile::encodeName(to);
+            rc = sqlite3_bind_text(vacuum, 1, target.constData(), int(target.size()), SQLITE_TRANSIENT);
+            if (rc == SQLITE_OK) rc = sqlite3_step(vacuum);
+            if (rc == SQLITE_DONE) rc = SQLITE_OK;
+        }
+        sqlite3_finalize(vacuum);
+    }
+    if (rc != SQLITE_OK) {
+        const QString message = QString::fromUtf8(sqlite3_errmsg(db));
+        sqlite3_close(db);
+        RemoveDatabaseFiles(to);
+        if ((rc & 0xff) == SQLITE_NOTADB) Raise(catalogue::UnrecognizedFormatOf, source);
+        Raise(catalogue::EngineMessage, message);
+    }
+    // Every statement of the copy's connection is finalized, so the close can only succeed.
+    const int closed = sqlite3_close(db);
+    Q_ASSERT(closed == SQLITE_OK);
+    Q_UNUSED(closed);
+}
+
 }  // namespace
 
 Workspace::Workspace() : impl_(std::make_unique<WorkspaceImpl>()) {}
@@ -133,46 +172,7 @@ int Workspace::DatabaseCount() const { return int(impl_->databases.size()); }
 void Workspace::Idle(int) {}
 
 void Workspace::CompactDatabase(const QString& source, const QString& destination) {
-    const QString from = AbsolutePath(source);
-    const QString to = AbsolutePath(destination);
-    if (!QFileInfo(from).isFile()) ThrowFileNotFound(source);
-    if (QFileInfo::exists(to)) Raise(catalogue::DatabaseExists);
-    FileLock sourceLock = FileLock::Acquire(from, FileLock::Mode::Exclusive);
-    FileLock destinationLock = FileLock::Acquire(to, FileLock::Mode::Exclusive);
-    CreateEmptyFile(to);   // owner-only from the start; VACUUM INTO fills an empty file
-    sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(QFile::encodeName(from).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-    if (rc == SQLITE_OK) {
-        try {
-            RefuseQuotedTextFallback(db);
-            RegisterTextCollation(db);   // the indexes are rebuilt in the text order
-        } catch (...) {
-            // Neither the copy's connection nor its empty file may outlive a failed compaction.
-            sqlite3_close(db);
-            RemoveDatabaseFiles(to);
-            throw;
-        }
-        sqlite3_stmt* vacuum = nullptr;
-        rc = sqlite3_prepare_v2(db, "VACUUM INTO ?1", -1, &vacuum, nullptr);
-        if (rc == SQLITE_OK) {
-            const QByteArray target = QFile::encodeName(to);
-            rc = sqlite3_bind_text(vacuum, 1, target.constData(), int(target.size()), SQLITE_TRANSIENT);
-            if (rc == SQLITE_OK) rc = sqlite3_step(vacuum);
-            if (rc == SQLITE_DONE) rc = SQLITE_OK;
-        }
-        sqlite3_finalize(vacuum);
-    }
-    if (rc != SQLITE_OK) {
-        const QString message = QString::fromUtf8(sqlite3_errmsg(db));
-        sqlite3_close(db);
-        RemoveDatabaseFiles(to);
-        if ((rc & 0xff) == SQLITE_NOTADB) Raise(catalogue::UnrecognizedFormatOf, source);
-        Raise(catalogue::EngineMessage, message);
-    }
-    // Every statement of the copy's connection is finalized, so the close can only succeed.
-    const int closed = sqlite3_close(db);
-    Q_ASSERT(closed == SQLITE_OK);
-    Q_UNUSED(closed);
+    DatabaseFileHold(source).CompactInto(destination);
 }
 
 void Workspace::DeleteDatabaseFile(const QString& path) {
@@ -185,17 +185,31 @@ void Workspace::DeleteDatabaseFile(const QString& path) {
 }
 
 void Workspace::ReplaceDatabaseFile(const QString& newFile, const QString& target) {
+    DatabaseFileHold(target).ReplaceWith(newFile);
+}
+
+DatabaseFileHold::DatabaseFileHold(const QString& path) : name_(path), path_(AbsolutePath(path)) {
+    if (!QFileInfo(path_).isFile()) ThrowFileNotFound(path);
+    lock_ = FileLock::Acquire(path_, FileLock::Mode::Exclusive);
+}
+
+void DatabaseFileHold::CompactInto(const QString& destination) const {
+    const QString to = AbsolutePath(destination);
+    if (QFileInfo::exists(to)) Raise(catalogue::DatabaseExists);
+    FileLock destinationLock = FileLock::Acquire(to, FileLock::Mode::Exclusive);
+    CompactFile(path_, to, name_);
+}
+
+void DatabaseFileHold::ReplaceWith(const QString& newFile) const {
     const QString from = AbsolutePath(newFile);
-    const QString to = AbsolutePath(target);
     if (!QFileInfo(from).isFile()) ThrowFileNotFound(newFile);
     FileLock fromLock = FileLock::Acquire(from, FileLock::Mode::Exclusive);
-    FileLock toLock = FileLock::Acquire(to, FileLock::Mode::Exclusive);
     // A journal left by the old file must not be played back into the new one; it is set aside rather than
     // deleted, so that the old file gets it back if the new one cannot be moved in.
-    const QByteArray journal = QFile::encodeName(to + QStringLiteral("-journal"));
+    const QByteArray journal = QFile::encodeName(path_ + QStringLiteral("-journal"));
     const QByteArray setAside = journal + ".replaced";
     const bool hadJournal = std::rename(journal.constData(), setAside.constData()) == 0;
-    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0) {
+    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(path_).constData()) != 0) {
         if (hadJournal) std::rename(setAside.constData(), journal.constData());
         Raise(catalogue::PermissionDenied);
     }

@@ -2,6 +2,7 @@
 // Workspace: one engine connection holding every open database of the program, so that one
 // transaction spans them all.
 #include "platform/dao/database.h"
+#include "platform/dao/file_lock.h"
 
 namespace dao {
 
@@ -35,12 +36,30 @@ public:
     // file is open anywhere (in this program too).
     void CompactDatabase(const QString& source, const QString& destination);
     void DeleteDatabaseFile(const QString& path);   // removes its journal and lock files too
-    void ReplaceDatabaseFile(const QString& newFile, const QString& target);  // atomic rename
+    void ReplaceDatabaseFile(const QString& newFile, const QString& target);  // atomic rename over an existing file
 
     WorkspaceImpl& Impl() const { return *impl_; }
 
 private:
     std::unique_ptr<WorkspaceImpl> impl_;
+};
+
+// A database file held exclusively, from construction to destruction, for whole-file work: FileNotFound when no
+// file stands at the path, FileInUse while it is open anywhere (in this program too). Compacting the file and
+// moving the copy over it under one hold lets no program open it in between, where its writes would be lost with
+// the old file.
+class DatabaseFileHold {
+public:
+    explicit DatabaseFileHold(const QString& path);
+    // Writes a compacted copy of the file to `destination`, which must not exist yet (DatabaseExists).
+    void CompactInto(const QString& destination) const;
+    // Moves `newFile` over the held file in one rename, taking the new file's exclusive lock too.
+    void ReplaceWith(const QString& newFile) const;
+
+private:
+    QString name_;   // as given, for messages
+    QString path_;   // absolute
+    FileLock lock_;
 };
 
 // The program's workspace, made on first use.

@@ -892,6 +892,37 @@ private slots:
         replaced.Close();
     }
 
+    // A compaction and the move of the copy over the file under one hold: nobody can open the file between the
+    // two, where a write would be lost with the old file; the copy keeps every row.
+    void compactionAndMoveUnderOneHold() {
+        const QString path = Path(QStringLiteral("held.db"));
+        const QString working = Path(QStringLiteral("working.db"));
+        Database db = ws_.CreateDatabase(path);
+        CreateBooks(db);
+        Recordset rs = db.OpenRecordset(QStringLiteral("Books Table"));
+        for (int n = 1; n <= 3; ++n) AddBook(rs, n, QStringLiteral("T%1").arg(n), QStringLiteral("A"), QDate(2022, 1, n));
+        rs.Close();
+        db.Close();
+        {
+            const DatabaseFileHold hold(path);
+            hold.CompactInto(working);
+            QCOMPARE(ErrorOf([&] { ws_.OpenDatabase(path); }), 3260);
+            QProcess other;
+            other.start(QCoreApplication::applicationDirPath() + QStringLiteral("/dao_lock_helper"), {path});
+            QVERIFY(other.waitForFinished(10000));
+            QCOMPARE(other.readAll().trimmed(), QByteArray("error 3260"));
+            hold.ReplaceWith(working);
+            QCOMPARE(ErrorOf([&] { ws_.OpenDatabase(path); }), 3260);
+        }
+        QVERIFY(!QFile::exists(working));
+        Database compacted = ws_.OpenDatabase(path);
+        Recordset books = compacted.OpenRecordset(QStringLiteral("Books Table"));
+        QCOMPARE(books.RecordCount(), 3L);
+        books.Close();
+        compacted.Close();
+        QCOMPARE(ErrorOf([&] { DatabaseFileHold missing(Path(QStringLiteral("none.db"))); }), 3024);
+    }
+
     void storedQueryDynaset() {
         Workspace ws;
         Database db = Books(QStringLiteral("query.db"), ws);
