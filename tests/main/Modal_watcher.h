@@ -4,6 +4,7 @@
 #include "platform/ui/form.h"
 
 #include <QApplication>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 
@@ -31,6 +32,10 @@ private:
         if (window == nullptr || !window->isVisible() || window->objectName() != name_)
             return;
         busy_ = true;
+        // Keys and shortcuts reach only the active window; on a loaded machine a modal window can be shown well
+        // before it is activated.
+        window->activateWindow();
+        (void)QTest::qWaitForWindowActive(window);
         ++shown;
         if (on_show_)
             on_show_(*window);
