@@ -19,12 +19,14 @@
 #include "Settings_file.h"
 #include "Shared_databases.h"
 
+#include "platform/dao/file_lock.h"
 #include "platform/os/text_file.h"
 #include "platform/ui/common_dialog.h"
 
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -149,6 +151,120 @@ private slots:
         QCOMPARE(refusal ? refusal->prompt : QString(), message);
         if (refusal)
             QCOMPARE(refusal->title, QStringLiteral("Restore"));
+    }
+
+    // A click on a path box opens its dialog, offering the box's text; the file chosen goes into the box, and a
+    // cancelled dialog leaves the box as it was and shows nothing.
+    void pathBoxesTakeTheirDialogsChoice_data()
+    {
+        QTest::addColumn<int>("box");   // 0: the backup file, 1: the transactions, 2: the main destination
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<int>("flags");
+        QTest::newRow("backup file") << 0 << int(ui::testing::ShownDialog::Open) << "Restore Database From:" << 6148;
+        QTest::newRow("transactions") << 1 << int(ui::testing::ShownDialog::Save) << "Restore Transaction Portion To:"
+                                      << 34822;
+        QTest::newRow("main") << 2 << int(ui::testing::ShownDialog::Save) << "Restore Main Portion to:" << 34822;
+    }
+    void pathBoxesTakeTheirDialogsChoice()
+    {
+        QFETCH(int, box);
+        QFETCH(int, kind);
+        QFETCH(QString, title);
+        QFETCH(int, flags);
+        Shell_fixture fixture;
+        Restore_program program;
+        ui::testing::ScriptedDialogs dialogs;
+        QLineEdit* path = box == 0 ? program.window.txtSource_file : program.window.txtDestination_Path[std::size_t(box)];
+        path->setText("typed.mdb");
+        dialogs.ChooseFile("/elsewhere/chosen file");
+        QTest::mouseClick(path, Qt::LeftButton);
+        QCOMPARE(int(dialogs.Last().kind), kind);
+        QCOMPARE(dialogs.Last().title, title);
+        QCOMPARE(dialogs.Last().filter, QStringLiteral("Databases (*.mdb)|*.mdb"));
+        QCOMPARE(int(dialogs.Last().flags), flags);
+        QCOMPARE(dialogs.Last().fileName, QStringLiteral("typed.mdb"));
+        QCOMPARE(path->text(), QStringLiteral("/elsewhere/chosen file"));
+
+        const auto boxes = fixture.Boxes().Shown().size();
+        dialogs.Cancel();
+        QTest::mouseClick(path, Qt::LeftButton);
+        QCOMPARE(dialogs.Shown().size(), 2);
+        QCOMPARE(path->text(), QStringLiteral("/elsewhere/chosen file"));
+        QCOMPARE(fixture.Boxes().Shown().size(), boxes);
+    }
+
+    // An error during a restore shows the error box outside any transaction. Retry runs the whole restore again
+    // from the creation of the databases, so it meets the same error and not one left by the failed run; Cancel
+    // lets go of every file and leaves the status line at the step that failed.
+    void anErrorIsRetriedFromTheStart()
+    {
+        Shell_fixture fixture;
+        const Installation& files = fixture.Files();
+        Open_installation(files);
+        Library_history history;
+        history.Register_book(1, "Alpha", Days_from_today(-2));
+        Close_databases();
+        QTemporaryDir folder;
+        const QString backup_path = folder.filePath("b.mdb");
+        const QString transactions = folder.filePath("t.mdb");
+        const QString main = folder.filePath("m.mdb");
+        Make_backup(files, backup_path);
+        const QStringList settings_before = os::ReadTextLines(Settings_file_path());
+        // Another program has the transactions destination open: it cannot be replaced.
+        QFile(transactions).open(QIODevice::WriteOnly);
+        std::optional<dao::FileLock> other =
+            dao::FileLock::Acquire(QFileInfo(transactions).absoluteFilePath(), dao::FileLock::Mode::Shared);
+
+        Restore_program program;
+        const auto before = fixture.Boxes().Shown().size();
+        fixture.Boxes().Answer(ui::vbRetry);
+        fixture.Boxes().Answer(ui::vbCancel);
+        program.Restore(backup_path, transactions, main);
+        const QList<ui::testing::ShownBox>& shown = fixture.Boxes().Shown();
+        QCOMPARE(shown.size(), before + 2);
+        for (const auto& box : {shown[before], shown[before + 1]}) {
+            QCOMPARE(box.title, QStringLiteral("Error"));
+            QCOMPARE(box.buttons, ui::vbRetryCancel);
+            QVERIFY(box.prompt.contains("t.mdb"));
+            QVERIFY(!box.inTransaction);
+        }
+        QCOMPARE(shown[before + 1].prompt, shown[before].prompt);
+        QCOMPARE(program.window.pnlProgress_description->text(), QStringLiteral("Creating destination databases ..."));
+        QCOMPARE(program.window.pnlProgress_percentage->value(), 0);
+        QCOMPARE(os::ReadTextLines(Settings_file_path()), settings_before);
+        for (const QString& path : {backup_path, main})
+            dao::FileLock::Acquire(QFileInfo(path).absoluteFilePath(), dao::FileLock::Mode::Exclusive);
+
+        // Once the other program has let go, the same restore goes through.
+        other.reset();
+        program.Restore(backup_path, transactions, main);
+        QCOMPARE(fixture.Boxes().Last().prompt, QStringLiteral("Databases restored successfully."));
+        QCOMPARE(program.window.pnlProgress_description->text(), QStringLiteral("Restoration successfull"));
+    }
+
+    // A loan without the day it is due cannot be replayed: the engine's error, and nothing of the log applied.
+    void aLoanWithoutItsDueDateIsAnError()
+    {
+        Shell_fixture fixture;
+        const Installation& files = fixture.Files();
+        Open_installation(files);
+        Add_log_row(schema::main_log::TABLE, {{schema::main_log::DATE, Days_from_today(-1)},
+                                              {schema::main_log::TYPE, LOG_BORROW},
+                                              {schema::main_log::BOOK_NUMBER, 1},
+                                              {schema::main_log::SUBSCRIBER_ID, "00001AAA"}});
+        Close_databases();
+        QTemporaryDir folder;
+        Make_backup(files, folder.filePath("b.mdb"));
+
+        Restore_program program;
+        fixture.Boxes().Answer(ui::vbCancel);
+        program.Restore(folder.filePath("b.mdb"), folder.filePath("t.mdb"), folder.filePath("m.mdb"));
+        QCOMPARE(fixture.Boxes().Last().title, QStringLiteral("Error"));
+        QCOMPARE(fixture.Boxes().Last().prompt, QStringLiteral("Invalid use of Null"));
+        dao::Database main = dao::DefaultWorkspace().OpenDatabase(folder.filePath("m.mdb"));
+        QCOMPARE(Rows_of(main, schema::books_borrowed::TABLE).size(), 0);
+        main.Close();
     }
 
     void aRefusedPathCreatesNothing()
