@@ -41,8 +41,7 @@ QVariant RecordsetImpl::Value(int column) {
     } else {
         RequireRow();
     }
-    NeedField(column);
-    return current.values[column];
+    return current.values[PlaceOf(column)];
 }
 
 void RecordsetImpl::SetValue(int column, const QVariant& value) {

@@ -44,8 +44,9 @@ struct RecordsetImpl : std::enable_shared_from_this<RecordsetImpl> {
     virtual void RowInserted(const RowData&) {}
     virtual void RowChanged(const RowData& row) { current = row; }
     virtual void RowDeleted() {}
-    // Before a field of the current row is read: a cursor that read only some of the row's fields reads the rest.
-    virtual void NeedField(int) {}
+    // The place of a field's value in the current row's values: a cursor that read only some of the row's fields
+    // reads the rest first when the field is not among them.
+    virtual int PlaceOf(int column) { return column; }
 
     void CheckOpen() const;
     void CheckUpdatable() const;   // ReadOnly

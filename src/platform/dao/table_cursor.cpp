@@ -55,7 +55,7 @@ void TableCursor::SetIndex(const QString& indexName) {
     }
     queryTexts_.clear();
     windowQueryTexts_.clear();
-    windowFields_.clear();
+    windowPlaces_.clear();
     rowidQuery_ = "SELECT " + selectList_ + " FROM " + table_.qualified + " WHERE rowid = ?";
     window_.clear();
     windowAt_ = -1;
@@ -65,7 +65,7 @@ void TableCursor::SetIndex(const QString& indexName) {
         RowData row = ReadByRowid(current.rowid, &found);
         if (found) {
             current = row;
-            currentFields_.clear();
+            currentPlaces_.clear();
         }
     } else if (deleted) {
         deleted = false;   // a deleted row has no place in the new order
@@ -80,10 +80,9 @@ const QByteArray& TableCursor::QueryText(Segment segment, bool windowFieldsOnly)
     if (!sql.isEmpty()) return sql;
     QByteArray selectList = selectList_;
     if (windowFieldsOnly) {
-        // A field left out is read as Null in its place, so that the row keeps its layout.
         selectList = "rowid";
         for (int field = 0; field < fields.size(); ++field)
-            selectList += ", " + (windowFields_[field] ? QuoteIdentifier(fields[field]->name) : QByteArray("NULL"));
+            if (windowPlaces_[field] >= 0) selectList += ", " + QuoteIdentifier(fields[field]->name);
         for (int c = 0; c < keyColumns_.size(); ++c) selectList += ", " + ComponentTerm(c);
     }
     sql = "SELECT " + selectList + " FROM " + table_.qualified;
@@ -125,12 +124,21 @@ QVariant StoredKeyComponent(sqlite3_stmt* statement, int column, const QVariant&
 
 }  // namespace
 
-RowData TableCursor::ReadPositionedRow(sqlite3_stmt* statement) const {
-    RowData row = ReadRow(statement, fields, int(keyColumns_.size()));
-    const int keyBase = 1 + int(fields.size());
+RowData TableCursor::ReadPositionedRow(sqlite3_stmt* statement, const QList<int>& places) const {
+    RowData row;
+    int column = 1;
+    if (places.isEmpty()) {
+        row = ReadRow(statement, fields, int(keyColumns_.size()));
+        column += int(fields.size());
+    } else {
+        row.rowid = sqlite3_column_int64(statement, 0);
+        for (int field = 0; field < fields.size(); ++field)
+            if (places[field] >= 0) row.values << ReadValue(statement, column++, fields[field]->type);
+    }
     for (int c = 0; c < keyColumns_.size(); ++c) {
         const int field = keyColumns_[c];
-        row.values << StoredKeyComponent(statement, keyBase + c, row.values[field], fields[field]->type);
+        const QVariant& value = row.values[places.isEmpty() ? field : places[field]];
+        row.values << StoredKeyComponent(statement, column++, value, fields[field]->type);
     }
     return row;
 }
@@ -144,7 +152,8 @@ QList<RowData> TableCursor::Fetch(const QVariantList& key, Segment segment, int 
     QList<RowData> rows;
     rows.reserve(limit);
     // The limit reached, the statement has no row left: it is reset without another step.
-    while (rows.size() < limit && query.Step()) rows << ReadPositionedRow(query.get());
+    const QList<int> places = windowFieldsOnly ? windowPlaces_ : QList<int>();
+    while (rows.size() < limit && query.Step()) rows << ReadPositionedRow(query.get(), places);
     return rows;
 }
 
@@ -171,8 +180,7 @@ QList<RowData> TableCursor::FetchBeyond(const QVariantList& key, int count, bool
 QList<RowData> TableCursor::FetchEnd(bool first, int limit) { return Fetch({}, {0, Range::None, !first}, limit); }
 
 QVariantList TableCursor::PositionKey() const {
-    const int base = int(fields.size());
-    QVariantList key = current.values.mid(base, keyColumns_.size());
+    QVariantList key = current.values.mid(current.values.size() - keyColumns_.size());
     key << current.rowid;
     return key;
 }
@@ -185,40 +193,58 @@ RowData TableCursor::ReadByRowid(qint64 rowid, bool* found) {
     return ReadPositionedRow(query.get());
 }
 
-void TableCursor::LandOn(const RowData& row, QList<bool> fieldsHeld) {
+void TableCursor::LandOn(const RowData& row, QList<int> places) {
     SetPosition(row);
-    currentFields_ = std::move(fieldsHeld);
+    currentPlaces_ = std::move(places);
     noMatch = false;
 }
 
 void TableCursor::ChooseWindowFields() {
     QList<bool> chosen = fieldsRead_;
     for (int column : std::as_const(keyColumns_)) chosen[column] = true;
-    if (!chosen.contains(false)) chosen.clear();
-    if (chosen == windowFields_) return;
-    windowFields_ = std::move(chosen);
+    QList<int> places;
+    if (chosen.contains(false)) {
+        int next = 0;
+        for (bool held : std::as_const(chosen)) places << (held ? next++ : -1);
+    }
+    if (places == windowPlaces_) return;
+    windowPlaces_ = std::move(places);
     windowQueryTexts_.clear();
 }
 
-void TableCursor::NeedField(int column) {
+int TableCursor::PlaceOf(int column) {
     fieldsRead_[column] = true;
-    if (currentFields_.isEmpty() || currentFields_[column]) return;
+    if (currentPlaces_.isEmpty()) return column;
+    if (currentPlaces_[column] >= 0) return currentPlaces_[column];
     ReadRestOfCurrentRow();
     // The walk reads this field from here on: the rows of the window beyond this one are read again with it.
     if (windowAt_ >= 0) {
         window_.resize(windowAt_ + 1);
         windowComplete_ = false;
     }
+    return column;
 }
 
 void TableCursor::ReadRestOfCurrentRow() {
     bool found = false;
-    const RowData row = ReadByRowid(current.rowid, &found);
+    RowData row = ReadByRowid(current.rowid, &found);
     if (!found) ThrowRecordDeleted();
+    // The key components stay those the row was reached by, for the next step from it.
+    row.values.resize(fields.size());
+    row.values += PositionKey().mid(0, keyColumns_.size());
+    current.values = std::move(row.values);
+    currentPlaces_.clear();
+}
+
+RowData TableCursor::CurrentInWindowLayout() {
+    if (currentPlaces_ == windowPlaces_) return current;
+    if (!currentPlaces_.isEmpty()) ReadRestOfCurrentRow();
+    if (windowPlaces_.isEmpty()) return current;
+    RowData row{current.rowid, {}};
     for (int field = 0; field < fields.size(); ++field)
-        if (!currentFields_[field]) current.values[field] = row.values[field];
-    currentFields_.clear();
-    if (windowAt_ >= 0 && window_[windowAt_].rowid == current.rowid) window_[windowAt_] = current;
+        if (windowPlaces_[field] >= 0) row.values << current.values[field];
+    row.values += current.values.mid(fields.size());
+    return row;
 }
 
 int TableCursor::WindowLimit() {
@@ -249,14 +275,14 @@ void TableCursor::Step(bool forward) {
     // row before in the window: a browser's look one row back and forth reads nothing.
     if (windowAt_ > 0 && WindowUsable(!forward)) {
         --windowAt_;
-        LandOn(window_[windowAt_], windowFields_);
+        LandOn(window_[windowAt_], windowPlaces_);
         return;
     }
     const bool extending = WindowUsable(forward);
     if (extending) {
         if (windowAt_ + 1 < window_.size()) {
             ++windowAt_;
-            LandOn(window_[windowAt_], windowFields_);
+            LandOn(window_[windowAt_], windowPlaces_);
             return;
         }
         if (windowComplete_) {
@@ -273,11 +299,11 @@ void TableCursor::Step(bool forward) {
     if (extending) {
         ChooseWindowFields();
     } else {
-        windowFields_.clear();
+        windowPlaces_.clear();
     }
     QList<RowData> rows = fromEnd ? FetchEnd(forward, limit)
                                   : FetchBeyond(PositionKey(), static_cast<int>(keyColumns_.size()) + 1, forward,
-                                                limit, !windowFields_.isEmpty());
+                                                limit, !windowPlaces_.isEmpty());
     if (rows.isEmpty()) {
         const bool empty = fromEnd;
         SetEnd(forward);
@@ -287,21 +313,11 @@ void TableCursor::Step(bool forward) {
     }
     const RowData first = rows.front();
     if (extending) {
-        // The row left stays in the new window, one step back, holding at least the fields its rows hold.
-        if (!HoldsWindowFields(currentFields_)) ReadRestOfCurrentRow();
-        rows.prepend(current);
+        rows.prepend(CurrentInWindowLayout());   // the row left stays in the new window, one step back
     }
     StartWindow(std::move(rows), forward, limit + (extending ? 1 : 0));
     if (extending) windowAt_ = 1;
-    LandOn(first, windowFields_);
-}
-
-bool TableCursor::HoldsWindowFields(const QList<bool>& fieldsHeld) const {
-    if (fieldsHeld.isEmpty()) return true;
-    if (windowFields_.isEmpty()) return false;
-    for (int field = 0; field < fields.size(); ++field)
-        if (windowFields_[field] && !fieldsHeld[field]) return false;
-    return true;
+    LandOn(first, windowPlaces_);
 }
 
 void TableCursor::MoveNext() { Step(true); }
@@ -318,7 +334,7 @@ void TableCursor::MoveFirst() {
         ThrowNoCurrentRecord();
     }
     const RowData first = rows.front();
-    windowFields_.clear();
+    windowPlaces_.clear();
     StartWindow(std::move(rows), true, limit);
     LandOn(first);
 }
@@ -334,7 +350,7 @@ void TableCursor::MoveLast() {
         ThrowNoCurrentRecord();
     }
     const RowData last = rows.front();
-    windowFields_.clear();
+    windowPlaces_.clear();
     StartWindow(std::move(rows), false, limit);
     LandOn(last);
 }

@@ -26,7 +26,7 @@ public:
     QString Index() const override;
     void Seek(const QString& comparison, const QVariantList& key) override;
     void RowChanged(const RowData& row) override;
-    void NeedField(int column) override;
+    int PlaceOf(int column) override;
 
 private:
     enum class Range { None, Greater, Less, IsNull, NotNull };
@@ -39,17 +39,18 @@ private:
     QByteArray ComponentTerm(int component) const;
     // Made once per shape and order, of every field or of the window's fields.
     const QByteArray& QueryText(Segment segment, bool windowFieldsOnly);
-    RowData ReadPositionedRow(sqlite3_stmt* statement) const;   // the fields, then the key components as stored
+    // The fields (those `places` holds, see below), then the key components as stored.
+    RowData ReadPositionedRow(sqlite3_stmt* statement, const QList<int>& places = {}) const;
     QList<RowData> Fetch(const QVariantList& key, Segment segment, int limit, bool windowFieldsOnly = false);
     // Rows strictly after (or before) the first `count` components of `key`, nearest first.
     QList<RowData> FetchBeyond(const QVariantList& key, int count, bool forward, int limit, bool windowFieldsOnly = false);
     QList<RowData> FetchEnd(bool first, int limit);
     QVariantList PositionKey() const;   // key components of the current (or deleted) row, then its row id
     void Step(bool forward);
-    void LandOn(const RowData& row, QList<bool> fieldsHeld = {});
+    void LandOn(const RowData& row, QList<int> places = {});
     // The fields the next window of a walk reads: those read since the window it extends began, and the keys.
     void ChooseWindowFields();
-    bool HoldsWindowFields(const QList<bool>& fieldsHeld) const;   // an empty list holds every field
+    RowData CurrentInWindowLayout();   // the current row holding the fields the window's rows hold
     // Reads the fields the current row lacks as the row now stands; RecordDeleted when it is gone.
     void ReadRestOfCurrentRow();
     void StartWindow(QList<RowData> rows, bool forward, int limit);
@@ -76,9 +77,11 @@ private:
     static constexpr int kFirstWindow = 2;
     int nextWindowSize_ = kFirstWindow;
 
-    QList<bool> windowFields_;    // the fields the window's rows hold; empty when they hold all
-    QList<bool> fieldsRead_;      // the fields asked for since the window began
-    QList<bool> currentFields_;   // the fields the current row holds; empty when it holds all
+    // A row that holds only some fields keeps their values in field order, then the key components: its places
+    // give each field's place among them (-1 for a field it lacks). Empty places: the row holds every field.
+    QList<int> windowPlaces_;    // of the window's rows
+    QList<int> currentPlaces_;   // of the current row
+    QList<bool> fieldsRead_;     // the fields asked for since the window began
 };
 
 }  // namespace dao
