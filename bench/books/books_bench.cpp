@@ -100,8 +100,8 @@ long Next_through_the_layer(QWidget& form)
 
 long Next_in_plain_sql(sqlite3* db)
 {
-    const char* const walk =
-        R"(SELECT * FROM "Books Table" ORDER BY "Book Title" COLLATE NOCASE, "Book author" COLLATE NOCASE, "Book Number")";
+    // In the title index's order and collation, so that SQLite walks the index as the layer does instead of sorting.
+    const char* const walk = R"(SELECT * FROM "Books Table" ORDER BY "Book Title", "Book author", "Book Number")";
     const char* const loan = R"(SELECT * FROM "Books borrowed table" WHERE "Book number" = ?1 LIMIT 1)";
     const char* const request = R"(SELECT * FROM "Books requested table" WHERE "Book number" = ?1 LIMIT 1)";
     sqlite3_stmt* rows = nullptr;
