@@ -50,9 +50,10 @@ QString First_with_key(const QString& table, const QString& key)
     return QStringLiteral("(SELECT rowid FROM %1 WHERE %2 = ?1 ORDER BY rowid LIMIT 1)").arg(table, SqlColumnName(key));
 }
 
+// A date that a row must write is empty, as the runtime reports it.
 [[noreturn]] void Missing_date()
 {
-    throw vb::RuntimeError(vb::err::InvalidUseOfNull, QStringLiteral("Invalid use of Null"));
+    throw vb::InvalidUseOfNullError();
 }
 
 // A row of the log as the replay reads it: what tells how to apply it, and the values it writes, read by the same

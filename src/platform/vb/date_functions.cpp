@@ -244,7 +244,7 @@ bool IsDate(const QVariant& value)
 QDateTime CDate(const QVariant& value)
 {
     if (IsNull(value))
-        throw RuntimeError(err::InvalidUseOfNull, QStringLiteral("Invalid use of Null"));
+        throw InvalidUseOfNullError();
     switch (value.typeId()) {
     case QMetaType::QDate:
         return MakeDateTime(value.toDate());

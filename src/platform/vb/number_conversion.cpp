@@ -247,7 +247,7 @@ bool IsNumeric(const QVariant& value)
 double CDbl(const QVariant& value)
 {
     if (IsNull(value))
-        throw RuntimeError(err::InvalidUseOfNull, QStringLiteral("Invalid use of Null"));
+        throw InvalidUseOfNullError();
     if (value.metaType() == QMetaType::fromType<Currency>())
         return value.value<Currency>().ToDouble();
     switch (value.typeId()) {

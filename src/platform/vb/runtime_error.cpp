@@ -18,4 +18,9 @@ RuntimeError InvalidProcedureCallError()
     return RuntimeError(err::InvalidProcedureCall, QStringLiteral("Invalid procedure call or argument"));
 }
 
+RuntimeError InvalidUseOfNullError()
+{
+    return RuntimeError(err::InvalidUseOfNull, QStringLiteral("Invalid use of Null"));
+}
+
 }  // namespace vb

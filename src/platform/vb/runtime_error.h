@@ -38,5 +38,6 @@ private:
 RuntimeError OverflowError();
 RuntimeError TypeMismatchError();
 RuntimeError InvalidProcedureCallError();
+RuntimeError InvalidUseOfNullError();
 
 }  // namespace vb
