@@ -5,6 +5,7 @@
 #include "main/Global_declarations_and_procedures.h"
 #include "main/desks/common/Book_number_seek.h"
 
+#include "platform/dao/bulk_statement.h"
 #include "platform/vb/date_functions.h"
 #include "platform/vb/number_conversion.h"
 
@@ -72,38 +73,33 @@ void Store(const Book_entry& entry, std::int16_t type, const QString& edit_mask)
     }
 }
 
-// A walk in number order over a table of books, the number read once at each row it reaches (through the field
-// taken once, as the read needs no lookup by name).
+// A walk in number order over a table of books, a statement stepped row by row: the search may pass every number
+// of both tables, and a recordset's cost per row would be most of its time.
 class Number_walk {
 public:
-    explicit Number_walk(dao::Recordset& recordset)
-        : recordset_(recordset), number_field_(recordset[schema::books::BOOK_NUMBER])
+    explicit Number_walk(const QString& table)
+        : numbers_(dbMain, QStringLiteral("SELECT %1 FROM %2 ORDER BY %1")
+                               .arg(dao::SqlColumnName(schema::books::BOOK_NUMBER), dao::SqlTableName(dbMain, table)))
     {
-        recordset.SetIndex(schema::books::BOOK_NUMBER_INDEX);
-        if (recordset.RecordCount() > 0)
-            recordset.MoveFirst();
-        Read_number();
+        Step();
     }
 
     // Moves on while the row's number is below n; gives the number where it stops, or the highest number there
     // is when the table has run out.
     qint64 Skip_below(qint64 n)
     {
-        while (number_ < n) {
-            recordset_.MoveNext();
-            Read_number();
-        }
+        while (number_ < n)
+            Step();
         return number_;
     }
 
 private:
-    void Read_number()
+    void Step()
     {
-        number_ = recordset_.Eof() ? std::numeric_limits<qint64>::max() : number_field_.Value().toLongLong();
+        number_ = numbers_.Next() ? numbers_.Column(0).toLongLong() : std::numeric_limits<qint64>::max();
     }
 
-    dao::Recordset& recordset_;
-    const dao::Field number_field_;
+    dao::BulkStatement numbers_;
     qint64 number_ = 0;
 };
 
@@ -154,8 +150,8 @@ QString Build_book_edit_mask(const QStringList& snapshot, const QStringList& now
 
 std::optional<std::int32_t> Lowest_free_book_number()
 {
-    Number_walk registered(rsBooks);
-    Number_walk deregistered(rsDeregistered_books);
+    Number_walk registered(schema::books::TABLE);
+    Number_walk deregistered(schema::deregistered_books::TABLE);
     for (qint64 n = 1; n <= std::numeric_limits<std::int32_t>::max(); ++n) {
         const qint64 registered_at = registered.Skip_below(n);
         const qint64 deregistered_at = deregistered.Skip_below(n);

@@ -54,8 +54,8 @@ std::optional<ui::Verdict> Update_book_record(const Book_entry& entry, const QSt
 QString Build_book_edit_mask(const QStringList& snapshot, const QStringList& now);
 
 // The lowest number from 1 up that neither Books Table nor Deregistered Books holds; none when every number up to
-// 2147483647 is taken. Walks both tables in number order, leaving rsBooks and rsDeregistered_books on their
-// "Book number index".
+// 2147483647 is taken. Walks both tables' numbers in order, side by side, in the current transaction; the
+// recordsets are left as they were.
 std::optional<std::int32_t> Lowest_free_book_number();
 
 // Makes the bookmark's record current on the recordset, or its first record when the bookmark's record is gone
