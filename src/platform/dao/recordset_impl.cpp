@@ -41,7 +41,10 @@ QVariant RecordsetImpl::Value(int column) {
     } else {
         RequireRow();
     }
-    return current.values[PlaceOf(column)];
+    // Read without a detach: the row's values are shared with the cursor's window, and a copy of them all for one
+    // field was most of the cost of reading it.
+    const int place = PlaceOf(column);
+    return current.values.at(place);
 }
 
 void RecordsetImpl::SetValue(int column, const QVariant& value) {

@@ -242,7 +242,7 @@ RowData TableCursor::CurrentInWindowLayout() {
     if (windowPlaces_.isEmpty()) return current;
     RowData row{current.rowid, {}};
     for (int field = 0; field < fields.size(); ++field)
-        if (windowPlaces_[field] >= 0) row.values << current.values[field];
+        if (windowPlaces_[field] >= 0) row.values << current.values.at(field);
     row.values += current.values.mid(fields.size());
     return row;
 }
