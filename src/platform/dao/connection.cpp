@@ -237,6 +237,9 @@ int TableInfo::ColumnOf(const QString& column) const {
 }
 
 int TableInfo::IndexOf(const QString& index) const {
+    // An index named as the table has it (the usual case, at every seek) is found without ignoring case.
+    for (int i = 0; i < indexes.size(); ++i)
+        if (indexes[i].name == index) return i;
     for (int i = 0; i < indexes.size(); ++i)
         if (SameName(indexes[i].name, index)) return i;
     return -1;

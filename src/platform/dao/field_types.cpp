@@ -104,6 +104,12 @@ double ToNumber(const QVariant& value) {
 }
 
 QVariant WholeNumber(const QVariant& value, qint64 low, qint64 high) {
+    // A whole number needs no rounding: the usual key of a seek, spared the conversion through a double.
+    if (value.typeId() == QMetaType::Int || value.typeId() == QMetaType::LongLong) {
+        const qint64 whole = value.toLongLong();
+        if (whole < low || whole > high) Raise(catalogue::NumericOverflow);
+        return QVariant(whole);
+    }
     const double number = std::nearbyint(ToNumber(value));   // halves to even, as the runtime rounds
     // The ranges are those of 16- and 32-bit integers, exact in a double.
     if (number < static_cast<double>(low) || number > static_cast<double>(high)) Raise(catalogue::NumericOverflow);
