@@ -422,6 +422,12 @@ private slots:
         QTest::newRow("zero length") << "Book author" << QVariant(QString(QLatin1String(""))) << 3315;
         QTest::newRow("integer range") << "Borrowing fee" << QVariant(32768) << 3349;
         QTest::newRow("integer min") << "Borrowing fee" << QVariant(-32768) << 0;
+        QTest::newRow("integer below min") << "Borrowing fee" << QVariant(-32769) << 3349;
+        QTest::newRow("integer rounded into range") << "Borrowing fee" << QVariant(32767.4) << 0;
+        QTest::newRow("integer rounded out of range") << "Borrowing fee" << QVariant(32767.5) << 3349;
+        QTest::newRow("long max") << "Book Number" << QVariant(qint64(2147483647)) << 0;
+        QTest::newRow("long range") << "Book Number" << QVariant(qint64(2147483648LL)) << 3349;
+        QTest::newRow("long below min") << "Book Number" << QVariant(qint64(-2147483649LL)) << 3349;
         QTest::newRow("not a number") << "Borrowing fee" << QVariant(QStringLiteral("abc")) << 3421;
     }
     void rulesRaiseEngineErrors() {
