@@ -10,6 +10,7 @@
 
 #include "main/Global_declarations_and_procedures.h"
 
+#include "Access_rights_constants.h"
 #include "Log_types.h"
 #include "Schema_names.h"
 #include "Shared_databases.h"
@@ -208,7 +209,7 @@ private slots:
     void userWithoutTheRightIsRefusedBeforeAnySession()
     {
         Shell_fixture fixture;
-        fixture.Add_user(2, "Bob", "Bobpass", QString(22, '1').replace(17, 1, '0'));
+        fixture.Add_user(2, "Bob", "Bobpass", Rights_without(RIGHT_BACKUP));
         Backup_program program;
         QVERIFY(Ends_program([&] { program.Start("Bobpass"); }));
         QCOMPARE(fixture.Boxes().Last().prompt, QStringLiteral("You are not authorised to use this backup utility."));

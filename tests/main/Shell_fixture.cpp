@@ -2,7 +2,6 @@
 
 #include "main/Global_declarations_and_procedures.h"
 
-#include "Password_hash.h"
 #include "Schema_names.h"
 #include "Settings_file.h"
 #include "Settings_store.h"
@@ -29,21 +28,12 @@ Shell_fixture::~Shell_fixture()
 
 void Shell_fixture::Set_settings(const QList<QPair<QString, QString>>& settings)
 {
-    dbMain = dao::DefaultWorkspace().OpenDatabase(installation_.main_database);
-    rsSetup = dbMain.OpenRecordset(schema::setup::TABLE);
-    for (const auto& [key, value] : settings)
-        Set_setting(key, value);
-    Close_installation();
+    testing::Set_settings(installation_, settings);
 }
 
 void Shell_fixture::Add_user(int number, const QString& name, const QString& password, const QString& rights)
 {
-    const QString user = QStringLiteral("User %1").arg(number);
-    QList<QPair<QString, QString>> settings{{user + QStringLiteral(" name"), name},
-                                            {user + QStringLiteral(" password"), Hash_password(password)}};
-    if (!rights.isEmpty())
-        settings.append({user + QStringLiteral(" access rights"), rights});
-    Set_settings(settings);
+    testing::Add_user(installation_, number, name, password, rights);
 }
 
 void Shell_fixture::Write_settings_file(const QStringList& lines)

@@ -8,10 +8,10 @@
 #include "../common/Prompt_typist.h"
 #include "../main/Modal_watcher.h"
 
+#include "Access_rights_constants.h"
 #include "Display_formats.h"
 #include "File_bytes.h"
 #include "Login_context.h"
-#include "Password_hash.h"
 #include "Program_ending.h"
 #include "Sample_rows.h"
 #include "Schema_names.h"
@@ -48,8 +48,6 @@ using namespace sheld::testing;
 using ui::testing::PrintedItem;
 
 namespace {
-
-const QString ALL_RIGHTS = QString(22, QLatin1Char('1'));
 
 QList<QVariant> Session_times_out()
 {
@@ -123,14 +121,7 @@ private slots:
 
     void aUserWithoutTheRightEndsWithoutASessionRow()
     {
-        dbMain = dao::DefaultWorkspace().OpenDatabase(installation_->main_database);
-        rsSetup = dbMain.OpenRecordset(schema::setup::TABLE);
-        QString rights = ALL_RIGHTS;
-        rights[20] = QLatin1Char('0');
-        Set_setting("User 2 name", "Bo");
-        Set_setting("User 2 password", Hash_password("Other"));
-        Set_setting("User 2 access rights", rights);
-        Close_installation();
+        Add_user(*installation_, 2, "Bo", "Other", Rights_without(RIGHT_REPORT_MAKING));
         frmReport window;
         window.Load();
         Prompt_typist typist({QStringLiteral("Other")});

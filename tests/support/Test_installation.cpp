@@ -1,7 +1,9 @@
 #include "Test_installation.h"
 
+#include "Access_rights_constants.h"
 #include "Database_building_routines.h"
 #include "Initial_settings.h"
+#include "Password_hash.h"
 #include "Password_hash_testing.h"
 #include "Schema_names.h"
 #include "Scrambler.h"
@@ -41,6 +43,33 @@ void Set_setting(const QString& key, const QString& value)
     rsSetup.Edit();
     rsSetup[schema::setup::VARIABLE].SetValue(Scramble(value));
     rsSetup.Update();
+}
+
+void Set_settings(const Installation& installation, const QList<QPair<QString, QString>>& settings)
+{
+    dbMain = dao::DefaultWorkspace().OpenDatabase(installation.main_database);
+    rsSetup = dbMain.OpenRecordset(schema::setup::TABLE);
+    for (const auto& [key, value] : settings)
+        Set_setting(key, value);
+    Close_installation();
+}
+
+void Add_user(const Installation& installation, int number, const QString& name, const QString& password,
+              const QString& rights)
+{
+    const QString user = QStringLiteral("User %1").arg(number);
+    QList<QPair<QString, QString>> settings{{user + QStringLiteral(" name"), name},
+                                            {user + QStringLiteral(" password"), Hash_password(password)}};
+    if (!rights.isEmpty())
+        settings.append({user + QStringLiteral(" access rights"), rights});
+    Set_settings(installation, settings);
+}
+
+QString Rights_without(int right)
+{
+    QString rights(RIGHTS_COUNT, QLatin1Char('1'));
+    rights[right - 1] = QLatin1Char('0');
+    return rights;
 }
 
 void Close_installation()

@@ -2,6 +2,8 @@
 // a folder, the 21 initial settings rows, and a settings file of three lines in the system settings folder.
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QString>
 
 namespace sheld::testing {
@@ -27,5 +29,15 @@ void Close_installation();
 
 // Gives a setting of the store open in rsSetup a new value, in place when its row exists, else in a new row.
 void Set_setting(const QString& key, const QString& value);
+
+// Opens the closed installation's settings store, gives each (key, value) its value and closes the store again.
+void Set_settings(const Installation& installation, const QList<QPair<QString, QString>>& settings);
+
+// Gives user 2 or 3 of the closed installation a name, a password (stored hashed) and, unless empty, a rights row.
+void Add_user(const Installation& installation, int number, const QString& name, const QString& password,
+              const QString& rights);
+
+// The access rights row of a user who holds every right but the one given.
+QString Rights_without(int right);
 
 } // namespace sheld::testing
