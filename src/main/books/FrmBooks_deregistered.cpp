@@ -44,14 +44,14 @@ void FrmBooks_deregistered::Build_window()
 {
     menuBar = ui::New_control<QMenuBar>(this, QStringLiteral("menuBar"));
     mnuTask = ui::New_menu(menuBar, QStringLiteral("mnuTask"), QStringLiteral("&Task"));
-    const Browse_items items = Add_browse_items(mnuTask, QStringLiteral("mnulocate"));
-    mnuGoto_first = items.goto_first;
-    mnuGoto_last = items.goto_last;
-    mnuSort = items.sort;
-    mnulocate = items.locate;
-    mnuReport = items.report;
-    mnuHelp = items.help;
-    mnuClose = items.close;
+    browse_items_ = Add_browse_items(mnuTask, QStringLiteral("mnulocate"));
+    mnuGoto_first = browse_items_.goto_first;
+    mnuGoto_last = browse_items_.goto_last;
+    mnuSort = browse_items_.sort;
+    mnulocate = browse_items_.locate;
+    mnuReport = browse_items_.report;
+    mnuHelp = browse_items_.help;
+    mnuClose = browse_items_.close;
 
     auto* rows = new QGridLayout;
     int row = 0;
@@ -157,7 +157,7 @@ void FrmBooks_deregistered::Display_deregistered_book_record()
         empty_ = true;
         return;
     }
-    Enable_deregistered_book_commands(true);
+    Enable_record_commands(browse_items_, cmdPrevious, cmdNext, true);
     const dao::Recordset& row = rsDeregistered_books;
     Show_book_fields(row, {txtBook_number, txtTitle, txtAuthor, txtRegistered, txtBorrowing_fee, txtLoan_Period,
                            chkLoanable, txtLibrary_class, txtDewey, txtISBN, txtPublisher, txtSupplier, txtRemark});
@@ -171,15 +171,7 @@ void FrmBooks_deregistered::Show_no_deregistered_books()
 {
     ui::MsgBox(QStringLiteral("There are no records of deregistered books on this system."),
                ui::vbExclamation | ui::vbOKOnly, QStringLiteral("Books Data Manager"));
-    Enable_deregistered_book_commands(false);
-}
-
-void FrmBooks_deregistered::Enable_deregistered_book_commands(bool enabled)
-{
-    cmdNext->setEnabled(enabled);
-    cmdPrevious->setEnabled(enabled);
-    for (QAction* item : {mnuGoto_last, mnuGoto_first, mnuSort, mnulocate, mnuReport})
-        item->setEnabled(enabled);
+    Enable_record_commands(browse_items_, cmdPrevious, cmdNext, false);
 }
 
 // The viewer wraps around at the ends of the order, with a beep.

@@ -3,6 +3,8 @@
 // form.
 #pragma once
 
+#include "main/browsing/Record_browser_menu.h"
+
 #include "platform/ui/form.h"
 
 class QAction;
@@ -77,9 +79,9 @@ private:
     void Move_and_show(const std::function<void()>& move);
     void Display_deregistered_book_record();
     void Show_no_deregistered_books();
-    void Enable_deregistered_book_commands(bool enabled);
 
     ui::CommonDialog& common_dialog_;
+    Browse_items browse_items_;
     bool empty_ = false;  // the last display found no rows: its message is shown once the step has ended
 };
 

@@ -2,7 +2,9 @@
 
 #include "platform/ui/controls.h"
 
+#include <QAction>
 #include <QMenu>
+#include <QPushButton>
 
 namespace sheld {
 
@@ -21,6 +23,20 @@ Browse_items Add_browse_items(QMenu* menu, const QString& locate_name)
     menu->addSeparator();
     items.close = ui::New_menu_item(menu, QStringLiteral("mnuClose"), QStringLiteral("&Close"));
     return items;
+}
+
+void Enable_record_commands(const Browse_items& items, QPushButton* previous, QPushButton* next, bool enabled)
+{
+    for (QAction* item : {items.goto_first, items.goto_last, items.sort, items.locate, items.report})
+        item->setEnabled(enabled);
+    previous->setEnabled(enabled);
+    next->setEnabled(enabled);
+}
+
+void Set_goto_shortcuts(const Browse_items& items, bool on)
+{
+    items.goto_first->setShortcut(on ? QKeySequence(Qt::CTRL | Qt::Key_F) : QKeySequence());
+    items.goto_last->setShortcut(on ? QKeySequence(Qt::CTRL | Qt::Key_L) : QKeySequence());
 }
 
 }  // namespace sheld

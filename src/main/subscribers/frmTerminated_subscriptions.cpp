@@ -54,14 +54,14 @@ void frmTerminated_subscriptions::Build_menu()
 {
     menuBar = ui::New_control<QMenuBar>(this, QStringLiteral("menuBar"));
     mnuTask = ui::New_menu(menuBar, QStringLiteral("mnuTask"), QStringLiteral("&Task"));
-    const Browse_items items = Add_browse_items(mnuTask, QStringLiteral("mnuLocate"));
-    mnuGoto_first = items.goto_first;
-    mnuGoto_last = items.goto_last;
-    mnuSort = items.sort;
-    mnuLocate = items.locate;
-    mnuReport = items.report;
-    mnuHelp = items.help;
-    mnuClose = items.close;
+    browse_items_ = Add_browse_items(mnuTask, QStringLiteral("mnuLocate"));
+    mnuGoto_first = browse_items_.goto_first;
+    mnuGoto_last = browse_items_.goto_last;
+    mnuSort = browse_items_.sort;
+    mnuLocate = browse_items_.locate;
+    mnuReport = browse_items_.report;
+    mnuHelp = browse_items_.help;
+    mnuClose = browse_items_.close;
 
     connect(mnuGoto_first, &QAction::triggered, this, &frmTerminated_subscriptions::mnuGoto_first_Click);
     connect(mnuGoto_last, &QAction::triggered, this, &frmTerminated_subscriptions::mnuGoto_last_Click);
@@ -155,7 +155,7 @@ void frmTerminated_subscriptions::Display_terminated_subscription()
         Erase_text_box_data();
         return;
     }
-    Enable_terminated_commands();
+    Enable_record_commands(browse_items_, cmdPrevious, cmdNext, true);
     boxes_.Show(rsTerminated_subscriptions);
     txtTerminated_On->setText(Date_of(rsTerminated_subscriptions[terminated::DEREGISTERED].Value()));
     txtReason->setText(Text_of(rsTerminated_subscriptions[terminated::REASON].Value()));
@@ -167,20 +167,7 @@ void frmTerminated_subscriptions::Show_no_terminated_subscriptions()
 {
     ui::MsgBox(QStringLiteral("There are no records of terminated subscriptions on this system."),
                ui::vbOKOnly | ui::vbExclamation, QStringLiteral("Terminated Subscriptions Details"));
-    Set_browse_commands(false);
-}
-
-void frmTerminated_subscriptions::Enable_terminated_commands()
-{
-    Set_browse_commands(true);
-}
-
-void frmTerminated_subscriptions::Set_browse_commands(bool enabled)
-{
-    cmdNext->setEnabled(enabled);
-    cmdPrevious->setEnabled(enabled);
-    for (QAction* item : {mnuGoto_last, mnuGoto_first, mnuSort, mnuLocate, mnuReport})
-        item->setEnabled(enabled);
+    Enable_record_commands(browse_items_, cmdPrevious, cmdNext, false);
 }
 
 void frmTerminated_subscriptions::Erase_text_box_data()

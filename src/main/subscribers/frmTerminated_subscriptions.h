@@ -3,6 +3,7 @@
 // around the ends, with a beep.
 #pragma once
 
+#include "main/browsing/Record_browser_menu.h"
 #include "main/subscribers/Subscription_boxes.h"
 
 #include "platform/ui/form.h"
@@ -79,13 +80,12 @@ private:
     void Build_controls();
     void Display_terminated_subscription();
     void Show_no_terminated_subscriptions();
-    void Enable_terminated_commands();
-    void Set_browse_commands(bool enabled);
     // Runs the move on the recordset and shows the row; an empty table is reported instead.
     void Move_and_display(void (*step)(dao::Recordset&));
 
     ui::CommonDialog& commonDialog_;
     const Subscription_boxes boxes_;
+    Browse_items browse_items_;
 };
 
 }  // namespace sheld
