@@ -211,14 +211,14 @@ void frmBooks::Build_menu()
     mnuEdit = ui::New_menu_item(mnuTask, QStringLiteral("mnuEdit"), QStringLiteral("&Edit"));
     mnuDeregister = ui::New_menu_item(mnuTask, QStringLiteral("mnuDeregister"), QStringLiteral("&Deregister"));
     mnuTask->addSeparator();
-    const Browse_items items = Add_browse_items(mnuTask, QStringLiteral("mnuLocate"));
-    mnuGoto_first = items.goto_first;
-    mnuGoto_last = items.goto_last;
-    mnuSort = items.sort;
-    mnuLocate = items.locate;
-    mnuReport = items.report;
-    mnuHelp = items.help;
-    mnuClose = items.close;
+    browse_items_ = Add_browse_items(mnuTask, QStringLiteral("mnuLocate"));
+    mnuGoto_first = browse_items_.goto_first;
+    mnuGoto_last = browse_items_.goto_last;
+    mnuSort = browse_items_.sort;
+    mnuLocate = browse_items_.locate;
+    mnuReport = browse_items_.report;
+    mnuHelp = browse_items_.help;
+    mnuClose = browse_items_.close;
     // The shortcuts work anywhere in the window while the Task menu is enabled (Set_browse_mode).
     addAction(mnuGoto_first);
     addAction(mnuGoto_last);
@@ -296,20 +296,16 @@ void frmBooks::Show_empty_catalogue()
                            ui::vbExclamation | ui::vbOKOnly, QStringLiteral("Book details")});
     lblLoan_data->hide();
     lblRequisition->hide();
-    for (QAction* item : {mnuDeregister, mnuEdit, mnuSort, mnuLocate, mnuReport, mnuGoto_last, mnuGoto_first})
-        item->setEnabled(false);
-    cmdPrevious->setEnabled(false);
-    cmdNext->setEnabled(false);
+    mnuDeregister->setEnabled(false);
+    mnuEdit->setEnabled(false);
+    Enable_record_commands(browse_items_, cmdPrevious, cmdNext, false);
 }
 
 void frmBooks::Enable_book_commands()
 {
     mnuDeregister->setEnabled(Has_right(RIGHT_DEREGISTER_BOOKS));
     mnuEdit->setEnabled(Has_right(RIGHT_EDIT_BOOK_RECORDS));
-    for (QAction* item : {mnuSort, mnuLocate, mnuReport, mnuGoto_last, mnuGoto_first})
-        item->setEnabled(true);
-    cmdPrevious->setEnabled(true);
-    cmdNext->setEnabled(true);
+    Enable_record_commands(browse_items_, cmdPrevious, cmdNext, true);
 }
 
 void frmBooks::Clear_book_boxes()
@@ -334,8 +330,7 @@ void frmBooks::Set_browse_mode(const QString& mode)
         button->setVisible(!browse);
     // The whole Task menu, its shortcuts included, waits while a book is entered.
     mnuTask->menuAction()->setEnabled(browse);
-    mnuGoto_first->setShortcut(browse ? QKeySequence(Qt::CTRL | Qt::Key_F) : QKeySequence());
-    mnuGoto_last->setShortcut(browse ? QKeySequence(Qt::CTRL | Qt::Key_L) : QKeySequence());
+    Set_goto_shortcuts(browse_items_, browse);
     for (QLineEdit* box : boxes_)
         box->setReadOnly(browse);
     chkLoanable->setEnabled(!browse);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "main/books/Book_entry.h"
+#include "main/browsing/Record_browser_menu.h"
 
 #include "platform/ui/form.h"
 #include "platform/ui/verdict.h"
@@ -130,6 +131,7 @@ private:
     bool Filter_key(QLineEdit* box, const Number_box_limit& limit, QKeyEvent* event);
 
     ui::CommonDialog& common_dialog_;
+    Browse_items browse_items_;
     QList<QLineEdit*> boxes_;  // the twelve entry boxes, top to bottom
     QString save_tag_;
     bool entry_mode_ = false;

@@ -76,17 +76,16 @@ void frmSubscribers::Build_menu()
     mnuEdit = ui::New_menu_item(mnuTask, QStringLiteral("mnuEdit"), QStringLiteral("&Edit"));
     mnuDeregister = ui::New_menu_item(mnuTask, QStringLiteral("mnuDeregister"), QStringLiteral("&Deregister"));
     mnuTask->addSeparator();
-    const Browse_items items = Add_browse_items(mnuTask, QStringLiteral("mnuLocate"));
-    mnuGoto_first = items.goto_first;
-    mnuGoto_first->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
-    mnuGoto_last = items.goto_last;
-    mnuGoto_last->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
-    mnuSort = items.sort;
-    mnuLocate = items.locate;
-    mnuReport = items.report;
-    mnuHelp = items.help;
-    mnuClose = items.close;
-    // The shortcuts act only while the menu is enabled, in browse mode.
+    browse_items_ = Add_browse_items(mnuTask, QStringLiteral("mnuLocate"));
+    mnuGoto_first = browse_items_.goto_first;
+    mnuGoto_last = browse_items_.goto_last;
+    mnuSort = browse_items_.sort;
+    mnuLocate = browse_items_.locate;
+    mnuReport = browse_items_.report;
+    mnuHelp = browse_items_.help;
+    mnuClose = browse_items_.close;
+    // The shortcuts stay set; they act only while the menu is enabled, in browse mode.
+    Set_goto_shortcuts(browse_items_, true);
     addActions({mnuGoto_first, mnuGoto_last});
 }
 
@@ -233,23 +232,20 @@ void frmSubscribers::Display_subscriber_record()
 
 void frmSubscribers::Enable_subscriber_commands()
 {
-    for (QAction* item : {mnuSort, mnuLocate, mnuReport, mnuGoto_last, mnuGoto_first})
-        item->setEnabled(true);
-    cmdPrevious->setEnabled(true);
-    cmdNext->setEnabled(true);
     mnuDeregister->setEnabled(blnAccess_rights[RIGHT_DEREGISTER_SUBSCRIBER]);
     mnuEdit->setEnabled(blnAccess_rights[RIGHT_EDIT_SUBSCRIBER_RECORDS]);
+    Enable_record_commands(browse_items_, cmdPrevious, cmdNext, true);
 }
 
 void frmSubscribers::Show_empty_register()
 {
     ui::MsgBox(QStringLiteral("There are no subscribers currently registered on this system."),
                ui::vbOKOnly | ui::vbExclamation, QStringLiteral("Subscriber details"));
-    for (QAction* item : {mnuGoto_last, mnuGoto_first, mnuDeregister, mnuEdit, mnuSort, mnuLocate, mnuReport})
-        item->setEnabled(false);
-    for (QWidget* control : std::initializer_list<QWidget*>{cmdPrevious, cmdNext, lblBooks_borrowed,
-                                                            lblBooks_requested})
-        control->setEnabled(false);
+    mnuDeregister->setEnabled(false);
+    mnuEdit->setEnabled(false);
+    Enable_record_commands(browse_items_, cmdPrevious, cmdNext, false);
+    lblBooks_borrowed->setEnabled(false);
+    lblBooks_requested->setEnabled(false);
 }
 
 void frmSubscribers::Clear_subscriber_boxes()

@@ -4,6 +4,7 @@
 // Close, the Task menu disabled), which Save or Cancel ends.
 #pragma once
 
+#include "main/browsing/Record_browser_menu.h"
 #include "main/subscribers/Subscriber_record_writes.h"
 #include "main/subscribers/Subscription_boxes.h"
 
@@ -134,6 +135,7 @@ private:
 
     ui::CommonDialog& commonDialog_;
     const Subscription_boxes boxes_;
+    Browse_items browse_items_;
     QString save_tag_;
     QStringList snapshot_;
 };
