@@ -37,6 +37,10 @@ Statement::~Statement() {
 
 void Statement::Bind(int position, const QVariant& storage) { BindValue(statement_, position, storage); }
 
+void Statement::BindNumber(int position, qint64 number) {
+    CheckSqlite(db_, sqlite3_bind_int64(statement_, position, number));
+}
+
 void Statement::BindAll(const QVariantList& storage, int first) {
     for (int i = 0; i < storage.size(); ++i) Bind(first + i, storage[i]);
 }
@@ -108,6 +112,18 @@ Statement WorkspaceImpl::Prepare(const QByteArray& sql) {
     return Statement(db, statement, true);   // the cached one is in use further up the stack
 }
 
+Statement WorkspaceImpl::Prepare(CachedQuery& query) {
+    AssertOwnerThread();
+    if (query.statement && query.generation == statementGeneration && !sqlite3_stmt_busy(query.statement))
+        return Statement(db, query.statement, false);
+    Statement statement = Prepare(query.sql);
+    if (!statement.Owned()) {
+        query.statement = statement.get();
+        query.generation = statementGeneration;
+    }
+    return statement;
+}
+
 void WorkspaceImpl::Exec(const QByteArray& sql) {
     AssertOwnerThread();
     char* message = nullptr;
@@ -119,6 +135,7 @@ void WorkspaceImpl::Exec(const QByteArray& sql) {
 void WorkspaceImpl::DropStatements() {
     for (sqlite3_stmt* statement : std::as_const(statements)) sqlite3_finalize(statement);
     statements.clear();
+    ++statementGeneration;
 }
 
 std::shared_ptr<DatabaseImpl> WorkspaceImpl::AttachFile(const QString& path, FileLock lock, bool readOnly) {

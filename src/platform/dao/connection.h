@@ -25,7 +25,9 @@ public:
     }
 
     sqlite3_stmt* get() const { return statement_; }
+    bool Owned() const { return owned_; }   // prepared for this use alone, finalized after it
     void Bind(int position, const QVariant& storage);
+    void BindNumber(int position, qint64 number);
     void BindAll(const QVariantList& storage, int first = 1);
     bool Step();   // true while a row is there
     void Run();    // steps to the end
@@ -38,6 +40,14 @@ private:
 
 struct DatabaseImpl;
 
+// A statement's text with the cached handle it was last prepared as, so that a query run row after row is found
+// again without looking its text up.
+struct CachedQuery {
+    QByteArray sql;
+    sqlite3_stmt* statement = nullptr;
+    quint64 generation = 0;   // of the workspace's cache when the handle was taken
+};
+
 struct WorkspaceImpl {
     WorkspaceImpl();
     ~WorkspaceImpl();
@@ -49,6 +59,7 @@ struct WorkspaceImpl {
     quint64 epoch = 1;    // changes at every transaction boundary and schema change
     std::vector<std::weak_ptr<DatabaseImpl>> databases;   // the open ones
     QHash<QByteArray, sqlite3_stmt*> statements;
+    quint64 statementGeneration = 1;   // changes whenever the cached statements are finalized
     // The layer is single-threaded: the connection is opened without SQLite's own mutexes, and only the thread
     // that opened it may use it (asserted in debug builds where statements are prepared and run).
     std::thread::id ownerThread = std::this_thread::get_id();
@@ -58,6 +69,7 @@ struct WorkspaceImpl {
     }
 
     Statement Prepare(const QByteArray& sql);   // cached
+    Statement Prepare(CachedQuery& query);      // the same, by the handle the query keeps while it stays cached
     void Exec(const QByteArray& sql);
     bool InTransaction() const { return !sqlite3_get_autocommit(db); }
     // Equal stamps inside one open transaction mean no row of any database changed in between.

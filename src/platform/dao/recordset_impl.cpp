@@ -25,18 +25,25 @@ void RecordsetImpl::RequireRow() const {
 }
 
 int RecordsetImpl::FieldIndex(const QString& fieldName) const {
-    // Programs mostly spell a name as the table does: an exact match, told by its length at once, is looked for
-    // before the comparison without regard to case.
-    for (int i = 0; i < fields.size(); ++i)
-        if (fields[i]->name == fieldName) return i;
+    // Programs mostly spell a name as the table does, and read a row's fields in the same order at every row: an
+    // exact match, told by its length at once, is looked for from the field found last on, before the comparison
+    // without regard to case.
+    const int count = int(fields.size());
+    for (int step = 0; step < count; ++step) {
+        const int i = (lastFieldFound_ + step) % count;
+        if (fields[i]->name == fieldName) {
+            lastFieldFound_ = i;
+            return i;
+        }
+    }
     for (int i = 0; i < fields.size(); ++i)
         if (SameName(fields[i]->name, fieldName)) return i;
     Raise(catalogue::ItemNotFound);
 }
 
 QVariant RecordsetImpl::Value(int column) {
-    CheckOpen();
     if (editMode != EditMode::None) {
+        CheckOpen();
         if (dirty[column] || editMode == EditMode::AddNew) return FromStorage(*fields[column], buffer[column]);
     } else {
         RequireRow();

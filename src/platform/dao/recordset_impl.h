@@ -48,6 +48,8 @@ struct RecordsetImpl : std::enable_shared_from_this<RecordsetImpl> {
     // reads the rest first when the field is not among them.
     virtual int PlaceOf(int column) { return column; }
 
+    mutable int lastFieldFound_ = 0;   // where FieldIndex starts looking
+
     void CheckOpen() const;
     void CheckUpdatable() const;   // ReadOnly
     void RequireRow() const;   // NoCurrentRecord (RecordDeleted after Delete)

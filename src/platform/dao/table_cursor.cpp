@@ -33,6 +33,8 @@ QByteArray TableCursor::ComponentTerm(int component) const {
 
 void TableCursor::SetIndex(const QString& indexName) {
     CheckOpen();
+    // The index in use named as the table spells it, as a program that seeks row after row names it: nothing to do.
+    if (index_ >= 0 && indexName == table_.indexes[index_].name) return;
     int index = -1;
     if (!indexName.isEmpty()) {
         index = table_.IndexOf(indexName);
@@ -53,9 +55,15 @@ void TableCursor::SetIndex(const QString& indexName) {
         orderAscending_ += (c ? ", " : "") + term;
         orderDescending_ += (c ? ", " : "") + term + " DESC";
     }
-    queryTexts_.clear();
-    windowQueryTexts_.clear();
+    queries_.clear();
+    windowQueries_.clear();
+    keyQueries_.clear();
     windowPlaces_.clear();
+    keyPlaces_.clear();
+    if (keyColumns_.size() < fields.size()) {
+        int next = 0;
+        for (int field = 0; field < fields.size(); ++field) keyPlaces_ << (keyColumns_.contains(field) ? next++ : -1);
+    }
     rowidQuery_ = "SELECT " + selectList_ + " FROM " + table_.qualified + " WHERE rowid = ?";
     window_.clear();
     windowAt_ = -1;
@@ -74,15 +82,30 @@ void TableCursor::SetIndex(const QString& indexName) {
 
 QString TableCursor::Index() const { return index_ < 0 ? QString() : table_.indexes[index_].name; }
 
-const QByteArray& TableCursor::QueryText(Segment segment, bool windowFieldsOnly) {
+const QList<int>& TableCursor::PlacesOf(Reading reading) const {
+    static const QList<int> everyField;
+    switch (reading) {
+    case Reading::WindowFields: return windowPlaces_;
+    case Reading::KeyFields: return keyPlaces_;
+    case Reading::EveryField: break;
+    }
+    return everyField;
+}
+
+CachedQuery& TableCursor::Query(Segment segment, Reading reading) {
     const int shape = (segment.equalCount * 8 + int(segment.range)) * 2 + int(segment.descending);
-    QByteArray& sql = (windowFieldsOnly ? windowQueryTexts_ : queryTexts_)[shape];
-    if (!sql.isEmpty()) return sql;
+    QHash<int, CachedQuery>& queries = reading == Reading::WindowFields ? windowQueries_
+                                       : reading == Reading::KeyFields  ? keyQueries_
+                                                                        : queries_;
+    CachedQuery& query = queries[shape];
+    if (!query.sql.isEmpty()) return query;
+    QByteArray& sql = query.sql;
     QByteArray selectList = selectList_;
-    if (windowFieldsOnly) {
+    const QList<int>& places = PlacesOf(reading);
+    if (!places.isEmpty()) {
         selectList = "rowid";
         for (int field = 0; field < fields.size(); ++field)
-            if (windowPlaces_[field] >= 0) selectList += ", " + QuoteIdentifier(fields[field]->name);
+            if (places[field] >= 0) selectList += ", " + QuoteIdentifier(fields[field]->name);
         for (int c = 0; c < keyColumns_.size(); ++c) selectList += ", " + ComponentTerm(c);
     }
     sql = "SELECT " + selectList + " FROM " + table_.qualified;
@@ -99,7 +122,7 @@ const QByteArray& TableCursor::QueryText(Segment segment, bool windowFieldsOnly)
     }
     if (!where.isEmpty()) sql += " WHERE " + where;
     sql += " ORDER BY " + (segment.descending ? orderDescending_ : orderAscending_) + " LIMIT ?";
-    return sql;
+    return query;
 }
 
 namespace {
@@ -143,16 +166,16 @@ RowData TableCursor::ReadPositionedRow(sqlite3_stmt* statement, const QList<int>
     return row;
 }
 
-QList<RowData> TableCursor::Fetch(const QVariantList& key, Segment segment, int limit, bool windowFieldsOnly) {
-    Statement query = database->workspace->Prepare(QueryText(segment, windowFieldsOnly));
+QList<RowData> TableCursor::Fetch(const QVariantList& key, Segment segment, int limit, Reading reading) {
+    Statement query = database->workspace->Prepare(Query(segment, reading));
     int position = 1;
     for (int c = 0; c < segment.equalCount; ++c) query.Bind(position++, key[c]);
     if (segment.range == Range::Greater || segment.range == Range::Less) query.Bind(position++, key[segment.equalCount]);
-    query.Bind(position, limit);
+    query.BindNumber(position, limit);
     QList<RowData> rows;
     rows.reserve(limit);
     // The limit reached, the statement has no row left: it is reset without another step.
-    const QList<int> places = windowFieldsOnly ? windowPlaces_ : QList<int>();
+    const QList<int>& places = PlacesOf(reading);
     while (rows.size() < limit && query.Step()) rows << ReadPositionedRow(query.get(), places);
     return rows;
 }
@@ -161,17 +184,17 @@ QList<RowData> TableCursor::Fetch(const QVariantList& key, Segment segment, int 
 // on the last, then those equal on one component fewer, and so on. Each piece is one index range, and
 // Null sorts before every value as in the engine being replaced.
 QList<RowData> TableCursor::FetchBeyond(const QVariantList& key, int count, bool forward, int limit,
-                                         bool windowFieldsOnly) {
+                                         Reading reading) {
     QList<RowData> rows;
     for (int c = count - 1; c >= 0 && rows.size() < limit; --c) {
         const bool isNull = key[c].isNull();
         if (forward) {
             rows += Fetch(key, {c, isNull ? Range::NotNull : Range::Greater, false}, limit - int(rows.size()),
-                          windowFieldsOnly);
+                          reading);
         } else if (!isNull) {
-            rows += Fetch(key, {c, Range::Less, true}, limit - int(rows.size()), windowFieldsOnly);
+            rows += Fetch(key, {c, Range::Less, true}, limit - int(rows.size()), reading);
             if (c < keyColumns_.size() && rows.size() < limit)
-                rows += Fetch(key, {c, Range::IsNull, true}, limit - int(rows.size()), windowFieldsOnly);
+                rows += Fetch(key, {c, Range::IsNull, true}, limit - int(rows.size()), reading);
         }
     }
     return rows;
@@ -209,7 +232,7 @@ void TableCursor::ChooseWindowFields() {
     }
     if (places == windowPlaces_) return;
     windowPlaces_ = std::move(places);
-    windowQueryTexts_.clear();
+    windowQueries_.clear();
 }
 
 int TableCursor::PlaceOf(int column) {
@@ -303,7 +326,7 @@ void TableCursor::Step(bool forward) {
     }
     QList<RowData> rows = fromEnd ? FetchEnd(forward, limit)
                                   : FetchBeyond(PositionKey(), static_cast<int>(keyColumns_.size()) + 1, forward,
-                                                limit, !windowPlaces_.isEmpty());
+                                                limit, windowPlaces_.isEmpty() ? Reading::EveryField : Reading::WindowFields);
     if (rows.isEmpty()) {
         const bool empty = fromEnd;
         SetEnd(forward);
@@ -393,18 +416,21 @@ void TableCursor::Seek(const QString& comparison, const QVariantList& key) {
     if (key.isEmpty() || key.size() > keyColumns_.size())
         Raise(catalogue::ItemNotFound);
     QVariantList stored;
+    stored.reserve(key.size());
     for (int c = 0; c < key.size(); ++c) stored << ToStorage(*fields[keyColumns_[c]], key[c], false);
     const int count = int(stored.size());
     const QString op = comparison.trimmed();
+    // Inside a transaction the row found holds the index's fields; the rest are read if the program asks.
+    const Reading reading = database->workspace->InTransaction() ? Reading::KeyFields : Reading::EveryField;
     QList<RowData> rows;
     if (op == QLatin1String("=")) {
-        rows = Fetch(stored, {count, Range::None, false}, 1);
+        rows = Fetch(stored, {count, Range::None, false}, 1, reading);
     } else if (op == QLatin1String(">=") || op == QLatin1String("<=")) {
         const bool forward = op == QLatin1String(">=");
-        rows = Fetch(stored, {count, Range::None, !forward}, 1);
-        if (rows.isEmpty()) rows = FetchBeyond(stored, count, forward, 1);
+        rows = Fetch(stored, {count, Range::None, !forward}, 1, reading);
+        if (rows.isEmpty()) rows = FetchBeyond(stored, count, forward, 1, reading);
     } else if (op == QLatin1String(">") || op == QLatin1String("<")) {
-        rows = FetchBeyond(stored, count, op == QLatin1String(">"), 1);
+        rows = FetchBeyond(stored, count, op == QLatin1String(">"), 1, reading);
     } else {
         Raise(catalogue::InvalidSeekComparison, comparison);
     }
@@ -416,7 +442,7 @@ void TableCursor::Seek(const QString& comparison, const QVariantList& key) {
         bof = eof = false;
         return;
     }
-    LandOn(rows.front());
+    LandOn(rows.front(), PlacesOf(reading));
 }
 
 }  // namespace dao

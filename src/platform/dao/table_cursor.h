@@ -4,8 +4,9 @@
 // transaction a window of the following rows is prefetched and used until any row changes.
 // A walk that goes on past a window reads, for the next one, only the key fields and the fields the program read
 // while it went through the window before (a search that looks at one field reads that field from the index
-// alone). A field left out is read with the rest of its row when first asked for: as the row was landed on while
-// nothing changed since, else as the row now stands (RecordDeleted when it is gone).
+// alone). A seek inside a transaction reads the index's fields alone. A field left out is read with the rest of its
+// row when first asked for: as the row was landed on while nothing changed since, else as the row now stands
+// (RecordDeleted when it is gone).
 #include "platform/dao/recordset_impl.h"
 
 namespace dao {
@@ -36,14 +37,19 @@ private:
         bool descending;
     };
 
+    // Which fields a query reads: every one, those of the window (see windowPlaces_), or the index's alone.
+    enum class Reading { EveryField, WindowFields, KeyFields };
+
     QByteArray ComponentTerm(int component) const;
-    // Made once per shape and order, of every field or of the window's fields.
-    const QByteArray& QueryText(Segment segment, bool windowFieldsOnly);
+    const QList<int>& PlacesOf(Reading reading) const;
+    // Made once per shape and order, for each way of reading.
+    CachedQuery& Query(Segment segment, Reading reading);
     // The fields (those `places` holds, see below), then the key components as stored.
     RowData ReadPositionedRow(sqlite3_stmt* statement, const QList<int>& places = {}) const;
-    QList<RowData> Fetch(const QVariantList& key, Segment segment, int limit, bool windowFieldsOnly = false);
+    QList<RowData> Fetch(const QVariantList& key, Segment segment, int limit, Reading reading = Reading::EveryField);
     // Rows strictly after (or before) the first `count` components of `key`, nearest first.
-    QList<RowData> FetchBeyond(const QVariantList& key, int count, bool forward, int limit, bool windowFieldsOnly = false);
+    QList<RowData> FetchBeyond(const QVariantList& key, int count, bool forward, int limit,
+                               Reading reading = Reading::EveryField);
     QList<RowData> FetchEnd(bool first, int limit);
     QVariantList PositionKey() const;   // key components of the current (or deleted) row, then its row id
     void Step(bool forward);
@@ -63,8 +69,9 @@ private:
     QList<int> keyColumns_;
     QByteArray selectList_;   // row id, every field, then the key columns as stored
     QByteArray orderAscending_, orderDescending_;
-    QHash<int, QByteArray> queryTexts_;   // by segment shape, for the order in use
-    QHash<int, QByteArray> windowQueryTexts_;   // the same of the window's fields, while they stay the same
+    QHash<int, CachedQuery> queries_;         // by segment shape, for the order in use
+    QHash<int, CachedQuery> windowQueries_;   // the same of the window's fields, while they stay the same
+    QHash<int, CachedQuery> keyQueries_;      // the same of the index's fields
     QByteArray rowidQuery_;
 
     QList<RowData> window_;   // rows in the direction of travel; window_[windowAt_] is the current row
@@ -81,6 +88,9 @@ private:
     // give each field's place among them (-1 for a field it lacks). Empty places: the row holds every field.
     QList<int> windowPlaces_;    // of the window's rows
     QList<int> currentPlaces_;   // of the current row
+    // Of a row found by a seek inside a transaction: a seek reads the index alone, and a program that only asks
+    // whether a key is there (a book's loan, say) reads nothing more.
+    QList<int> keyPlaces_;
     QList<bool> fieldsRead_;     // the fields asked for since the window began
 };
 
