@@ -364,6 +364,45 @@ private slots:
         ws_.CommitTrans();
     }
 
+    // Inside a transaction a seek reads the index alone: the other fields come when asked for, as the row stands.
+    void seeksInsideATransactionReadTheRestWhenAsked() {
+        Database db = ws_.CreateDatabase(Path(QStringLiteral("seek-in-transaction.db")));
+        CreateBooks(db);
+        Recordset rs = db.OpenRecordset(QStringLiteral("Books Table"));
+        const QDate day(2020, 1, 1);
+        for (int n = 1; n <= 9; ++n)
+            AddBook(rs, n, QStringLiteral("Title %1").arg(n), QStringLiteral("Author %1").arg(n), day.addDays(n));
+        rs.SetIndex(QStringLiteral("Book number index"));
+        const auto value = [&](const char* field) { return rs[QString::fromLatin1(field)].Value(); };
+        ws_.BeginTrans();
+        rs.Seek(QStringLiteral("="), 4);
+        QVERIFY(!rs.NoMatch());
+        QCOMPARE(value("Book Title").toString(), QStringLiteral("Title 4"));
+        QCOMPARE(value("Date registered").toDateTime().date(), day.addDays(4));
+        rs.MoveNext();
+        QCOMPARE(value("Book author").toString(), QStringLiteral("Author 5"));
+
+        rs.Seek(QStringLiteral(">="), 6);
+        db.Execute(QStringLiteral("UPDATE [Books Table] SET [Book Title] = 'Renamed' WHERE [Book Number] = 6"));
+        QCOMPARE(value("Book Title").toString(), QStringLiteral("Renamed"));
+
+        rs.Seek(QStringLiteral("<"), 8);
+        QCOMPARE(value("Book Number").toInt(), 7);
+        rs.Edit();
+        rs[QStringLiteral("Borrowing fee")].SetValue(5);
+        rs.Update();
+        QCOMPARE(value("Book author").toString(), QStringLiteral("Author 7"));
+        QCOMPARE(value("Borrowing fee").toInt(), 5);
+
+        rs.Seek(QStringLiteral("="), 8);
+        db.Execute(QStringLiteral("DELETE FROM [Books Table] WHERE [Book Number] = 8"));
+        QCOMPARE(value("Book Number").toInt(), 8);
+        QCOMPARE(ErrorOf([&] { value("Book Title"); }), 3167);
+        rs.MovePrevious();
+        QCOMPARE(value("Book Title").toString(), QStringLiteral("Title 7"));
+        ws_.CommitTrans();
+    }
+
     void bookmarksEditsAndDeletes() {
         Database db = Books(QStringLiteral("edit.db"));
         Recordset rs = db.OpenRecordset(QStringLiteral("Books Table"));
