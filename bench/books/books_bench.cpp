@@ -21,6 +21,7 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <iterator>
 #include <limits>
 
 using namespace sheld;
@@ -98,6 +99,16 @@ long Next_through_the_layer(QWidget& form)
     return shown + lent;
 }
 
+// What a plain program's display reads of each of the book's columns, in the table's order: the number, the
+// registration date's day number, the title and author, the fee, the loan period, the loanable flag, and the six
+// texts after it.
+enum class Column_read { Whole_number, Day_number, Text };
+constexpr Column_read BOOK_COLUMNS[] = {
+    Column_read::Whole_number, Column_read::Day_number, Column_read::Text, Column_read::Text,
+    Column_read::Whole_number, Column_read::Text,       Column_read::Whole_number, Column_read::Text,
+    Column_read::Text,         Column_read::Text,       Column_read::Text,         Column_read::Text,
+    Column_read::Text};
+
 long Next_in_plain_sql(sqlite3* db)
 {
     // In the title index's order and collation, so that SQLite walks the index as the layer does instead of sorting.
@@ -114,9 +125,18 @@ long Next_in_plain_sql(sqlite3* db)
         bench::Fail(db, request);
     long shown = 0;
     long lent = 0;
+    if (sqlite3_column_count(rows) != static_cast<int>(std::size(BOOK_COLUMNS)))
+        bench::Fail(db, "the books table's columns");
     while (sqlite3_step(rows) == SQLITE_ROW) {
-        for (int column = 0; column < sqlite3_column_count(rows); ++column)
-            sqlite3_column_value(rows, column);
+        int column = 0;
+        for (const Column_read read : BOOK_COLUMNS) {
+            switch (read) {
+            case Column_read::Whole_number: (void)sqlite3_column_int64(rows, column); break;
+            case Column_read::Day_number: (void)sqlite3_column_double(rows, column); break;
+            case Column_read::Text: (void)sqlite3_column_text(rows, column); break;
+            }
+            ++column;
+        }
         const sqlite3_int64 number = sqlite3_column_int64(rows, 0);
         for (sqlite3_stmt* lookup : lookups) {
             sqlite3_bind_int64(lookup, 1, number);

@@ -186,13 +186,24 @@ void BindValue(sqlite3_stmt* statement, int position, const QVariant& storage) {
     CheckSqlite(sqlite3_db_handle(statement), BindStorage(statement, position, storage));
 }
 
+namespace {
+
+// A column read as text; Null reads as a null pointer, which SQLite also answers when it runs out of memory.
+QVariant ReadText(sqlite3_stmt* statement, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    if (text) return QString::fromUtf8(text, sqlite3_column_bytes(statement, column));
+    if (sqlite3_column_type(statement, column) == SQLITE_NULL) return {};
+    ThrowSqliteError(sqlite3_db_handle(statement), SQLITE_NOMEM);
+}
+
+}  // namespace
+
 QVariant ReadValue(sqlite3_stmt* statement, int column, int type) {
+    // Text, the most frequent, asks for the column's storage class only when it reads nothing.
+    if (type == dbText) return ReadText(statement, column);
     const int storageClass = sqlite3_column_type(statement, column);
     if (storageClass == SQLITE_NULL) return {};
     switch (type) {
-    case dbText:
-        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
-                                 sqlite3_column_bytes(statement, column));
     case dbInteger:
     case dbLong: return QVariant(int(sqlite3_column_int64(statement, column)));
     case dbBoolean: return QVariant(sqlite3_column_int64(statement, column) != 0);
@@ -207,7 +218,7 @@ QVariant ReadValue(sqlite3_stmt* statement, int column, int type) {
         return number == qint64(int(number)) ? QVariant(int(number)) : QVariant(number);
     }
     case SQLITE_FLOAT: return QVariant(sqlite3_column_double(statement, column));
-    case SQLITE_TEXT: return ReadValue(statement, column, dbText);
+    case SQLITE_TEXT: return ReadText(statement, column);
     default:
         return QByteArray(static_cast<const char*>(sqlite3_column_blob(statement, column)), sqlite3_column_bytes(statement, column));
     }

@@ -148,20 +148,22 @@ QVariant StoredKeyComponent(sqlite3_stmt* statement, int column, const QVariant&
 }  // namespace
 
 RowData TableCursor::ReadPositionedRow(sqlite3_stmt* statement, const QList<int>& places) const {
+    // The row's values are made in place, in a list of the statement's size: the row id aside, the fields read,
+    // then the key components.
     RowData row;
+    row.rowid = sqlite3_column_int64(statement, 0);
+    row.values.resize(sqlite3_column_count(statement) - 1);
+    QVariant* values = row.values.data();
     int column = 1;
-    if (places.isEmpty()) {
-        row = ReadRow(statement, fields, int(keyColumns_.size()));
-        column += int(fields.size());
-    } else {
-        row.rowid = sqlite3_column_int64(statement, 0);
-        for (int field = 0; field < fields.size(); ++field)
-            if (places[field] >= 0) row.values << ReadValue(statement, column++, fields[field]->type);
-    }
-    for (int c = 0; c < keyColumns_.size(); ++c) {
+    for (int field = 0; field < fields.size(); ++field)
+        if (places.isEmpty() || places[field] >= 0) {
+            values[column - 1] = ReadValue(statement, column, fields[field]->type);
+            ++column;
+        }
+    for (int c = 0; c < keyColumns_.size(); ++c, ++column) {
         const int field = keyColumns_[c];
-        const QVariant& value = row.values[places.isEmpty() ? field : places[field]];
-        row.values << StoredKeyComponent(statement, column++, value, fields[field]->type);
+        const QVariant& value = values[places.isEmpty() ? field : places[field]];
+        values[column - 1] = StoredKeyComponent(statement, column, value, fields[field]->type);
     }
     return row;
 }
