@@ -32,14 +32,16 @@ public:
     void SetValue(const QVariant& value);
     bool IsNull() const;
 
-    bool IsValid() const { return data_ != nullptr; }
+    bool IsValid() const { return data_ != nullptr || rs_ != nullptr; }
 
-    // Internal construction.
-    explicit Field(std::shared_ptr<FieldData> data, std::shared_ptr<RecordsetImpl> rs = {}, int column = -1);
-    const std::shared_ptr<FieldData>& Data() const { return data_; }
+    // Internal construction: a field of a definition, or column `column` of a recordset, whose definition the
+    // recordset holds (a program reads a field at every row, and the field is not kept).
+    explicit Field(std::shared_ptr<FieldData> data);
+    Field(std::shared_ptr<RecordsetImpl> rs, int column);
+    const std::shared_ptr<FieldData>& Data() const;
 
 private:
-    std::shared_ptr<FieldData> data_;
+    std::shared_ptr<FieldData> data_;   // of a definition's field
     std::shared_ptr<RecordsetImpl> rs_;
     int column_ = -1;
 };

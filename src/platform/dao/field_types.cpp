@@ -105,8 +105,9 @@ double ToNumber(const QVariant& value) {
 
 QVariant WholeNumber(const QVariant& value, qint64 low, qint64 high) {
     // A whole number needs no rounding: the usual key of a seek, spared the conversion through a double.
-    if (value.typeId() == QMetaType::Int || value.typeId() == QMetaType::LongLong) {
-        const qint64 whole = value.toLongLong();
+    const int typeId = value.typeId();
+    if (typeId == QMetaType::Int || typeId == QMetaType::LongLong) {
+        const qint64 whole = typeId == QMetaType::Int ? qint64(qvariant_cast<int>(value)) : qvariant_cast<qint64>(value);
         if (whole < low || whole > high) Raise(catalogue::NumericOverflow);
         return QVariant(whole);
     }

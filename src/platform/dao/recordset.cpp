@@ -18,15 +18,16 @@ QByteArray ToBookmark(qint64 rowid) {
 }  // namespace
 
 Field::Field() = default;
-Field::Field(std::shared_ptr<FieldData> data, std::shared_ptr<RecordsetImpl> rs, int column)
-    : data_(std::move(data)), rs_(std::move(rs)), column_(column) {}
-QString Field::Name() const { return data_->name; }
-int Field::Type() const { return data_->type; }
-int Field::Size() const { return data_->size; }
-bool Field::Required() const { return data_->required; }
-void Field::SetRequired(bool required) { data_->required = required; }
-int Field::Attributes() const { return data_->attributes; }
-void Field::SetAttributes(int attributes) { data_->attributes = attributes; }
+Field::Field(std::shared_ptr<FieldData> data) : data_(std::move(data)) {}
+Field::Field(std::shared_ptr<RecordsetImpl> rs, int column) : rs_(std::move(rs)), column_(column) {}
+const std::shared_ptr<FieldData>& Field::Data() const { return data_ ? data_ : rs_->fields.at(column_); }
+QString Field::Name() const { return Data()->name; }
+int Field::Type() const { return Data()->type; }
+int Field::Size() const { return Data()->size; }
+bool Field::Required() const { return Data()->required; }
+void Field::SetRequired(bool required) { Data()->required = required; }
+int Field::Attributes() const { return Data()->attributes; }
+void Field::SetAttributes(int attributes) { Data()->attributes = attributes; }
 QVariant Field::Value() const {
     if (!rs_) Raise(catalogue::NotSupported);
     return rs_->Value(column_);
@@ -47,7 +48,10 @@ QString Recordset::Name() const { return Impl().name; }
 int Recordset::Type() const { return Impl().Type(); }
 void Recordset::SetIndex(const QString& name) { Impl().SetIndex(name); }
 QString Recordset::Index() const { return Impl().Index(); }
-void Recordset::Seek(const QString& comparison, const QVariantList& key) { Impl().Seek(comparison, key); }
+void Recordset::Seek(const QString& comparison, const QVariantList& key) {
+    Impl().Seek(comparison, {key.constData(), std::size_t(key.size())});
+}
+void Recordset::Seek(const QString& comparison, const QVariant& key) { Impl().Seek(comparison, {&key, 1}); }
 bool Recordset::NoMatch() const { return Impl().noMatch; }
 void Recordset::MoveFirst() { Impl().MoveFirst(); }
 void Recordset::MoveLast() { Impl().MoveLast(); }
@@ -77,11 +81,11 @@ void Recordset::Delete() { Impl().Delete(); }
 bool Recordset::Updatable() const { return Impl().writer && impl_->updatable; }
 Field Recordset::Fields(const QString& name) const {
     const int column = Impl().FieldIndex(name);
-    return Field(impl_->fields[column], impl_, column);
+    return Field(impl_, column);
 }
 Field Recordset::Fields(int i) const {
     if (i < 0 || i >= Impl().fields.size()) Raise(catalogue::ItemNotFound);
-    return Field(impl_->fields[i], impl_, i);
+    return Field(impl_, i);
 }
 int Recordset::FieldCount() const { return int(Impl().fields.size()); }
 void Recordset::Close() {

@@ -18,7 +18,7 @@ public:
     void SetIndex(const QString& name);   // ItemNotFound for an unknown index; empty name: insertion order
     QString Index() const;
     void Seek(const QString& comparison, const QVariantList& key);   // "=", ">=", ">", "<=", "<"
-    void Seek(const QString& comparison, const QVariant& key) { Seek(comparison, QVariantList{key}); }
+    void Seek(const QString& comparison, const QVariant& key);
     bool NoMatch() const;
 
     void MoveFirst();

@@ -1,5 +1,7 @@
 #include "platform/dao/recordset_impl.h"
 
+#include <cstring>
+
 #include "platform/dao/error.h"
 
 namespace dao {
@@ -8,7 +10,7 @@ void ThrowNoCurrentRecord() { Raise(catalogue::NoCurrentRecord); }
 void ThrowNotSupported() { Raise(catalogue::NotSupported); }
 
 void RecordsetImpl::SetIndex(const QString&) { ThrowNotSupported(); }
-void RecordsetImpl::Seek(const QString&, const QVariantList&) { ThrowNotSupported(); }
+void RecordsetImpl::Seek(const QString&, std::span<const QVariant>) { ThrowNotSupported(); }
 
 void RecordsetImpl::CheckOpen() const {
     if (!open || !database->open) Raise(catalogue::ObjectInvalid);
@@ -24,6 +26,15 @@ void RecordsetImpl::RequireRow() const {
     if (!hasRow) ThrowNoCurrentRecord();
 }
 
+namespace {
+
+// The same spelling, compared as the code units they are.
+bool SameSpelling(const QString& a, const QString& b) {
+    return a.size() == b.size() && std::memcmp(a.constData(), b.constData(), std::size_t(a.size()) * sizeof(QChar)) == 0;
+}
+
+}  // namespace
+
 int RecordsetImpl::FieldIndex(const QString& fieldName) const {
     // Programs mostly spell a name as the table does, and read a row's fields in the same order at every row: an
     // exact match, told by its length at once, is looked for from the field found last on, before the comparison
@@ -31,7 +42,7 @@ int RecordsetImpl::FieldIndex(const QString& fieldName) const {
     const int count = int(fields.size());
     for (int step = 0; step < count; ++step) {
         const int i = (lastFieldFound_ + step) % count;
-        if (fields[i]->name == fieldName) {
+        if (SameSpelling(fields[i]->name, fieldName)) {
             lastFieldFound_ = i;
             return i;
         }

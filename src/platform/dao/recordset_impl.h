@@ -3,6 +3,8 @@
 // Table-type cursors and dynasets supply the moves.
 #include "platform/dao/table_writer.h"
 
+#include <span>
+
 namespace dao {
 
 struct RecordsetImpl : std::enable_shared_from_this<RecordsetImpl> {
@@ -39,7 +41,7 @@ struct RecordsetImpl : std::enable_shared_from_this<RecordsetImpl> {
     virtual void GoToRowid(qint64 rowid) = 0;   // InvalidBookmark when the row is not in the recordset
     virtual void SetIndex(const QString& name);
     virtual QString Index() const { return {}; }
-    virtual void Seek(const QString& comparison, const QVariantList& key);
+    virtual void Seek(const QString& comparison, std::span<const QVariant> key);
     // Hooks after this recordset wrote a row.
     virtual void RowInserted(const RowData&) {}
     virtual void RowChanged(const RowData& row) { current = row; }

@@ -55,9 +55,8 @@ void TableCursor::SetIndex(const QString& indexName) {
         orderAscending_ += (c ? ", " : "") + term;
         orderDescending_ += (c ? ", " : "") + term + " DESC";
     }
-    queries_.clear();
-    windowQueries_.clear();
-    keyQueries_.clear();
+    // A segment's shape: its equal components (up to every key column), its range and its direction.
+    for (std::vector<CachedQuery>& queries : queries_) queries.assign(std::size_t(keyColumns_.size() + 1) * 16, {});
     windowPlaces_.clear();
     keyPlaces_.clear();
     if (keyColumns_.size() < fields.size()) {
@@ -94,10 +93,7 @@ const QList<int>& TableCursor::PlacesOf(Reading reading) const {
 
 CachedQuery& TableCursor::Query(Segment segment, Reading reading) {
     const int shape = (segment.equalCount * 8 + int(segment.range)) * 2 + int(segment.descending);
-    QHash<int, CachedQuery>& queries = reading == Reading::WindowFields ? windowQueries_
-                                       : reading == Reading::KeyFields  ? keyQueries_
-                                                                        : queries_;
-    CachedQuery& query = queries[shape];
+    CachedQuery& query = queries_[std::size_t(reading)][std::size_t(shape)];
     if (!query.sql.isEmpty()) return query;
     QByteArray& sql = query.sql;
     QByteArray selectList = selectList_;
@@ -148,34 +144,29 @@ QVariant StoredKeyComponent(sqlite3_stmt* statement, int column, const QVariant&
 }  // namespace
 
 RowData TableCursor::ReadPositionedRow(sqlite3_stmt* statement, const QList<int>& places) const {
-    // The row's values are made in place, in a list of the statement's size: the row id aside, the fields read,
-    // then the key components.
+    // The row id aside, the fields read, then the key components: the statement's columns in their order.
     RowData row;
     row.rowid = sqlite3_column_int64(statement, 0);
-    row.values.resize(sqlite3_column_count(statement) - 1);
-    QVariant* values = row.values.data();
+    row.values.reserve(sqlite3_column_count(statement) - 1);
     int column = 1;
     for (int field = 0; field < fields.size(); ++field)
-        if (places.isEmpty() || places[field] >= 0) {
-            values[column - 1] = ReadValue(statement, column, fields[field]->type);
-            ++column;
-        }
+        if (places.isEmpty() || places[field] >= 0) row.values.emplaceBack(ReadValue(statement, column++, fields[field]->type));
     for (int c = 0; c < keyColumns_.size(); ++c, ++column) {
         const int field = keyColumns_[c];
-        const QVariant& value = values[places.isEmpty() ? field : places[field]];
-        values[column - 1] = StoredKeyComponent(statement, column, value, fields[field]->type);
+        const QVariant& value = row.values.at(places.isEmpty() ? field : places[field]);
+        row.values.emplaceBack(StoredKeyComponent(statement, column, value, fields[field]->type));
     }
     return row;
 }
 
-QList<RowData> TableCursor::Fetch(const QVariantList& key, Segment segment, int limit, Reading reading) {
+QList<RowData> TableCursor::Fetch(std::span<const QVariant> key, Segment segment, int limit, Reading reading) {
     Statement query = database->workspace->Prepare(Query(segment, reading));
     int position = 1;
-    for (int c = 0; c < segment.equalCount; ++c) query.Bind(position++, key[c]);
-    if (segment.range == Range::Greater || segment.range == Range::Less) query.Bind(position++, key[segment.equalCount]);
+    for (int c = 0; c < segment.equalCount; ++c) query.Bind(position++, key[std::size_t(c)]);
+    if (segment.range == Range::Greater || segment.range == Range::Less) query.Bind(position++, key[std::size_t(segment.equalCount)]);
     query.BindNumber(position, limit);
     QList<RowData> rows;
-    rows.reserve(limit);
+    if (limit > 1) rows.reserve(limit);   // a seek's one row needs no room made beforehand, when it finds none
     // The limit reached, the statement has no row left: it is reset without another step.
     const QList<int>& places = PlacesOf(reading);
     while (rows.size() < limit && query.Step()) rows << ReadPositionedRow(query.get(), places);
@@ -185,11 +176,11 @@ QList<RowData> TableCursor::Fetch(const QVariantList& key, Segment segment, int 
 // Rows beyond a key in index order: those equal on all the key's components but the last and beyond it
 // on the last, then those equal on one component fewer, and so on. Each piece is one index range, and
 // Null sorts before every value as in the engine being replaced.
-QList<RowData> TableCursor::FetchBeyond(const QVariantList& key, int count, bool forward, int limit,
+QList<RowData> TableCursor::FetchBeyond(std::span<const QVariant> key, int count, bool forward, int limit,
                                          Reading reading) {
     QList<RowData> rows;
     for (int c = count - 1; c >= 0 && rows.size() < limit; --c) {
-        const bool isNull = key[c].isNull();
+        const bool isNull = key[std::size_t(c)].isNull();
         if (forward) {
             rows += Fetch(key, {c, isNull ? Range::NotNull : Range::Greater, false}, limit - int(rows.size()),
                           reading);
@@ -234,7 +225,7 @@ void TableCursor::ChooseWindowFields() {
     }
     if (places == windowPlaces_) return;
     windowPlaces_ = std::move(places);
-    windowQueries_.clear();
+    queries_[std::size_t(Reading::WindowFields)].assign(queries_[std::size_t(Reading::WindowFields)].size(), {});
 }
 
 int TableCursor::PlaceOf(int column) {
@@ -326,8 +317,9 @@ void TableCursor::Step(bool forward) {
     } else {
         windowPlaces_.clear();
     }
+    const QVariantList position = fromEnd ? QVariantList() : PositionKey();
     QList<RowData> rows = fromEnd ? FetchEnd(forward, limit)
-                                  : FetchBeyond(PositionKey(), static_cast<int>(keyColumns_.size()) + 1, forward,
+                                  : FetchBeyond({position.constData(), std::size_t(position.size())}, static_cast<int>(keyColumns_.size()) + 1, forward,
                                                 limit, windowPlaces_.isEmpty() ? Reading::EveryField : Reading::WindowFields);
     if (rows.isEmpty()) {
         const bool empty = fromEnd;
@@ -412,27 +404,27 @@ void TableCursor::RowChanged(const RowData& row) {
     if (found) LandOn(reread);
 }
 
-void TableCursor::Seek(const QString& comparison, const QVariantList& key) {
+void TableCursor::Seek(const QString& comparison, std::span<const QVariant> key) {
     CheckOpen();
     if (index_ < 0) Raise(catalogue::NoCurrentIndex);
-    if (key.isEmpty() || key.size() > keyColumns_.size())
+    if (key.empty() || key.size() > std::size_t(keyColumns_.size()))
         Raise(catalogue::ItemNotFound);
-    QVariantList stored;
-    stored.reserve(key.size());
-    for (int c = 0; c < key.size(); ++c) stored << ToStorage(*fields[keyColumns_[c]], key[c], false);
+    QVarLengthArray<QVariant, 4> stored;
+    for (std::size_t c = 0; c < key.size(); ++c) stored.append(ToStorage(*fields[keyColumns_[int(c)]], key[c], false));
     const int count = int(stored.size());
+    const std::span<const QVariant> storedKey(stored.constData(), stored.size());
     const QString op = comparison.trimmed();
     // Inside a transaction the row found holds the index's fields; the rest are read if the program asks.
     const Reading reading = database->workspace->InTransaction() ? Reading::KeyFields : Reading::EveryField;
     QList<RowData> rows;
     if (op == QLatin1String("=")) {
-        rows = Fetch(stored, {count, Range::None, false}, 1, reading);
+        rows = Fetch(storedKey, {count, Range::None, false}, 1, reading);
     } else if (op == QLatin1String(">=") || op == QLatin1String("<=")) {
         const bool forward = op == QLatin1String(">=");
-        rows = Fetch(stored, {count, Range::None, !forward}, 1, reading);
-        if (rows.isEmpty()) rows = FetchBeyond(stored, count, forward, 1, reading);
+        rows = Fetch(storedKey, {count, Range::None, !forward}, 1, reading);
+        if (rows.isEmpty()) rows = FetchBeyond(storedKey, count, forward, 1, reading);
     } else if (op == QLatin1String(">") || op == QLatin1String("<")) {
-        rows = FetchBeyond(stored, count, op == QLatin1String(">"), 1, reading);
+        rows = FetchBeyond(storedKey, count, op == QLatin1String(">"), 1, reading);
     } else {
         Raise(catalogue::InvalidSeekComparison, comparison);
     }

@@ -9,6 +9,11 @@
 // (RecordDeleted when it is gone).
 #include "platform/dao/recordset_impl.h"
 
+#include <QVarLengthArray>
+
+#include <array>
+#include <vector>
+
 namespace dao {
 
 class TableCursor : public RecordsetImpl {
@@ -25,7 +30,7 @@ public:
     void GoToRowid(qint64 rowid) override;
     void SetIndex(const QString& name) override;
     QString Index() const override;
-    void Seek(const QString& comparison, const QVariantList& key) override;
+    void Seek(const QString& comparison, std::span<const QVariant> key) override;
     void RowChanged(const RowData& row) override;
     int PlaceOf(int column) override;
 
@@ -46,9 +51,9 @@ private:
     CachedQuery& Query(Segment segment, Reading reading);
     // The fields (those `places` holds, see below), then the key components as stored.
     RowData ReadPositionedRow(sqlite3_stmt* statement, const QList<int>& places = {}) const;
-    QList<RowData> Fetch(const QVariantList& key, Segment segment, int limit, Reading reading = Reading::EveryField);
+    QList<RowData> Fetch(std::span<const QVariant> key, Segment segment, int limit, Reading reading = Reading::EveryField);
     // Rows strictly after (or before) the first `count` components of `key`, nearest first.
-    QList<RowData> FetchBeyond(const QVariantList& key, int count, bool forward, int limit,
+    QList<RowData> FetchBeyond(std::span<const QVariant> key, int count, bool forward, int limit,
                                Reading reading = Reading::EveryField);
     QList<RowData> FetchEnd(bool first, int limit);
     QVariantList PositionKey() const;   // key components of the current (or deleted) row, then its row id
@@ -69,9 +74,9 @@ private:
     QList<int> keyColumns_;
     QByteArray selectList_;   // row id, every field, then the key columns as stored
     QByteArray orderAscending_, orderDescending_;
-    QHash<int, CachedQuery> queries_;         // by segment shape, for the order in use
-    QHash<int, CachedQuery> windowQueries_;   // the same of the window's fields, while they stay the same
-    QHash<int, CachedQuery> keyQueries_;      // the same of the index's fields
+    // By way of reading, then by segment shape, for the order in use; those of the window's fields while they
+    // stay the same.
+    std::array<std::vector<CachedQuery>, 3> queries_;
     QByteArray rowidQuery_;
 
     QList<RowData> window_;   // rows in the direction of travel; window_[windowAt_] is the current row
