@@ -45,13 +45,6 @@ void FrmBooks_deregistered::Build_window()
     menuBar = ui::New_control<QMenuBar>(this, QStringLiteral("menuBar"));
     mnuTask = ui::New_menu(menuBar, QStringLiteral("mnuTask"), QStringLiteral("&Task"));
     browse_items_ = Add_browse_items(mnuTask, QStringLiteral("mnulocate"));
-    mnuGoto_first = browse_items_.goto_first;
-    mnuGoto_last = browse_items_.goto_last;
-    mnuSort = browse_items_.sort;
-    mnulocate = browse_items_.locate;
-    mnuReport = browse_items_.report;
-    mnuHelp = browse_items_.help;
-    mnuClose = browse_items_.close;
 
     auto* rows = new QGridLayout;
     int row = 0;

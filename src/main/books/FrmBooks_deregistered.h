@@ -51,13 +51,14 @@ public:
 
     QMenuBar* menuBar;
     QMenu* mnuTask;
-    QAction* mnuGoto_first;
-    QAction* mnuGoto_last;
-    QAction* mnuSort;
-    QAction* mnulocate;
-    QAction* mnuReport;
-    QAction* mnuHelp;
-    QAction* mnuClose;
+    // The Task menu's browse items (browse_items_), by the names the handlers and tests know them by.
+    QAction*& mnuGoto_first = browse_items_.goto_first;
+    QAction*& mnuGoto_last = browse_items_.goto_last;
+    QAction*& mnuSort = browse_items_.sort;
+    QAction*& mnulocate = browse_items_.locate;
+    QAction*& mnuReport = browse_items_.report;
+    QAction*& mnuHelp = browse_items_.help;
+    QAction*& mnuClose = browse_items_.close;
 
 protected:
     void Form_Load() override;
@@ -81,7 +82,7 @@ private:
     void Show_no_deregistered_books();
 
     ui::CommonDialog& common_dialog_;
-    Browse_items browse_items_;
+    Browse_items browse_items_{};
     bool empty_ = false;  // the last display found no rows: its message is shown once the step has ended
 };
 

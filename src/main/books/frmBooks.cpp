@@ -212,13 +212,6 @@ void frmBooks::Build_menu()
     mnuDeregister = ui::New_menu_item(mnuTask, QStringLiteral("mnuDeregister"), QStringLiteral("&Deregister"));
     mnuTask->addSeparator();
     browse_items_ = Add_browse_items(mnuTask, QStringLiteral("mnuLocate"));
-    mnuGoto_first = browse_items_.goto_first;
-    mnuGoto_last = browse_items_.goto_last;
-    mnuSort = browse_items_.sort;
-    mnuLocate = browse_items_.locate;
-    mnuReport = browse_items_.report;
-    mnuHelp = browse_items_.help;
-    mnuClose = browse_items_.close;
     // The shortcuts work anywhere in the window while the Task menu is enabled (Set_browse_mode).
     addAction(mnuGoto_first);
     addAction(mnuGoto_last);

@@ -71,13 +71,14 @@ public:
     QAction* mnuNew;
     QAction* mnuEdit;
     QAction* mnuDeregister;
-    QAction* mnuGoto_first;
-    QAction* mnuGoto_last;
-    QAction* mnuSort;
-    QAction* mnuLocate;
-    QAction* mnuReport;
-    QAction* mnuHelp;
-    QAction* mnuClose;
+    // The Task menu's browse items (browse_items_), by the names the handlers and tests know them by.
+    QAction*& mnuGoto_first = browse_items_.goto_first;
+    QAction*& mnuGoto_last = browse_items_.goto_last;
+    QAction*& mnuSort = browse_items_.sort;
+    QAction*& mnuLocate = browse_items_.locate;
+    QAction*& mnuReport = browse_items_.report;
+    QAction*& mnuHelp = browse_items_.help;
+    QAction*& mnuClose = browse_items_.close;
 
     // The Save button's tag: ENTRY_NEW, ENTRY_EDIT, or empty before the first entry.
     const QString& Save_tag() const { return save_tag_; }
@@ -131,7 +132,7 @@ private:
     bool Filter_key(QLineEdit* box, const Number_box_limit& limit, QKeyEvent* event);
 
     ui::CommonDialog& common_dialog_;
-    Browse_items browse_items_;
+    Browse_items browse_items_{};
     QList<QLineEdit*> boxes_;  // the twelve entry boxes, top to bottom
     QString save_tag_;
     bool entry_mode_ = false;

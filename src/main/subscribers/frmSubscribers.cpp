@@ -77,13 +77,6 @@ void frmSubscribers::Build_menu()
     mnuDeregister = ui::New_menu_item(mnuTask, QStringLiteral("mnuDeregister"), QStringLiteral("&Deregister"));
     mnuTask->addSeparator();
     browse_items_ = Add_browse_items(mnuTask, QStringLiteral("mnuLocate"));
-    mnuGoto_first = browse_items_.goto_first;
-    mnuGoto_last = browse_items_.goto_last;
-    mnuSort = browse_items_.sort;
-    mnuLocate = browse_items_.locate;
-    mnuReport = browse_items_.report;
-    mnuHelp = browse_items_.help;
-    mnuClose = browse_items_.close;
     // The shortcuts stay set; they act only while the menu is enabled, in browse mode.
     Set_goto_shortcuts(browse_items_, true);
     addActions({mnuGoto_first, mnuGoto_last});

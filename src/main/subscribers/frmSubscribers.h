@@ -43,13 +43,14 @@ public:
     QAction* mnuNew;
     QAction* mnuEdit;
     QAction* mnuDeregister;
-    QAction* mnuGoto_first;
-    QAction* mnuGoto_last;
-    QAction* mnuSort;
-    QAction* mnuLocate;
-    QAction* mnuReport;
-    QAction* mnuHelp;
-    QAction* mnuClose;
+    // The Task menu's browse items (browse_items_), by the names the handlers and tests know them by.
+    QAction*& mnuGoto_first = browse_items_.goto_first;
+    QAction*& mnuGoto_last = browse_items_.goto_last;
+    QAction*& mnuSort = browse_items_.sort;
+    QAction*& mnuLocate = browse_items_.locate;
+    QAction*& mnuReport = browse_items_.report;
+    QAction*& mnuHelp = browse_items_.help;
+    QAction*& mnuClose = browse_items_.close;
 
     QLineEdit* txtSubscriberID;
     QLineEdit* TxtEnterSubscriberID;
@@ -135,7 +136,7 @@ private:
 
     ui::CommonDialog& commonDialog_;
     const Subscription_boxes boxes_;
-    Browse_items browse_items_;
+    Browse_items browse_items_{};
     QString save_tag_;
     QStringList snapshot_;
 };

@@ -55,13 +55,6 @@ void frmTerminated_subscriptions::Build_menu()
     menuBar = ui::New_control<QMenuBar>(this, QStringLiteral("menuBar"));
     mnuTask = ui::New_menu(menuBar, QStringLiteral("mnuTask"), QStringLiteral("&Task"));
     browse_items_ = Add_browse_items(mnuTask, QStringLiteral("mnuLocate"));
-    mnuGoto_first = browse_items_.goto_first;
-    mnuGoto_last = browse_items_.goto_last;
-    mnuSort = browse_items_.sort;
-    mnuLocate = browse_items_.locate;
-    mnuReport = browse_items_.report;
-    mnuHelp = browse_items_.help;
-    mnuClose = browse_items_.close;
 
     connect(mnuGoto_first, &QAction::triggered, this, &frmTerminated_subscriptions::mnuGoto_first_Click);
     connect(mnuGoto_last, &QAction::triggered, this, &frmTerminated_subscriptions::mnuGoto_last_Click);

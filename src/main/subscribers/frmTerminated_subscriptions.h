@@ -30,13 +30,14 @@ public:
 
     QMenuBar* menuBar;
     QMenu* mnuTask;
-    QAction* mnuGoto_first;
-    QAction* mnuGoto_last;
-    QAction* mnuSort;
-    QAction* mnuLocate;
-    QAction* mnuReport;
-    QAction* mnuHelp;
-    QAction* mnuClose;
+    // The Task menu's browse items (browse_items_), by the names the handlers and tests know them by.
+    QAction*& mnuGoto_first = browse_items_.goto_first;
+    QAction*& mnuGoto_last = browse_items_.goto_last;
+    QAction*& mnuSort = browse_items_.sort;
+    QAction*& mnuLocate = browse_items_.locate;
+    QAction*& mnuReport = browse_items_.report;
+    QAction*& mnuHelp = browse_items_.help;
+    QAction*& mnuClose = browse_items_.close;
 
     QLineEdit* txtSubscriberID;
     QLineEdit* txtNational_ID;
@@ -85,7 +86,7 @@ private:
 
     ui::CommonDialog& commonDialog_;
     const Subscription_boxes boxes_;
-    Browse_items browse_items_;
+    Browse_items browse_items_{};
 };
 
 }  // namespace sheld
