@@ -58,11 +58,7 @@ void TableCursor::SetIndex(const QString& indexName) {
     // A segment's shape: its equal components (up to every key column), its range and its direction.
     for (std::vector<CachedQuery>& queries : queries_) queries.assign(std::size_t(keyColumns_.size() + 1) * 16, {});
     windowPlaces_.clear();
-    keyPlaces_.clear();
-    if (keyColumns_.size() < fields.size()) {
-        int next = 0;
-        for (int field = 0; field < fields.size(); ++field) keyPlaces_ << (keyColumns_.contains(field) ? next++ : -1);
-    }
+    seekPlaces_.clear();
     rowidQuery_ = "SELECT " + selectList_ + " FROM " + table_.qualified + " WHERE rowid = ?";
     window_.clear();
     windowAt_ = -1;
@@ -85,7 +81,7 @@ const QList<int>& TableCursor::PlacesOf(Reading reading) const {
     static const QList<int> everyField;
     switch (reading) {
     case Reading::WindowFields: return windowPlaces_;
-    case Reading::KeyFields: return keyPlaces_;
+    case Reading::SeekFields: return seekPlaces_;
     case Reading::EveryField: break;
     }
     return everyField;
@@ -215,17 +211,24 @@ void TableCursor::LandOn(const RowData& row, QList<int> places) {
     noMatch = false;
 }
 
-void TableCursor::ChooseWindowFields() {
-    QList<bool> chosen = fieldsRead_;
-    for (int column : std::as_const(keyColumns_)) chosen[column] = true;
+void TableCursor::ChooseFields(Reading reading) {
+    QList<int>& chosenPlaces = reading == Reading::SeekFields ? seekPlaces_ : windowPlaces_;
+    const auto chosen = [this](int field) { return fieldsRead_.at(field) || keyColumns_.contains(field); };
+    // Most often the same fields as last time: told without making anything (no places: every field).
+    bool same = true;
+    for (int field = 0; field < fields.size() && same; ++field)
+        same = chosen(field) == (chosenPlaces.isEmpty() || chosenPlaces.at(field) >= 0);
+    if (same) return;
     QList<int> places;
-    if (chosen.contains(false)) {
+    bool everyField = true;
+    for (int field = 0; field < fields.size(); ++field) everyField = everyField && chosen(field);
+    if (!everyField) {
         int next = 0;
-        for (bool held : std::as_const(chosen)) places << (held ? next++ : -1);
+        for (int field = 0; field < fields.size(); ++field) places << (chosen(field) ? next++ : -1);
     }
-    if (places == windowPlaces_) return;
-    windowPlaces_ = std::move(places);
-    queries_[std::size_t(Reading::WindowFields)].assign(queries_[std::size_t(Reading::WindowFields)].size(), {});
+    chosenPlaces = std::move(places);
+    std::vector<CachedQuery>& queries = queries_[std::size_t(reading)];
+    queries.assign(queries.size(), {});
 }
 
 int TableCursor::PlaceOf(int column) {
@@ -313,7 +316,7 @@ void TableCursor::Step(bool forward) {
     const int limit = WindowLimit();
     // A walk going on reads the fields in use; a window after a jump or a turn reads every field.
     if (extending) {
-        ChooseWindowFields();
+        ChooseFields(Reading::WindowFields);
     } else {
         windowPlaces_.clear();
     }
@@ -414,8 +417,14 @@ void TableCursor::Seek(const QString& comparison, std::span<const QVariant> key)
     const int count = int(stored.size());
     const std::span<const QVariant> storedKey(stored.constData(), stored.size());
     const QString op = comparison.trimmed();
-    // Inside a transaction the row found holds the index's fields; the rest are read if the program asks.
-    const Reading reading = database->workspace->InTransaction() ? Reading::KeyFields : Reading::EveryField;
+    // Inside a transaction the row found holds the index's fields and those read after the seek before; the rest
+    // are read if the program asks.
+    Reading reading = Reading::EveryField;
+    if (database->workspace->InTransaction()) {
+        ChooseFields(Reading::SeekFields);
+        if (!seekPlaces_.isEmpty()) reading = Reading::SeekFields;
+    }
+    fieldsRead_.fill(false);
     QList<RowData> rows;
     if (op == QLatin1String("=")) {
         rows = Fetch(storedKey, {count, Range::None, false}, 1, reading);

@@ -4,8 +4,9 @@
 // transaction a window of the following rows is prefetched and used until any row changes.
 // A walk that goes on past a window reads, for the next one, only the key fields and the fields the program read
 // while it went through the window before (a search that looks at one field reads that field from the index
-// alone). A seek inside a transaction reads the index's fields alone. A field left out is read with the rest of its
-// row when first asked for: as the row was landed on while nothing changed since, else as the row now stands
+// alone). A seek inside a transaction reads the index's fields and those the program read after the seek before (a
+// program that only asks whether a key is there reads the index alone). A field left out is read with the rest of
+// its row when first asked for: as the row was landed on while nothing changed since, else as the row now stands
 // (RecordDeleted when it is gone).
 #include "platform/dao/recordset_impl.h"
 
@@ -42,8 +43,8 @@ private:
         bool descending;
     };
 
-    // Which fields a query reads: every one, those of the window (see windowPlaces_), or the index's alone.
-    enum class Reading { EveryField, WindowFields, KeyFields };
+    // Which fields a query reads: every one, those of the window, or those of a seek (see the places below).
+    enum class Reading { EveryField, WindowFields, SeekFields };
 
     QByteArray ComponentTerm(int component) const;
     const QList<int>& PlacesOf(Reading reading) const;
@@ -59,8 +60,9 @@ private:
     QVariantList PositionKey() const;   // key components of the current (or deleted) row, then its row id
     void Step(bool forward);
     void LandOn(const RowData& row, QList<int> places = {});
-    // The fields the next window of a walk reads: those read since the window it extends began, and the keys.
-    void ChooseWindowFields();
+    // The fields the next window of a walk, or the next seek, reads: the keys, and those read since the window it
+    // extends began or since the seek before.
+    void ChooseFields(Reading reading);
     RowData CurrentInWindowLayout();   // the current row holding the fields the window's rows hold
     // Reads the fields the current row lacks as the row now stands; RecordDeleted when it is gone.
     void ReadRestOfCurrentRow();
@@ -93,10 +95,8 @@ private:
     // give each field's place among them (-1 for a field it lacks). Empty places: the row holds every field.
     QList<int> windowPlaces_;    // of the window's rows
     QList<int> currentPlaces_;   // of the current row
-    // Of a row found by a seek inside a transaction: a seek reads the index alone, and a program that only asks
-    // whether a key is there (a book's loan, say) reads nothing more.
-    QList<int> keyPlaces_;
-    QList<bool> fieldsRead_;     // the fields asked for since the window began
+    QList<int> seekPlaces_;      // of a row found by a seek inside a transaction
+    QList<bool> fieldsRead_;     // the fields asked for since the window began, or since the seek
 };
 
 }  // namespace dao

@@ -364,7 +364,8 @@ private slots:
         ws_.CommitTrans();
     }
 
-    // Inside a transaction a seek reads the index alone: the other fields come when asked for, as the row stands.
+    // Inside a transaction a seek reads the index, and the fields the program read after the seek before: the others
+    // come when asked for, as the row then stands.
     void seeksInsideATransactionReadTheRestWhenAsked() {
         Database db = ws_.CreateDatabase(Path(QStringLiteral("seek-in-transaction.db")));
         CreateBooks(db);
@@ -374,6 +375,11 @@ private slots:
             AddBook(rs, n, QStringLiteral("Title %1").arg(n), QStringLiteral("Author %1").arg(n), day.addDays(n));
         rs.SetIndex(QStringLiteral("Book number index"));
         const auto value = [&](const char* field) { return rs[QString::fromLatin1(field)].Value(); };
+        const auto change = [&](const char* assignment, int number) {
+            db.Execute(QStringLiteral("UPDATE [Books Table] SET %1 WHERE [Book Number] = %2")
+                           .arg(QString::fromLatin1(assignment))
+                           .arg(number));
+        };
         ws_.BeginTrans();
         rs.Seek(QStringLiteral("="), 4);
         QVERIFY(!rs.NoMatch());
@@ -382,8 +388,13 @@ private slots:
         rs.MoveNext();
         QCOMPARE(value("Book author").toString(), QStringLiteral("Author 5"));
 
+        // The title was read after the seek before, so this seek brings it; the fee comes when asked for.
+        rs.Seek(QStringLiteral("="), 4);
+        QCOMPARE(value("Book Title").toString(), QStringLiteral("Title 4"));
         rs.Seek(QStringLiteral(">="), 6);
-        db.Execute(QStringLiteral("UPDATE [Books Table] SET [Book Title] = 'Renamed' WHERE [Book Number] = 6"));
+        change("[Book Title] = 'Renamed', [Borrowing fee] = 12", 6);
+        QCOMPARE(value("Book Title").toString(), QStringLiteral("Title 6"));
+        QCOMPARE(value("Borrowing fee").toInt(), 12);
         QCOMPARE(value("Book Title").toString(), QStringLiteral("Renamed"));
 
         rs.Seek(QStringLiteral("<"), 8);
@@ -397,7 +408,7 @@ private slots:
         rs.Seek(QStringLiteral("="), 8);
         db.Execute(QStringLiteral("DELETE FROM [Books Table] WHERE [Book Number] = 8"));
         QCOMPARE(value("Book Number").toInt(), 8);
-        QCOMPARE(ErrorOf([&] { value("Book Title"); }), 3167);
+        QCOMPARE(ErrorOf([&] { value("Loanable"); }), 3167);
         rs.MovePrevious();
         QCOMPARE(value("Book Title").toString(), QStringLiteral("Title 7"));
         ws_.CommitTrans();
