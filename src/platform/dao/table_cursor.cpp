@@ -87,6 +87,10 @@ const QList<int>& TableCursor::PlacesOf(Reading reading) const {
     return everyField;
 }
 
+TableCursor::Reading TableCursor::ReadingOf(Reading partial) const {
+    return PlacesOf(partial).isEmpty() ? Reading::EveryField : partial;
+}
+
 CachedQuery& TableCursor::Query(Segment segment, Reading reading) {
     const int shape = (segment.equalCount * 8 + int(segment.range)) * 2 + int(segment.descending);
     CachedQuery& query = queries_[std::size_t(reading)][std::size_t(shape)];
@@ -320,10 +324,14 @@ void TableCursor::Step(bool forward) {
     } else {
         windowPlaces_.clear();
     }
-    const QVariantList position = fromEnd ? QVariantList() : PositionKey();
-    QList<RowData> rows = fromEnd ? FetchEnd(forward, limit)
-                                  : FetchBeyond({position.constData(), std::size_t(position.size())}, static_cast<int>(keyColumns_.size()) + 1, forward,
-                                                limit, windowPlaces_.isEmpty() ? Reading::EveryField : Reading::WindowFields);
+    QList<RowData> rows;
+    if (fromEnd) {
+        rows = FetchEnd(forward, limit);
+    } else {
+        const QVariantList position = PositionKey();
+        rows = FetchBeyond({position.constData(), std::size_t(position.size())}, int(keyColumns_.size()) + 1, forward,
+                           limit, ReadingOf(Reading::WindowFields));
+    }
     if (rows.isEmpty()) {
         const bool empty = fromEnd;
         SetEnd(forward);
@@ -422,7 +430,7 @@ void TableCursor::Seek(const QString& comparison, std::span<const QVariant> key)
     Reading reading = Reading::EveryField;
     if (database->workspace->InTransaction()) {
         ChooseFields(Reading::SeekFields);
-        if (!seekPlaces_.isEmpty()) reading = Reading::SeekFields;
+        reading = ReadingOf(Reading::SeekFields);
     }
     fieldsRead_.fill(false);
     QList<RowData> rows;

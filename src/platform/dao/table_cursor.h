@@ -48,6 +48,9 @@ private:
 
     QByteArray ComponentTerm(int component) const;
     const QList<int>& PlacesOf(Reading reading) const;
+    // The window's or a seek's reading, or every field's when its places hold every field: the queries of a
+    // partial reading are made again whenever its places change, and those of every field never are.
+    Reading ReadingOf(Reading partial) const;
     // Made once per shape and order, for each way of reading.
     CachedQuery& Query(Segment segment, Reading reading);
     // The fields (those `places` holds, see below), then the key components as stored.

@@ -118,6 +118,19 @@ private:
     }
     Database Books(const QString& name) { return Books(name, ws_); }
 
+    // Books 1 to `count` in a new table of `db`: "Title n" by "Author n % authors", registered n days after
+    // kFirstDay, in number order.
+    static inline const QDate kFirstDay{2020, 1, 1};
+    static Recordset NumberedBooks(Database& db, int count, int authors) {
+        CreateBooks(db);
+        Recordset rs = db.OpenRecordset(QStringLiteral("Books Table"));
+        for (int n = 1; n <= count; ++n)
+            AddBook(rs, n, QStringLiteral("Title %1").arg(n), QStringLiteral("Author %1").arg(n % authors),
+                    kFirstDay.addDays(n));
+        rs.SetIndex(QStringLiteral("Book number index"));
+        return rs;
+    }
+
 private slots:
     void schemaSurvivesReopen() {
         Database db = Books(QStringLiteral("schema.db"));
@@ -320,12 +333,8 @@ private slots:
     // statement changed it since), and a row deleted since is reported as such.
     void walksReadTheFieldsInUse() {
         Database db = ws_.CreateDatabase(Path(QStringLiteral("fields-in-use.db")));
-        CreateBooks(db);
-        Recordset rs = db.OpenRecordset(QStringLiteral("Books Table"));
-        const QDate day(2020, 1, 1);
-        for (int n = 1; n <= 80; ++n)
-            AddBook(rs, n, QStringLiteral("Title %1").arg(n), QStringLiteral("Author %1").arg(n % 7), day.addDays(n));
-        rs.SetIndex(QStringLiteral("Book number index"));
+        Recordset rs = NumberedBooks(db, 80, 7);
+        const QDate day = kFirstDay;
         const auto value = [&](const char* field) { return rs[QString::fromLatin1(field)].Value(); };
         ws_.BeginTrans();
         rs.MoveFirst();
@@ -368,12 +377,8 @@ private slots:
     // come when asked for, as the row then stands.
     void seeksInsideATransactionReadTheRestWhenAsked() {
         Database db = ws_.CreateDatabase(Path(QStringLiteral("seek-in-transaction.db")));
-        CreateBooks(db);
-        Recordset rs = db.OpenRecordset(QStringLiteral("Books Table"));
-        const QDate day(2020, 1, 1);
-        for (int n = 1; n <= 9; ++n)
-            AddBook(rs, n, QStringLiteral("Title %1").arg(n), QStringLiteral("Author %1").arg(n), day.addDays(n));
-        rs.SetIndex(QStringLiteral("Book number index"));
+        Recordset rs = NumberedBooks(db, 9, 10);
+        const QDate day = kFirstDay;
         const auto value = [&](const char* field) { return rs[QString::fromLatin1(field)].Value(); };
         const auto change = [&](const char* assignment, int number) {
             db.Execute(QStringLiteral("UPDATE [Books Table] SET %1 WHERE [Book Number] = %2")
