@@ -115,14 +115,8 @@ long Next_in_plain_sql(sqlite3* db)
     const char* const walk = R"(SELECT * FROM "Books Table" ORDER BY "Book Title", "Book author", "Book Number")";
     const char* const loan = R"(SELECT * FROM "Books borrowed table" WHERE "Book number" = ?1 LIMIT 1)";
     const char* const request = R"(SELECT * FROM "Books requested table" WHERE "Book number" = ?1 LIMIT 1)";
-    sqlite3_stmt* rows = nullptr;
-    sqlite3_stmt* lookups[2] = {nullptr, nullptr};
-    if (sqlite3_prepare_v2(db, walk, -1, &rows, nullptr) != SQLITE_OK)
-        bench::Fail(db, walk);
-    if (sqlite3_prepare_v2(db, loan, -1, &lookups[0], nullptr) != SQLITE_OK)
-        bench::Fail(db, loan);
-    if (sqlite3_prepare_v2(db, request, -1, &lookups[1], nullptr) != SQLITE_OK)
-        bench::Fail(db, request);
+    sqlite3_stmt* rows = bench::Prepare(db, walk);
+    sqlite3_stmt* lookups[2] = {bench::Prepare(db, loan), bench::Prepare(db, request)};
     long shown = 0;
     long lent = 0;
     if (sqlite3_column_count(rows) != static_cast<int>(std::size(BOOK_COLUMNS)))
@@ -140,9 +134,7 @@ long Next_in_plain_sql(sqlite3* db)
         const sqlite3_int64 number = sqlite3_column_int64(rows, 0);
         for (sqlite3_stmt* lookup : lookups) {
             sqlite3_bind_int64(lookup, 1, number);
-            if (sqlite3_step(lookup) == SQLITE_ROW)
-                ++lent;
-            sqlite3_reset(lookup);
+            lent += bench::Finds_row(lookup) ? 1 : 0;
         }
         ++shown;
     }

@@ -29,6 +29,21 @@ sqlite3* Open_plain_database(const QString& file, int flags)
     return db;
 }
 
+sqlite3_stmt* Prepare(sqlite3* db, const char* sql)
+{
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK)
+        Fail(db, sql);
+    return statement;
+}
+
+bool Finds_row(sqlite3_stmt* lookup)
+{
+    const bool found = sqlite3_step(lookup) == SQLITE_ROW;
+    sqlite3_reset(lookup);
+    return found;
+}
+
 void Bind_text(sqlite3_stmt* statement, int index, const QString& text)
 {
     const QByteArray utf8 = text.toUtf8();

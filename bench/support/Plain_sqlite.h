@@ -17,6 +17,12 @@ sqlite3* Open_plain_database(const QString& file, int flags);
 
 void Bind_text(sqlite3_stmt* statement, int index, const QString& text);
 
+// The statement prepared on db; ends the benchmark when it cannot be.
+sqlite3_stmt* Prepare(sqlite3* db, const char* sql);
+
+// Steps a prepared look-up once and resets it for its next use: whether it found a row.
+bool Finds_row(sqlite3_stmt* lookup);
+
 // Today as the files store dates: days since 30 December 1899.
 double Today_serial();
 

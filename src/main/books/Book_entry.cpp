@@ -171,7 +171,7 @@ void Return_to_record_or_first(dao::Recordset& recordset, const QByteArray& book
     } catch (const std::exception&) {
         // The record was deleted at another station.
     }
-    if (recordset.RecordCount() > 0)
+    if (recordset.HasAtLeast(1))
         recordset.MoveFirst();
 }
 

@@ -114,7 +114,7 @@ bool FrmBooks_deregistered::FirstActivation()
     ui::Trap([this] {
         rsDeregistered_books.SetIndex(schema::deregistered_books::BOOK_NUMBER_INDEX);
         strCurrent_index = rsDeregistered_books.Index();
-        if (rsDeregistered_books.RecordCount() == 0) {
+        if (!rsDeregistered_books.HasAtLeast(1)) {
             empty_ = true;
             return;
         }

@@ -247,7 +247,7 @@ bool frmBooks::FirstActivation()
         rsBooks.SetIndex(schema::books::BOOK_NUMBER_INDEX);
         strCurrent_index = rsBooks.Index();
         mnuNew->setEnabled(Has_right(RIGHT_EDIT_BOOK_RECORDS));
-        if (rsBooks.RecordCount() == 0) {
+        if (!rsBooks.HasAtLeast(1)) {
             Show_empty_catalogue();
             return;
         }

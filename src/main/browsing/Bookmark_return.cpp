@@ -13,7 +13,7 @@ bool Return_to_bookmark_or_first(dao::Recordset& recordset, const QByteArray& bo
         if (error.Number() != dao::errInvalidBookmark)
             throw;
     }
-    if (recordset.RecordCount() > 0)
+    if (recordset.HasAtLeast(1))
         recordset.MoveFirst();
     return false;
 }

@@ -124,10 +124,10 @@ bool Holds_records(const dao::Recordset& recordset)
             (void)recordset.Fields(0).Value();
             return true;
         } catch (const dao::Error&) {
-            // No current record (it was deleted): count.
+            // No current record (it was deleted): look for any.
         }
     }
-    return recordset.RecordCount() > 0;
+    return recordset.HasAtLeast(1);
 }
 
 void Enable_browse_buttons(QWidget* window, dao::Recordset& recordset)

@@ -29,8 +29,8 @@ QString Get_subscriber_name(const QString& subscriberId);
 // leading line break gives an empty first line. The empty text gives the empty text.
 QString Indent_text_lines(const QString& text);
 
-// Whether the table holds a record. A recordset standing on a record answers at once; only one without a
-// current record counts its table's rows.
+// Whether the table holds a record. A recordset standing on a record answers at once; one without a current
+// record looks for a first row.
 bool Holds_records(const dao::Recordset& recordset);
 
 // Enables the window's cmdPrevious and cmdNext buttons when the recordset has a record before and after its

@@ -140,7 +140,7 @@ void Move_to_ended_records(const Ending& ending, const QString& reason, const QS
 void Stand_after(const Ending& ending, const QVariant& key)
 {
     ending.live.SetIndex(ending.key_index);
-    if (ending.live.RecordCount() > 0) {
+    if (ending.live.HasAtLeast(1)) {
         ending.live.Seek(QStringLiteral(">"), key);
         if (ending.live.NoMatch())
             ending.live.MoveFirst();
@@ -159,7 +159,7 @@ Deregistration_outcome End_record(Ended_record kind, const QString& key_text, co
     const QVariant key = Key_of(kind, key_text);
     if (!Seek_key(ending.live, ending.key_index, key)) {
         ending.live.SetIndex(strCurrent_index);
-        if (ending.live.RecordCount() > 0)
+        if (ending.live.HasAtLeast(1))
             ending.live.MoveFirst();
         return {ending.not_located, false};
     }

@@ -42,11 +42,6 @@ QHBoxLayout* Shared_place(std::initializer_list<QWidget*> controls)
     return place;
 }
 
-bool Has_records()
-{
-    return rsSubscriber.RecordCount() > 0;
-}
-
 // Whether the loans or the requests table holds a row of the subscriber, in any letter case of the ID.
 bool Subscriber_holds_row(dao::Recordset& loans_or_requests, const QString& subscriber_id)
 {
@@ -198,7 +193,7 @@ bool frmSubscribers::FirstActivation()
         rsSubscriber.SetIndex(SUBSCRIBER_ID_INDEX);
         strCurrent_index = rsSubscriber.Index();
         mnuNew->setEnabled(blnAccess_rights[RIGHT_EDIT_SUBSCRIBER_RECORDS]);
-        if (!Has_records()) {
+        if (!Holds_records(rsSubscriber)) {
             Show_empty_register();
             return;
         }
@@ -209,7 +204,7 @@ bool frmSubscribers::FirstActivation()
 
 void frmSubscribers::Display_subscriber_record()
 {
-    if (!Has_records()) {
+    if (!Holds_records(rsSubscriber)) {
         Show_empty_register();
         Clear_subscriber_boxes();
         txtSubscriberID->setFocus();
@@ -276,7 +271,7 @@ void frmSubscribers::Set_subscriber_browse_mode(const QString& mode)
 void frmSubscribers::Move_and_display(bool (*step)(dao::Recordset&))
 {
     ui::TrapWithoutTransaction([step, this] {
-        if (!Has_records())
+        if (!Holds_records(rsSubscriber))
             Show_empty_register();
         else if (step(rsSubscriber))
             Display_subscriber_record();
@@ -287,7 +282,7 @@ void frmSubscribers::cmdNext_Click()
 {
     Move_and_display([](dao::Recordset& table) {
         // With one record there is nowhere to go: nothing at all is done.
-        if (table.RecordCount() == 1)
+        if (!table.HasAtLeast(2))
             return false;
         table.MoveNext();
         if (table.Eof()) {

@@ -61,10 +61,10 @@ void frmSubscribers::Find_subscriber_after_list(const QString& subscriber_id)
         if (rsSubscriber.NoMatch()) {
             ui::MsgBox(QStringLiteral("The library record for the currently displayed record could not be located."),
                        ui::vbOKOnly | ui::vbCritical, QStringLiteral("Error"));
-            if (rsSubscriber.RecordCount() > 0)
+            if (rsSubscriber.HasAtLeast(1))
                 rsSubscriber.MoveFirst();
         }
-        if (rsSubscriber.RecordCount() > 0) {
+        if (rsSubscriber.HasAtLeast(1)) {
             strSaved_bookmark = rsSubscriber.Bookmark();
             rsSubscriber.SetIndex(strCurrent_index);
             rsSubscriber.SetBookmark(strSaved_bookmark);
@@ -79,7 +79,7 @@ void frmSubscribers::mnuDeregister_Click()
 {
     std::optional<ui::Verdict> refusal;
     if (!ui::TrapWithoutTransaction([&] {
-            if (rsSubscriber.RecordCount() == 0)
+            if (!rsSubscriber.HasAtLeast(1))
                 refusal = ui::Verdict{QStringLiteral("There are currently no subscribers registered on this system."),
                                       ui::vbOKOnly | ui::vbCritical, QStringLiteral("Terminate Subscriptions")};
             else

@@ -42,7 +42,7 @@ constexpr int BORROWING_LIMIT_LIMIT = 20;
 void frmSubscribers::mnuNew_Click()
 {
     ui::TrapWithoutTransaction([this] {
-        strEdit_bookmark = rsSubscriber.RecordCount() == 0 ? QByteArray() : rsSubscriber.Bookmark();
+        strEdit_bookmark = !rsSubscriber.HasAtLeast(1) ? QByteArray() : rsSubscriber.Bookmark();
         Set_subscriber_browse_mode(QStringLiteral("disable"));
         Clear_subscriber_boxes();
         save_tag_ = NEW_ENTRY;
@@ -54,7 +54,7 @@ void frmSubscribers::mnuNew_Click()
 void frmSubscribers::mnuEdit_Click()
 {
     ui::TrapWithoutTransaction([this] {
-        if (rsSubscriber.RecordCount() == 0) {
+        if (!rsSubscriber.HasAtLeast(1)) {
             ui::MsgBox(QStringLiteral("There are currently no records of registered subscribers on this system."),
                        ui::vbOKOnly | ui::vbExclamation, QStringLiteral("Subscriber Records Data"));
             return;

@@ -33,11 +33,6 @@ namespace {
 
 namespace terminated = schema::terminated_subscriptions;
 
-bool Has_rows()
-{
-    return rsTerminated_subscriptions.RecordCount() > 0;
-}
-
 }  // namespace
 
 frmTerminated_subscriptions::frmTerminated_subscriptions(ui::CommonDialog& commonDialog, QWidget* parent)
@@ -131,7 +126,7 @@ bool frmTerminated_subscriptions::FirstActivation()
     ui::TrapWithoutTransaction([this] {
         rsTerminated_subscriptions.SetIndex(terminated::SUBSCRIBER_ID_INDEX);
         strCurrent_index = rsTerminated_subscriptions.Index();
-        if (!Has_rows()) {
+        if (!Holds_records(rsTerminated_subscriptions)) {
             Show_no_terminated_subscriptions();
             return;
         }
@@ -143,7 +138,7 @@ bool frmTerminated_subscriptions::FirstActivation()
 
 void frmTerminated_subscriptions::Display_terminated_subscription()
 {
-    if (!Has_rows()) {
+    if (!Holds_records(rsTerminated_subscriptions)) {
         Show_no_terminated_subscriptions();
         Erase_text_box_data();
         return;
@@ -171,7 +166,7 @@ void frmTerminated_subscriptions::Erase_text_box_data()
 void frmTerminated_subscriptions::Move_and_display(void (*step)(dao::Recordset&))
 {
     ui::TrapWithoutTransaction([step, this] {
-        if (!Has_rows()) {
+        if (!Holds_records(rsTerminated_subscriptions)) {
             Show_no_terminated_subscriptions();
             Erase_text_box_data();
             return;

@@ -61,6 +61,7 @@ void Recordset::Move(int rows) { Impl().Move(rows); }
 bool Recordset::Bof() const { return Impl().bof; }
 bool Recordset::Eof() const { return Impl().eof; }
 long Recordset::RecordCount() const { return Impl().RecordCount(); }
+bool Recordset::HasAtLeast(long rows) const { return Impl().HasAtLeast(rows); }
 QByteArray Recordset::Bookmark() const {
     Impl().RequireRow();
     return ToBookmark(impl_->current.rowid);

@@ -29,6 +29,9 @@ public:
     bool Bof() const;   // BOF (EOF is a C macro, so both are spelled this way)
     bool Eof() const;
     long RecordCount() const;
+    // Whether the recordset holds `rows` rows or more. A table reads at most that many, so asking whether it has
+    // any row, or a second one, costs the same at any size; RecordCount reads them all.
+    bool HasAtLeast(long rows) const;
 
     QByteArray Bookmark() const;
     void SetBookmark(const QByteArray& bookmark);

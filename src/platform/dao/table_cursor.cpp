@@ -400,6 +400,16 @@ long TableCursor::RecordCount() {
     return long(sqlite3_column_int64(count.get(), 0));
 }
 
+bool TableCursor::HasAtLeast(long rows) {
+    CheckOpen();
+    if (rows <= 0) return true;
+    Statement first = database->workspace->Prepare("SELECT 1 FROM " + table_.qualified + " LIMIT ?");
+    first.BindNumber(1, rows);
+    long found = 0;
+    while (found < rows && first.Step()) ++found;
+    return found == rows;
+}
+
 void TableCursor::GoToRowid(qint64 rowid) {
     CheckOpen();
     bool found = false;

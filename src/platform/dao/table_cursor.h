@@ -28,6 +28,7 @@ public:
     void MovePrevious() override;
     void Move(int rows) override;
     long RecordCount() override;
+    bool HasAtLeast(long rows) override;
     void GoToRowid(qint64 rowid) override;
     void SetIndex(const QString& name) override;
     QString Index() const override;

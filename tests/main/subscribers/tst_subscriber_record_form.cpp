@@ -1,5 +1,7 @@
 // The subscriber record form's browse mode and its entry: the empty register, the display formats, the labels,
 // the ends of Previous and Next, and New, Edit, Save and Cancel with their checks and log rows.
+#include "Browse_move.h"
+#include "Statements_run.h"
 #include "Subscribers_fixture.h"
 
 #include "Access_rights_constants.h"
@@ -99,6 +101,8 @@ private slots:
     void labelsFollowLoansAndRequestsInAnyCase();
     void nextBeepsAtTheEndPreviousIsSilentAtTheStart();
     void oneRecordDisablesBothButtons();
+    void movesReadNoWholeRegister_data();
+    void movesReadNoWholeRegister();
     void rightsGateEditAndDeregister();
 
     void newAndSaveStoresTheRecordAndOneLogRow();
@@ -244,6 +248,33 @@ void SubscriberRecordFormTest::oneRecordDisablesBothButtons()
     form->cmdPrevious_Click();
     QCOMPARE(feedback.beeps, 0);
     QCOMPARE(form->txtSubscriberID->text(), QStringLiteral("00001ABC"));
+}
+
+void SubscriberRecordFormTest::movesReadNoWholeRegister_data()
+{
+    using testing::Browse_move;
+    QTest::addColumn<int>("subscribers");
+    QTest::addColumn<Browse_move>("move");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("Next") << 3 << Browse_move::Next << QStringLiteral("00002ABC");
+    QTest::newRow("Previous at the first") << 3 << Browse_move::Previous << QStringLiteral("00001ABC");
+    QTest::newRow("last") << 3 << Browse_move::Last << QStringLiteral("00003ABC");
+    QTest::newRow("first") << 3 << Browse_move::First << QStringLiteral("00001ABC");
+    QTest::newRow("Next on the only record") << 1 << Browse_move::Next << QStringLiteral("00001ABC");
+}
+
+// A move costs the same at any size of the register: no statement of it counts the subscribers.
+void SubscriberRecordFormTest::movesReadNoWholeRegister()
+{
+    QFETCH(int, subscribers);
+    QFETCH(testing::Browse_move, move);
+    for (int n = 1; n <= subscribers; ++n)
+        fixture_->Add_full_subscriber(QStringLiteral("%1ABC").arg(n, 5, 10, QLatin1Char('0')));
+    auto form = fixture_->Open_form();
+    const testing::Statements_run statements;
+    testing::Make_move(*form, move);
+    QVERIFY2(statements.Counting().isEmpty(), qPrintable(statements.Counting().join(QLatin1Char('\n'))));
+    QTEST(form->txtSubscriberID->text(), "shown");
 }
 
 void SubscriberRecordFormTest::rightsGateEditAndDeregister()

@@ -1,6 +1,8 @@
 // The viewer of terminated subscriptions: the empty table, browsing that wraps around with a beep, Sort, Locate
 // and the report.
+#include "Browse_move.h"
 #include "Modal_driver.h"
+#include "Statements_run.h"
 #include "Subscribers_fixture.h"
 
 #include "Display_formats.h"
@@ -42,6 +44,8 @@ private slots:
 
     void emptyTableDisablesBrowsing();
     void browsingWrapsAroundWithABeep();
+    void movesReadNoWholeTable_data();
+    void movesReadNoWholeTable();
     void sortedByNameNextWrapsInThatOrder();
     void locateByDateOrReason_data();
     void locateByDateOrReason();
@@ -109,6 +113,28 @@ void TerminatedSubscriptionsTest::browsingWrapsAroundWithABeep()
     viewer->cmdPrevious_Click();
     QCOMPARE(viewer->txtSubscriberID->text(), QStringLiteral("00003ABC"));
     QCOMPARE(feedback.beeps, 2);
+}
+
+void TerminatedSubscriptionsTest::movesReadNoWholeTable_data()
+{
+    using testing::Browse_move;
+    QTest::addColumn<Browse_move>("move");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("Next") << Browse_move::Next << QStringLiteral("00002ABC");
+    QTest::newRow("Previous, wrapping") << Browse_move::Previous << QStringLiteral("00003ABC");
+    QTest::newRow("last") << Browse_move::Last << QStringLiteral("00003ABC");
+    QTest::newRow("first") << Browse_move::First << QStringLiteral("00001ABC");
+}
+
+// A move costs the same at any size of the table: no statement of it counts the terminated subscriptions.
+void TerminatedSubscriptionsTest::movesReadNoWholeTable()
+{
+    QFETCH(testing::Browse_move, move);
+    auto viewer = Open_three();
+    const testing::Statements_run statements;
+    testing::Make_move(*viewer, move);
+    QVERIFY2(statements.Counting().isEmpty(), qPrintable(statements.Counting().join(QLatin1Char('\n'))));
+    QTEST(viewer->txtSubscriberID->text(), "shown");
 }
 
 void TerminatedSubscriptionsTest::sortedByNameNextWrapsInThatOrder()

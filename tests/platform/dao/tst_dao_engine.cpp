@@ -275,6 +275,31 @@ private slots:
         QCOMPARE(ErrorOf([&] { empty.MoveNext(); }), 3021);
     }
 
+    // Whether a table or a dynaset over it holds n rows, asked without counting them all.
+    void hasAtLeastAnswersWithoutCounting_data() {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("asked");
+        QTest::addColumn<bool>("holds");
+        QTest::newRow("empty, one asked") << 0 << 1 << false;
+        QTest::newRow("empty, none asked") << 0 << 0 << true;
+        QTest::newRow("one, one asked") << 1 << 1 << true;
+        QTest::newRow("one, two asked") << 1 << 2 << false;
+        QTest::newRow("two, two asked") << 2 << 2 << true;
+        QTest::newRow("five, two asked") << 5 << 2 << true;
+        QTest::newRow("five, six asked") << 5 << 6 << false;
+    }
+    void hasAtLeastAnswersWithoutCounting() {
+        QFETCH(int, rows);
+        QFETCH(int, asked);
+        QFETCH(bool, holds);
+        Database db = ws_.CreateDatabase(Path(QString::fromUtf8(QTest::currentDataTag()) + QStringLiteral(".db")));
+        Recordset table = NumberedBooks(db, rows, 1);
+        QCOMPARE(table.HasAtLeast(asked), holds);
+        Recordset dynaset = db.OpenRecordset(QStringLiteral("SELECT * FROM [Books Table]"), dbOpenDynaset);
+        QCOMPARE(dynaset.HasAtLeast(asked), holds);
+        db.Close();
+    }
+
     // A cursor finds its next row from the key as stored, which is not always the value read: a number that SQL
     // wrote with a fraction into a Long field reads rounded, a date reads as a date-time.
     void walksStepFromKeysAsStored() {

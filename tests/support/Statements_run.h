@@ -1,0 +1,44 @@
+// The statements the program's connection runs while one of these lives, by their text, so that a test can tell
+// what a step of a window reads without timing it.
+#pragma once
+
+#include "platform/dao/connection.h"
+#include "platform/dao/workspace.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+namespace sheld::testing {
+
+class Statements_run {
+public:
+    Statements_run() : db_(dao::DefaultWorkspace().Impl().db)
+    {
+        sqlite3_trace_v2(db_, SQLITE_TRACE_STMT, &Record, this);
+    }
+    ~Statements_run() { sqlite3_trace_v2(db_, 0, nullptr, nullptr); }
+    Statements_run(const Statements_run&) = delete;
+    Statements_run& operator=(const Statements_run&) = delete;
+
+    // Those that count a table's rows, a cost that grows with the table.
+    QStringList Counting() const
+    {
+        static const QRegularExpression count(QStringLiteral("\\bcount\\s*\\("),
+                                              QRegularExpression::CaseInsensitiveOption);
+        return texts_.filter(count);
+    }
+    const QStringList& Texts() const { return texts_; }
+
+private:
+    static int Record(unsigned, void* self, void* statement, void*)
+    {
+        static_cast<Statements_run*>(self)->texts_.append(
+            QString::fromUtf8(sqlite3_sql(static_cast<sqlite3_stmt*>(statement))));
+        return 0;
+    }
+
+    sqlite3* db_;
+    QStringList texts_;
+};
+
+}  // namespace sheld::testing
