@@ -4,7 +4,7 @@
 
 namespace sheld {
 
-Kept_search_result Kept_search_result::Copy_of(dao::Recordset& result)
+std::optional<Kept_search_result> Kept_search_result::Copy_of(dao::Recordset& result, const Go_on& go_on)
 {
     Kept_search_result kept;
     const int field_count = result.FieldCount();
@@ -18,6 +18,8 @@ Kept_search_result Kept_search_result::Copy_of(dao::Recordset& result)
         for (int column = 0; column < field_count; ++column)
             row << result.Fields(column).Value();
         kept.rows_ << std::move(row);
+        if (go_on && !go_on())
+            return std::nullopt;
     }
     result.MoveFirst();
     return kept;

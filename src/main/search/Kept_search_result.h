@@ -1,5 +1,5 @@
 // A search result as the results window keeps it: its own copy of the rows found, so that paging never depends
-// on a shared recordset that a later search replaces or closes.
+// on a shared recordset that a later search replaces or closes. The window lets it go when it closes.
 #pragma once
 
 #include <QHash>
@@ -7,6 +7,8 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+#include <functional>
+#include <optional>
 
 namespace dao {
 class Recordset;
@@ -18,8 +20,12 @@ class Kept_search_result {
 public:
     Kept_search_result() = default;
 
-    // Every row of the result, from its first; the recordset is left on its first row.
-    static Kept_search_result Copy_of(dao::Recordset& result);
+    // Asked after each row copied: whether to go on (a long copy keeps its window painted here).
+    using Go_on = std::function<bool()>;
+
+    // Every row of the result, from its first; the recordset is left on its first row. None when `go_on` stopped
+    // the copy.
+    static std::optional<Kept_search_result> Copy_of(dao::Recordset& result, const Go_on& go_on = {});
 
     long Count() const { return static_cast<long>(rows_.size()); }
     // The value of a field (named in any case) of the row at `index` (from 0); ItemNotFound for a field the rows lack.

@@ -41,10 +41,13 @@ frmSearch_results::frmSearch_results(QWidget* parent)
     connect(mnuHelp, &QAction::triggered, this, &frmSearch_results::mnuHelp_Click);
 }
 
-void frmSearch_results::Show_result(dao::Recordset& result, const QString& kind)
+void frmSearch_results::Show_result(dao::Recordset& result, const QString& kind,
+                                    const Kept_search_result::Go_on& go_on)
 {
-    if (!ui::Trap([&] { result_ = Kept_search_result::Copy_of(result); }))
+    std::optional<Kept_search_result> copy;
+    if (!ui::Trap([&] { copy = Kept_search_result::Copy_of(result, go_on); }) || !copy)
         return;
+    result_ = std::move(*copy);
     SetTag(kind);
     // The first page is shown here as well as at the activation, since a window that is already the active one
     // gets no new activation.
@@ -60,6 +63,12 @@ QString frmSearch_results::Results_text() const
 void frmSearch_results::Form_Activate()
 {
     ui::Trap([this] { Show_match(1); });
+}
+
+// A closed window keeps no rows: a result can be large, and the next search brings its own.
+void frmSearch_results::Form_Unload(int&)
+{
+    result_ = {};
 }
 
 void frmSearch_results::Show_match(long number)

@@ -24,8 +24,10 @@ public:
 
     // Hands a search's result over: the window keeps its own copy of the rows, takes `kind` as its Tag ("Book"
     // gives the book page, anything else the subscriber page) and is shown, or brought forward, at match 1.
-    // Errors are trapped here; a copy cancelled at the error box leaves the window as it was.
-    void Show_result(dao::Recordset& result, const QString& kind);
+    // Errors are trapped here; a copy cancelled at the error box, or stopped by `go_on`, leaves the window as it was.
+    void Show_result(dao::Recordset& result, const QString& kind, const Kept_search_result::Go_on& go_on = {});
+    // The rows the window keeps: none once it has closed.
+    const Kept_search_result& Kept_result() const { return result_; }
 
     // The page as it stands in the window, lines separated by CR LF.
     QString Results_text() const;
@@ -37,6 +39,7 @@ public:
 
 protected:
     void Form_Activate() override;
+    void Form_Unload(int& cancel) override;
 
 private:
     void cmdNext_Click();

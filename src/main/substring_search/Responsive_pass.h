@@ -1,11 +1,17 @@
-// What keeps the program responsive while a substring search pass runs, all of it inside one statement: every so
-// many rows the pending events are processed, so that the windows repaint and the progress window takes its
-// Cancel. Meanwhile the mouse and the keys reach the progress window only, as under a modal window, and timers
-// wait, so that no other window starts work on the databases in the middle of the pass.
+// What keeps the program responsive while a substring search pass runs, most of it inside one statement: every so
+// many rows the pending events are processed, so that the windows repaint, the progress window takes its Cancel
+// and the other windows take what is typed into their text boxes (keys, the caret, scrolling). Whatever else is
+// meant for another window (a button, a menu, a shortcut, Enter or Escape, a close) could start work on the
+// databases in the middle of the pass, or a second pass: it is held, and delivered in its order once the pass is
+// over. A box or a menu opened over the pass takes its input, since the pass waits under it. Timers wait too.
 #pragma once
 
 #include <QObject>
+#include <QPointer>
+#include <memory>
+#include <vector>
 
+class QEvent;
 class QWidget;
 
 namespace sheld {
@@ -17,6 +23,7 @@ public:
     static constexpr int ROWS_BETWEEN_EVENTS = 1000;
 
     explicit Responsive_pass(QWidget* progress_window);
+    // Hands the input held meanwhile on, to be delivered at the next turns of the events.
     ~Responsive_pass() override;
     Responsive_pass(const Responsive_pass&) = delete;
     Responsive_pass& operator=(const Responsive_pass&) = delete;
@@ -28,8 +35,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    struct Held_input {
+        QPointer<QObject> receiver;
+        std::unique_ptr<QEvent> event;   // none for a close, which is asked of the window again
+    };
+
     QWidget* progress_window_;
     int rows_since_events_ = 0;
+    std::vector<Held_input> held_;
 };
 
 }  // namespace sheld

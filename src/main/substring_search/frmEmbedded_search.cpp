@@ -1,6 +1,5 @@
 #include "frmEmbedded_search.h"
 
-#include "Responsive_pass.h"
 #include "Substring_search_pass.h"
 #include "Working_database.h"
 #include "main/Global_declarations_and_procedures.h"
@@ -15,6 +14,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 #include <exception>
 
@@ -135,12 +135,20 @@ frmEmbedded_search::Pass_end frmEmbedded_search::Run_substring_search()
     repaint();
 
     Create_working_database(Working_database_path());
-    const bool found = Build_recordset();
+    bool found = false;
+    {
+        responsive_.emplace(this);
+        const auto handed_over = qScopeGuard([this] { responsive_.reset(); });
+        found = Build_recordset();
+        if (found && !cancelled_)
+            Search_results_window().Show_result(rsSearch_results, strResult_kind, [this] {
+                responsive_->Row_tested();
+                return !cancelled_;
+            });
+    }
     if (cancelled_)
         return Pass_end::Cancelled;
-    if (found)
-        Search_results_window().Show_result(rsSearch_results, strResult_kind);
-    else
+    if (!found)
         Show_match_not_found();
     return Pass_end::Done;
 }
@@ -154,11 +162,10 @@ bool frmEmbedded_search::Build_recordset()
     Substring_search_pass pass(search_text_, field_position_);
     long matches = 0;
     try {
-        Responsive_pass responsive(this);
         matches = pass.Copy_matching_rows([&] {
             lngRow_total = static_cast<std::int32_t>(pass.Row_total());
             Advance_progress();
-            responsive.Row_tested();
+            responsive_->Row_tested();
             if (cancelled_)
                 throw Pass_cancelled();
         });

@@ -3,9 +3,12 @@
 // "Match not found", and closes itself. Modeless.
 #pragma once
 
+#include "Responsive_pass.h"
+
 #include "platform/ui/form.h"
 
 #include <cstdint>
+#include <optional>
 
 class QLabel;
 class QProgressBar;
@@ -54,6 +57,8 @@ private:
     int field_position_ = 0;
     bool pass_asked_ = false;
     bool cancelled_ = false;
+    // From the copy to the hand-over of the result: other windows' input that must wait is held meanwhile.
+    std::optional<Responsive_pass> responsive_;
     static inline bool pass_running_ = false;   // one pass at a time in the program
 };
 

@@ -91,6 +91,8 @@ private slots:
     void matchButtonsFollowThePosition();
     void activationStartsAgainAtTheFirstMatch();
     void keepsItsRowsWhenTheSharedResultIsReplaced();
+    void closeLetsTheKeptRowsGo_data();
+    void closeLetsTheKeptRowsGo();
     void saveWritesThePageAndOneLineBreak();
     void printSendsThePageInThePrintersFont();
 
@@ -250,6 +252,33 @@ void SearchResultsTest::keepsItsRowsWhenTheSharedResultIsReplaced()
     window.cmdPrevious->click();
     QVERIFY(window.Results_text().startsWith("Match  1 of  2\r\n\r\nBook number\t 1\r\n"));
     QVERIFY(fixture_->Boxes().Shown().isEmpty());
+}
+
+void SearchResultsTest::closeLetsTheKeptRowsGo_data()
+{
+    QTest::addColumn<bool>("by_close_box");
+    QTest::newRow("Close button") << false;
+    QTest::newRow("close box") << true;
+}
+
+// A closed window keeps none of the rows it was given; the next search brings its own.
+void SearchResultsTest::closeLetsTheKeptRowsGo()
+{
+    QFETCH(bool, by_close_box);
+    fixture_->Add_book(1, "Tides", "Phiri");
+    fixture_->Add_book(2, "Tides", "Phiri");
+    frmSearch_results& window = Results_of(SEARCH_BOOK_AUTHOR, "Phiri");
+    QCOMPARE(window.Kept_result().Count(), 2L);
+    if (by_close_box)
+        window.close();
+    else
+        window.CmdClose->click();
+    QVERIFY(!window.isVisible());
+    QCOMPARE(window.Kept_result().Count(), 0L);
+
+    Results_of(SEARCH_BOOK_AUTHOR, "Phiri");
+    QCOMPARE(window.Kept_result().Count(), 2L);
+    QVERIFY(window.Results_text().startsWith("Match  1 of  2\r\n"));
 }
 
 void SearchResultsTest::saveWritesThePageAndOneLineBreak()

@@ -5,6 +5,7 @@
 #include "Settings_file.h"
 #include "Shared_databases.h"
 #include "main/Global_declarations_and_procedures.h"
+#include "main/desks/borrow/frmBorrow.h"
 #include "main/search/frmSearch_results.h"
 
 #include "platform/dao/file_lock.h"
@@ -13,6 +14,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QtTest>
@@ -68,6 +71,16 @@ void Post_click(QWidget* button)
                                                             Qt::NoModifier));
 }
 
+// Keys typed as the window system delivers them, at the next turns of the events.
+void Post_typing(QWidget* box, const QString& text)
+{
+    for (const QChar character : text) {
+        const int key = character.isDigit() ? Qt::Key_0 + character.digitValue() : Qt::Key_A + (character.toUpper().unicode() - u'A');
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+            QCoreApplication::postEvent(box, new QKeyEvent(type, key, Qt::NoModifier, QString(character)));
+    }
+}
+
 // The highest value the progress bar showed in a paint while a pass ran.
 class Bar_paints : public QObject {
 public:
@@ -104,9 +117,12 @@ private slots:
     void workingFileInUseIsLeftAlone();
     void cancelStopsThePassAndShowsNothing();
     void passStaysResponsiveAndCancelStopsItMidway();
+    void typingIntoAnotherWindowIsTakenDuringThePass();
 
 private:
     void Add_register_and_catalogue();
+    // Books 1 to `count`, each titled "Tide <number>".
+    void Add_tides(int count);
     // Runs a search in a window of its own until the window has closed itself.
     void Search(const QString& text, int field_position);
 
@@ -151,6 +167,17 @@ void SubstringSearchTest::Add_register_and_catalogue()
     fixture_->Add_book(112, QStringLiteral("Low tide"), QStringLiteral("Mwale"));
     fixture_->Add_book(1200, QStringLiteral("Rivers"), QStringLiteral("Phiri"));
     fixture_->Add_book(13, QStringLiteral("Stolen Tide"), QStringLiteral("Banda"));
+}
+
+void SubstringSearchTest::Add_tides(int count)
+{
+    dao::Recordset books = dbMain.OpenRecordset(schema::books::TABLE);
+    wsDefault->BeginTrans();
+    for (int number = 1; number <= count; ++number)
+        testing::Add_row(books, testing::Book_fields(number, QStringLiteral("Tide ") + QString::number(number),
+                                                     QStringLiteral("Phiri"), 0, true, QStringLiteral("0000")));
+    wsDefault->CommitTrans();
+    books.Close();
 }
 
 void SubstringSearchTest::Search(const QString& text, int field_position)
@@ -357,21 +384,20 @@ void SubstringSearchTest::cancelStopsThePassAndShowsNothing()
 
 
 // A pass over a catalogue of some thousands of books: the bar is painted as it moves, a Cancel clicked in the
-// middle stops the copy there and nothing is shown, and meanwhile a click in another window does nothing.
+// middle stops the copy there and nothing is shown, and a click on a button of another window waits for the end
+// of the pass, when it is taken.
 void SubstringSearchTest::passStaysResponsiveAndCancelStopsItMidway()
 {
     constexpr int BOOKS = 5000;
-    dao::Recordset books = dbMain.OpenRecordset(schema::books::TABLE);
-    wsDefault->BeginTrans();
-    for (int number = 1; number <= BOOKS; ++number)
-        testing::Add_row(books, testing::Book_fields(number, QStringLiteral("Tide ") + QString::number(number),
-                                                     QStringLiteral("Phiri"), 0, true, QStringLiteral("0000")));
-    wsDefault->CommitTrans();
-    books.Close();
+    Add_tides(BOOKS);
 
     QPushButton other_window(QStringLiteral("Other"));
     int other_clicks = 0;
-    connect(&other_window, &QPushButton::clicked, this, [&] { ++other_clicks; });
+    int clicks_in_the_pass = 0;
+    connect(&other_window, &QPushButton::clicked, this, [&] {
+        ++other_clicks;
+        clicks_in_the_pass += frmEmbedded_search::Pass_running() ? 1 : 0;
+    });
     other_window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&other_window));
     const Bar_paints paints(window_->pbrSearch);
@@ -390,10 +416,40 @@ void SubstringSearchTest::passStaysResponsiveAndCancelStopsItMidway()
     QCOMPARE(window_->lngRow_total, BOOKS);
     QVERIFY2(window_->lngRows_done < BOOKS / 2, qPrintable(QString::number(window_->lngRows_done)));
     QVERIFY(paints.highest_value >= 10);
-    QCOMPARE(other_clicks, 0);
     QVERIFY(fixture_->Boxes().Shown().isEmpty());
     QVERIFY(!Search_results_window().isVisible());
     QVERIFY(!frmEmbedded_search::Pass_running());
+    QTRY_COMPARE(other_clicks, 1);
+    QCOMPARE(clicks_in_the_pass, 0);
+}
+
+// What is typed into another window's text box while the bar moves lands there at once, not after the pass.
+void SubstringSearchTest::typingIntoAnotherWindowIsTakenDuringThePass()
+{
+    Add_tides(5000);
+    frmBorrow desk;
+    desk.txtBooks->setFocus();
+    desk.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&desk));
+    const QString id = QStringLiteral("00001ABC");
+    bool typed = false;
+    QString text_in_the_pass;
+    connect(window_->pbrSearch, &QProgressBar::valueChanged, this, [&](int value) {
+        if (!typed && value >= 10) {
+            typed = true;
+            Post_typing(desk.txtSubscriberID, id);
+        } else if (typed && value >= 60 && text_in_the_pass.isEmpty()) {
+            text_in_the_pass = desk.txtSubscriberID->text();
+        }
+    });
+
+    Search(QStringLiteral("tide"), BOOK_TITLE);
+
+    QVERIFY(typed);
+    QCOMPARE(text_in_the_pass, id);
+    QCOMPARE(desk.txtSubscriberID->text(), id);
+    QVERIFY(Search_results_window().isVisible());
+    QCOMPARE(Search_results_window().Kept_result().Count(), 5000L);
 }
 
 QTEST_MAIN(SubstringSearchTest)
