@@ -262,6 +262,17 @@ bool Validate_whole_number(QLineEdit* box, double minimum, double maximum, const
     return false;
 }
 
+namespace {
+
+// Only A to Z in either case: a full upper-casing would let through characters that become one of them
+// (ß becomes SS, ı becomes I, ſ becomes S).
+bool Is_letter_a_to_z(char16_t character)
+{
+    return (character >= u'A' && character <= u'Z') || (character >= u'a' && character <= u'z');
+}
+
+}  // namespace
+
 bool Validate_subscriber_id(QLineEdit* box)
 {
     const QString text = box->text();
@@ -273,11 +284,11 @@ bool Validate_subscriber_id(QLineEdit* box)
     }
     QString lines;
     for (int position = 1; position <= 8; ++position) {
-        const char16_t character = vb::UCase(vb::Mid(text, position, 1)).front().unicode();
+        const char16_t character = text.at(position - 1).unicode();
         const QString& kind = strSubscriber_id_format[position];
         bool fits;
         if (kind == QLatin1String("L"))
-            fits = character >= u'A' && character <= u'Z';
+            fits = Is_letter_a_to_z(character);
         else if (kind == QLatin1String("D"))
             fits = character >= u'0' && character <= u'9';
         else {

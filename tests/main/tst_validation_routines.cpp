@@ -418,6 +418,34 @@ void ValidationRoutinesTest::subscriberId_data()
                  "The eighth character must be a letter.|");
     QTest::newRow("accented letter is no letter")
         << "LLLLLLLL" << QString::fromUtf8("ABCDEFG\u00e9") << Lines("The eighth character must be a letter.|");
+
+    // Each position of a letter mask with each letter of A to Z's look-alikes: sharp s, dotless i, long s,
+    // the Kelvin sign; and of a digit mask with digits of other scripts.
+    const QStringList ordinals{"first", "second", "third", "fourth", "fifth", "sixth", "seventh", "eighth"};
+    const QList<std::pair<const char*, QChar>> not_letters{
+        {"sharp s", QChar(0x00DF)}, {"dotless i", QChar(0x0131)}, {"long s", QChar(0x017F)}, {"Kelvin", QChar(0x212A)}};
+    const QList<std::pair<const char*, QChar>> not_digits{{"fullwidth 1", QChar(0xFF11)},
+                                                          {"Arabic-Indic 3", QChar(0x0663)}};
+    for (int position = 1; position <= 8; ++position) {
+        QString letters = QStringLiteral("AbCdEfGh");
+        QString digits = QStringLiteral("12345678");
+        QTest::addRow("letter mask, position %d: a to z and A to Z pass", position) << "LLLLLLLL" << letters << "";
+        for (const auto& [name, character] : not_letters) {
+            letters[position - 1] = character;
+            QTest::addRow("letter mask, position %d: %s", position, name)
+                << "LLLLLLLL" << letters
+                << Lines("The " + ordinals[position - 1] + " character must be a letter.|");
+        }
+        for (const auto& [name, character] : not_digits) {
+            digits[position - 1] = character;
+            QTest::addRow("digit mask, position %d: %s", position, name)
+                << "DDDDDDDD" << digits << Lines("The " + ordinals[position - 1] + " character must be a digit.|");
+        }
+    }
+    QTest::newRow("sharp s, dotless i and long s after five digits")
+        << "DDDDDLLL" << QString::fromUtf8("12345\u00df\u0131\u017f")
+        << Lines("The sixth character must be a letter.|The seventh character must be a letter.|"
+                 "The eighth character must be a letter.|");
 }
 
 void ValidationRoutinesTest::subscriberId()
