@@ -98,10 +98,13 @@ QString Build_subscriber_edit_mask(const QStringList& snapshot, const QStringLis
 
 void Write_subscriber_log_entry(std::int16_t type, const Subscriber_entry& entry, const QString& edit_mask)
 {
+    // The log's Initials are narrower than the record's: the row gets what it can hold.
+    Subscriber_entry logged = entry;
+    logged.initials = vb::Left(entry.initials, rsSubscriber_log[schema::subscriber_log::INITIALS].Size());
     Write_record(rsSubscriber_log, true, [&] {
         rsSubscriber_log[schema::subscriber_log::DATE].SetValue(vb::Now());
         rsSubscriber_log[schema::subscriber_log::TYPE].SetValue(type);
-        Assign_fields(rsSubscriber_log, entry);
+        Assign_fields(rsSubscriber_log, logged);
         if (type == LOG_EDIT_SUBSCRIBER)
             rsSubscriber_log[schema::subscriber_log::EDITED].SetValue(edit_mask);
     });

@@ -26,7 +26,8 @@ Subscription_boxes::Subscription_boxes(QWidget* form)
       txtExpires(Locked_box(form, QStringLiteral("txtExpires"))),
       txtRemark(Locked_box(form, QStringLiteral("txtRemark"), 30)),
       txtBorrowing_fee(Locked_box(form, QStringLiteral("txtBorrowing_fee"))),
-      txtBorrowing_limit(Locked_box(form, QStringLiteral("txtBorrowing_limit"), 2)),
+      // No length limit: a stored limit of any size shows whole (typing is kept to 0 to 20 by the key filter).
+      txtBorrowing_limit(Locked_box(form, QStringLiteral("txtBorrowing_limit"))),
       txtLoan_duration(Locked_box(form, QStringLiteral("txtLoan_duration"), 6)),
       txtHome_address(Locked_multi_line_box(form, QStringLiteral("txtHome_address"), ADDRESS_LINES)),
       txtContact_address(Locked_multi_line_box(form, QStringLiteral("txtContact_address"), ADDRESS_LINES)),

@@ -87,7 +87,7 @@ void frmSubscribers::Build_controls()
     txtEnterTitle = ui::New_control<QLineEdit>(this, QStringLiteral("txtEnterTitle"));
     txtEnterTitle->setMaxLength(4);
     txtEnterInitials = ui::New_control<QLineEdit>(this, QStringLiteral("txtEnterInitials"));
-    txtEnterInitials->setMaxLength(3);
+    txtEnterInitials->setMaxLength(TYPED_INITIALS_LENGTH);
     txtEnterSurname = ui::New_control<QLineEdit>(this, QStringLiteral("txtEnterSurname"));
     txtEnterSurname->setMaxLength(15);
     txtRegistered_On = boxes_.txtRegistered_On;

@@ -110,6 +110,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // What the initials box takes when typed; a stored value may be longer (the field holds 4).
+    static constexpr int TYPED_INITIALS_LENGTH = 3;
+
     void Build_controls();
     void Build_menu();
     void Connect_handlers();

@@ -23,6 +23,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <algorithm>
 
 namespace sheld {
 
@@ -45,6 +46,7 @@ void frmSubscribers::mnuNew_Click()
         strEdit_bookmark = !rsSubscriber.HasAtLeast(1) ? QByteArray() : rsSubscriber.Bookmark();
         Set_subscriber_browse_mode(QStringLiteral("disable"));
         Clear_subscriber_boxes();
+        txtEnterInitials->setMaxLength(TYPED_INITIALS_LENGTH);
         save_tag_ = NEW_ENTRY;
         TxtEnterSubscriberID->setReadOnly(false);
         TxtEnterSubscriberID->setFocus();
@@ -68,7 +70,11 @@ void frmSubscribers::mnuEdit_Click()
         txtRegistered_On->setText(vb::Format(rsSubscriber[REGISTERED_ON].Value(), ENTRY_DATE_FORMAT));
         txtExpires->setText(vb::Format(rsSubscriber[EXPIRY_DATE].Value(), ENTRY_DATE_FORMAT));
         txtEnterTitle->setText(Text_of(rsSubscriber[SUBSCRIBER_TITLE].Value()));
-        txtEnterInitials->setText(Text_of(rsSubscriber[INITIALS].Value()));
+        // Initials stored by other means may be longer than the box takes when typed: it shows them whole, so
+        // that an edit keeps them as they are unless the user changes them.
+        const QString initials = Text_of(rsSubscriber[INITIALS].Value());
+        txtEnterInitials->setMaxLength(int(std::max<qsizetype>(TYPED_INITIALS_LENGTH, initials.size())));
+        txtEnterInitials->setText(initials);
         txtEnterSurname->setText(Text_of(rsSubscriber[SURNAME].Value()));
         txtBorrowing_fee->setText(Text_of(rsSubscriber[BORROWING_FEE].Value()));
         Take_subscriber_snapshot();

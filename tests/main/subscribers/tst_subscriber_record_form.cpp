@@ -114,6 +114,9 @@ private slots:
     void answeringNoStoresNothing();
     void editLogsTheMaskOfChangedFields_data();
     void editLogsTheMaskOfChangedFields();
+    void editKeepsStoredValuesTheBoxesWouldNotTakeTyped_data();
+    void editKeepsStoredValuesTheBoxesWouldNotTakeTyped();
+    void newEntryTakesThreeInitialsAfterAnEditOfFour();
     void editOfARecordGoneMeanwhileIsAborted();
     void saveReturnsToTheUsersOrder();
     void cancelShowsTheRecordShownBefore();
@@ -462,6 +465,62 @@ void SubscriberRecordFormTest::editLogsTheMaskOfChangedFields()
     QTEST(log[0].value(schema::subscriber_log::EDITED).toString(), "mask");
     QCOMPARE(rsSubscriber.RecordCount(), 1L);
     QVERIFY(!In_entry_mode(*form));
+}
+
+// Rows not typed in this form may hold four initials or a limit above 20: the boxes show them whole, an edit
+// that leaves them alone stores them unchanged, and a limit the edit may not keep is refused, never cut.
+void SubscriberRecordFormTest::editKeepsStoredValuesTheBoxesWouldNotTakeTyped_data()
+{
+    QTest::addColumn<QString>("initials");
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<QString>("shown_limit");
+    QTest::addColumn<QString>("logged_initials");  // empty when Save is refused
+    QTest::newRow("four initials") << "A.N." << 5 << "5" << "A.N";
+    QTest::newRow("three initials") << "A.N" << 20 << "20" << "A.N";
+    QTest::newRow("limit of 100") << "KM" << 100 << "100" << "";
+    QTest::newRow("limit of 32767") << "KM" << 32767 << "32767" << "";
+}
+
+void SubscriberRecordFormTest::editKeepsStoredValuesTheBoxesWouldNotTakeTyped()
+{
+    QFETCH(QString, initials);
+    QFETCH(int, limit);
+    QFETCH(QString, logged_initials);
+    const QString id = QStringLiteral("00001ABC");
+    fixture_->Add_full_subscriber(id, {{INITIALS, initials}, {BORROWING_LIMIT, limit}});
+    auto form = fixture_->Open_form();
+    QCOMPARE(form->txtName->text(), QStringLiteral("Mr ") + initials + QStringLiteral(" Banda"));
+    QTEST(form->txtBorrowing_limit->text(), "shown_limit");
+
+    form->mnuEdit->trigger();
+    QCOMPARE(form->txtEnterInitials->text(), initials);
+    QTEST(form->txtBorrowing_limit->text(), "shown_limit");
+    form->cmdSave->click();
+
+    QCOMPARE(fixture_->Subscriber_record(id).value(INITIALS).toString(), initials);
+    QCOMPARE(fixture_->Subscriber_record(id).value(BORROWING_LIMIT).toInt(), limit);
+    const QList<QVariantMap> log = fixture_->Subscriber_log_rows();
+    if (logged_initials.isEmpty()) {
+        QVERIFY(log.isEmpty());
+        QCOMPARE(fixture_->Boxes().Last().prompt,
+                 QStringLiteral("The borrowing limit must be less than or equal to  20"));
+        QVERIFY(In_entry_mode(*form));
+        return;
+    }
+    QCOMPARE(log.size(), 1);
+    QCOMPARE(log[0].value(schema::subscriber_log::EDITED).toString(), QStringLiteral("00000000000000"));
+    QCOMPARE(log[0].value(schema::subscriber_log::INITIALS).toString(), logged_initials);
+}
+
+void SubscriberRecordFormTest::newEntryTakesThreeInitialsAfterAnEditOfFour()
+{
+    fixture_->Add_full_subscriber(QStringLiteral("00001ABC"), {{INITIALS, QStringLiteral("A.N.")}});
+    auto form = fixture_->Open_form();
+    form->mnuEdit->trigger();
+    form->cmdCancel->click();
+    form->mnuNew->trigger();
+    QTest::keyClicks(form->txtEnterInitials, QStringLiteral("ABCD"));
+    QCOMPARE(form->txtEnterInitials->text(), QStringLiteral("ABC"));
 }
 
 void SubscriberRecordFormTest::editOfARecordGoneMeanwhileIsAborted()

@@ -50,6 +50,7 @@ private slots:
     void locateByDateOrReason_data();
     void locateByDateOrReason();
     void rowIsShownInItsFormats();
+    void limitOfThreeDigitsIsShownWhole();
     void reportListsTheRow();
 
 private:
@@ -212,6 +213,13 @@ void TerminatedSubscriptionsTest::rowIsShownInItsFormats()
     QCOMPARE(viewer->txtTermination_remark->text(), QStringLiteral("(none)"));
     QCOMPARE(viewer->txtName->text(), QStringLiteral("Mr KM Banda"));
     QCOMPARE(viewer->txtHome_address->toPlainText(), QStringLiteral("12 Acacia Road\nKabulonga\nLusaka"));
+}
+
+void TerminatedSubscriptionsTest::limitOfThreeDigitsIsShownWhole()
+{
+    fixture_->Add_terminated(QStringLiteral("00001ABC"), {{terminated::BORROWING_LIMIT, 100}});
+    auto viewer = fixture_->Open_viewer();
+    QCOMPARE(viewer->txtBorrowing_limit->text(), QStringLiteral("100"));
 }
 
 void TerminatedSubscriptionsTest::reportListsTheRow()
