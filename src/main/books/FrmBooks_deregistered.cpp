@@ -190,7 +190,8 @@ void FrmBooks_deregistered::mnuGoto_last_Click()
 
 void FrmBooks_deregistered::mnuSort_Click()
 {
-    Sort_record_browser(this, rsDeregistered_books, DEREGISTERED_BOOKS_BROWSER);
+    if (Sort_record_browser(this, rsDeregistered_books, DEREGISTERED_BOOKS_BROWSER))
+        Move_and_show([] {});
 }
 
 void FrmBooks_deregistered::mnuLocate_Click()
@@ -201,7 +202,8 @@ void FrmBooks_deregistered::mnuLocate_Click()
 
 void FrmBooks_deregistered::mnuReport_Click()
 {
-    Report_on_record(this, common_dialog_, rsDeregistered_books, Deregistered_book_report_text);
+    if (Report_on_record(this, common_dialog_, rsDeregistered_books, Deregistered_book_report_text))
+        Move_and_show([] {});
 }
 
 void FrmBooks_deregistered::CmdClose_Click()

@@ -666,7 +666,8 @@ void frmBooks::mnuDeregister_Click()
 
 void frmBooks::mnuSort_Click()
 {
-    Sort_record_browser(this, rsBooks, BOOKS_BROWSER);
+    if (Sort_record_browser(this, rsBooks, BOOKS_BROWSER))
+        Run([this] { Display_book_record(); });
 }
 
 void frmBooks::mnuLocate_Click()
@@ -677,7 +678,8 @@ void frmBooks::mnuLocate_Click()
 
 void frmBooks::mnuReport_Click()
 {
-    Report_on_record(this, common_dialog_, rsBooks, Book_report_text);
+    if (Report_on_record(this, common_dialog_, rsBooks, Book_report_text))
+        Run([this] { Display_book_record(); });
 }
 
 }  // namespace sheld

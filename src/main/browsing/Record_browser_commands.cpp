@@ -2,6 +2,7 @@
 
 #include "Schema_names.h"
 #include "main/Global_declarations_and_procedures.h"
+#include "main/browsing/Bookmark_return.h"
 #include "main/frmReport.h"
 #include "main/browsing/frmLocate.h"
 #include "main/browsing/frmSort.h"
@@ -38,23 +39,32 @@ bool Seek_locate_key(dao::Recordset& recordset)
     return !recordset.NoMatch();
 }
 
-void Return_to_saved_record(dao::Recordset& recordset)
+// The record on show may have been deleted at another station while the user was in a dialog: the first record
+// is current then. True when the saved record was gone.
+bool Saved_record_gone(dao::Recordset& recordset)
+{
+    return !Return_to_bookmark_or_first(recordset, strSaved_bookmark);
+}
+
+bool Return_to_saved_record(dao::Recordset& recordset)
 {
     recordset.SetIndex(strCurrent_index);
-    recordset.SetBookmark(strSaved_bookmark);
+    return Saved_record_gone(recordset);
 }
 
 }  // namespace
 
-void Sort_record_browser(QWidget* owner, dao::Recordset& recordset, const Record_browser_names& names)
+bool Sort_record_browser(QWidget* owner, dao::Recordset& recordset, const Record_browser_names& names)
 {
     if (!ui::Trap([&] {
             strSaved_bookmark = recordset.Bookmark();
             strCurrent_index = recordset.Index();
         }))
-        return;
+        return false;
     Choose_sort_index(owner, names.sortTable, names.indexes);
-    ui::Trap([&] { Return_to_saved_record(recordset); });
+    bool gone = false;
+    ui::Trap([&] { gone = Return_to_saved_record(recordset); });
+    return gone;
 }
 
 bool Locate_in_record_browser(QWidget* owner, dao::Recordset& recordset, const Record_browser_names& names)
@@ -63,19 +73,20 @@ bool Locate_in_record_browser(QWidget* owner, dao::Recordset& recordset, const R
     if (strLocate_key.isEmpty())
         return false;
     bool found = false;
+    bool gone = false;
     if (!ui::Trap([&] {
             strSaved_bookmark = recordset.Bookmark();
             found = Seek_locate_key(recordset);
             if (!found)
-                recordset.SetBookmark(strSaved_bookmark);
+                gone = Saved_record_gone(recordset);
         }))
         return false;
     if (!found)
         ui::MsgBox(QStringLiteral("Match not found."), ui::vbExclamation | ui::vbOKOnly, QStringLiteral("Locate"));
-    return found;
+    return found || gone;
 }
 
-void Report_on_record(QWidget* owner, ui::CommonDialog& common_dialog, dao::Recordset& recordset,
+bool Report_on_record(QWidget* owner, ui::CommonDialog& common_dialog, dao::Recordset& recordset,
                       const std::function<QString()>& build)
 {
     QString text;
@@ -83,9 +94,11 @@ void Report_on_record(QWidget* owner, ui::CommonDialog& common_dialog, dao::Reco
             strSaved_bookmark = recordset.Bookmark();
             text = build();
         }))
-        return;
+        return false;
     Show_report(text, common_dialog, owner);
-    ui::Trap([&] { Return_to_saved_record(recordset); });
+    bool gone = false;
+    ui::Trap([&] { gone = Return_to_saved_record(recordset); });
+    return gone;
 }
 
 void Move_next_wrapping(dao::Recordset& recordset)

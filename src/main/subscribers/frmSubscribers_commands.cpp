@@ -23,7 +23,8 @@ using namespace schema::subscribers;
 
 void frmSubscribers::mnuSort_Click()
 {
-    Sort_record_browser(this, rsSubscriber, SUBSCRIBERS_BROWSER);
+    if (Sort_record_browser(this, rsSubscriber, SUBSCRIBERS_BROWSER))
+        ui::TrapWithoutTransaction([this] { Display_subscriber_record(); });
 }
 
 void frmSubscribers::mnuLocate_Click()
@@ -34,7 +35,8 @@ void frmSubscribers::mnuLocate_Click()
 
 void frmSubscribers::mnuReport_Click()
 {
-    Report_on_record(this, commonDialog_, rsSubscriber, Subscriber_report_text);
+    if (Report_on_record(this, commonDialog_, rsSubscriber, Subscriber_report_text))
+        ui::TrapWithoutTransaction([this] { Display_subscriber_record(); });
 }
 
 void frmSubscribers::lblBooks_borrowed_Click()

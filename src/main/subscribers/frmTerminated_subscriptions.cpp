@@ -204,7 +204,8 @@ void frmTerminated_subscriptions::mnuSort_Click()
                 ui::MsgBox(QStringLiteral("Problem"), ui::vbOKOnly);
         }))
         return;
-    Sort_record_browser(this, rsTerminated_subscriptions, TERMINATED_SUBSCRIPTIONS_BROWSER);
+    if (Sort_record_browser(this, rsTerminated_subscriptions, TERMINATED_SUBSCRIPTIONS_BROWSER))
+        ui::TrapWithoutTransaction([this] { Display_terminated_subscription(); });
 }
 
 void frmTerminated_subscriptions::mnuLocate_Click()
@@ -215,7 +216,8 @@ void frmTerminated_subscriptions::mnuLocate_Click()
 
 void frmTerminated_subscriptions::mnuReport_Click()
 {
-    Report_on_record(this, commonDialog_, rsTerminated_subscriptions, Terminated_subscription_report_text);
+    if (Report_on_record(this, commonDialog_, rsTerminated_subscriptions, Terminated_subscription_report_text))
+        ui::TrapWithoutTransaction([this] { Display_terminated_subscription(); });
 }
 
 void frmTerminated_subscriptions::mnuHelp_Click()

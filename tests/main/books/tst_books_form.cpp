@@ -7,6 +7,7 @@
 #include "main/frmReport.h"
 
 #include "Books_fixture.h"
+#include "browsing/Record_deleted_meanwhile.h"
 #include "loans_list/Modal_driver.h"
 
 #include "Access_rights_constants.h"
@@ -97,6 +98,8 @@ private slots:
     void editIsLoggedWithItsMask_data();
     void editIsLoggedWithItsMask();
     void cancelOfAnEditDeletedElsewhereShowsTheFirst();
+    void commandOnABookDeletedElsewhereShowsTheFirst_data();
+    void commandOnABookDeletedElsewhereShowsTheFirst();
     void freeNumberSkipsDeregisteredBooks();
     void keyFilterSwallowsOtherKeys();
     void loanAndRequestDetails();
@@ -371,6 +374,28 @@ void BooksFormTest::cancelOfAnEditDeletedElsewhereShowsTheFirst()
     QVERIFY(!form.In_entry_mode());
     QCOMPARE(Number_shown(form), QString(" 2"));
     QVERIFY(fixture_->Boxes().Shown().isEmpty());
+}
+
+void BooksFormTest::commandOnABookDeletedElsewhereShowsTheFirst_data()
+{
+    testing::Add_browser_command_rows();
+}
+
+void BooksFormTest::commandOnABookDeletedElsewhereShowsTheFirst()
+{
+    QFETCH(int, command);
+    fixture_->Add_book(2);
+    fixture_->Add_book(6);
+    fixture_->Add_book(9);
+    Open_form open;
+    frmBooks& form = open.form;
+    form.mnuGoto_last->trigger();
+    QVERIFY(testing::Run_while_record_is_deleted(form, command, [] {
+        dbMain.Execute(QStringLiteral("DELETE FROM [Books Table] WHERE [Book Number] = 9"));
+    }));
+    QCOMPARE(testing::Error_boxes(fixture_->Boxes()), 0);
+    QCOMPARE(Number_shown(form), QString(" 2"));
+    QCOMPARE(rsBooks[schema::books::BOOK_NUMBER].Value().toInt(), 2);
 }
 
 void BooksFormTest::freeNumberSkipsDeregisteredBooks()

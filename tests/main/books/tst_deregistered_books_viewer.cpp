@@ -4,6 +4,7 @@
 #include "main/frmReport.h"
 
 #include "Books_fixture.h"
+#include "browsing/Record_deleted_meanwhile.h"
 #include "loans_list/Modal_driver.h"
 
 #include "Display_formats.h"
@@ -72,6 +73,8 @@ private slots:
     void sortThenPreviousWraps();
     void locate_data();
     void locate();
+    void commandOnABookDeletedElsewhereShowsTheFirst_data();
+    void commandOnABookDeletedElsewhereShowsTheFirst();
 
 private:
     std::optional<testing::Books_fixture> fixture_;
@@ -241,6 +244,25 @@ void DeregisteredBooksViewerTest::locate()
     viewer.mnulocate->trigger();
     QCOMPARE(viewer.txtBook_number->text(), shown);
     QCOMPARE(fixture_->Boxes().Shown().isEmpty(), matched);
+}
+
+void DeregisteredBooksViewerTest::commandOnABookDeletedElsewhereShowsTheFirst_data()
+{
+    testing::Add_browser_command_rows();
+}
+
+void DeregisteredBooksViewerTest::commandOnABookDeletedElsewhereShowsTheFirst()
+{
+    QFETCH(int, command);
+    Add_three_books();
+    Open_viewer open;
+    open.viewer.mnuGoto_last->trigger();
+    QVERIFY(testing::Run_while_record_is_deleted(open.viewer, command, [] {
+        dbMain.Execute(QStringLiteral("DELETE FROM [Deregistered Books] WHERE [Book Number] = 9"));
+    }));
+    QCOMPARE(testing::Error_boxes(fixture_->Boxes()), 0);
+    QCOMPARE(open.viewer.txtBook_number->text(), QString(" 2"));
+    QCOMPARE(rsDeregistered_books[schema::books::BOOK_NUMBER].Value().toInt(), 2);
 }
 
 QTEST_MAIN(DeregisteredBooksViewerTest)

@@ -1,6 +1,7 @@
 // The subscriber record form's commands on the record shown: the loans and requests lists, Sort, Locate and the
 // report.
 #include "Modal_driver.h"
+#include "browsing/Record_deleted_meanwhile.h"
 #include "Subscribers_fixture.h"
 
 #include "Display_formats.h"
@@ -65,6 +66,8 @@ private slots:
     void locateFindsTheFirstAtOrAfterTheKey();
     void reportListsTheRecordWithItsLoansAndRequests();
     void reportWithoutLoansEndsWithTwoEmptyLines();
+    void commandOnASubscriberDeletedElsewhereShowsTheFirst_data();
+    void commandOnASubscriberDeletedElsewhereShowsTheFirst();
     void terminationIsRefusedWhileLoansOrRequestsStand_data();
     void terminationIsRefusedWhileLoansOrRequestsStand();
     void terminationMovesTheRecordAndShowsTheNext();
@@ -427,6 +430,25 @@ void SubscriberCommandsTest::terminatingTheOnlySubscriberEmptiesTheRegister()
     QVERIFY(form->txtSubscriberID->text().isEmpty());
     QVERIFY(!form->mnuDeregister->isEnabled());
     QVERIFY(!form->cmdNext->isEnabled());
+}
+
+void SubscriberCommandsTest::commandOnASubscriberDeletedElsewhereShowsTheFirst_data()
+{
+    testing::Add_browser_command_rows();
+}
+
+void SubscriberCommandsTest::commandOnASubscriberDeletedElsewhereShowsTheFirst()
+{
+    QFETCH(int, command);
+    auto form = Open_three();
+    form->mnuGoto_last->trigger();
+    QCOMPARE(form->txtSubscriberID->text(), QStringLiteral("00003ABC"));
+    QVERIFY(testing::Run_while_record_is_deleted(*form, command, [] {
+        dbMain.Execute(QStringLiteral("DELETE FROM [Subscriber table] WHERE [Subscriber ID] = '00003ABC'"));
+    }));
+    QCOMPARE(testing::Error_boxes(fixture_->Boxes()), 0);
+    QCOMPARE(form->txtSubscriberID->text(), QStringLiteral("00001ABC"));
+    QCOMPARE(rsSubscriber[SUBSCRIBER_ID].Value().toString(), QStringLiteral("00001ABC"));
 }
 
 QTEST_MAIN(SubscriberCommandsTest)

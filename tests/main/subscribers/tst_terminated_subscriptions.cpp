@@ -3,6 +3,7 @@
 #include "Browse_move.h"
 #include "Modal_driver.h"
 #include "Statements_run.h"
+#include "browsing/Record_deleted_meanwhile.h"
 #include "Subscribers_fixture.h"
 
 #include "Display_formats.h"
@@ -52,6 +53,8 @@ private slots:
     void rowIsShownInItsFormats();
     void limitOfThreeDigitsIsShownWhole();
     void reportListsTheRow();
+    void commandOnASubscriptionDeletedElsewhereShowsTheFirst_data();
+    void commandOnASubscriptionDeletedElsewhereShowsTheFirst();
 
 private:
     // 00001ABC Zulu (terminated 10 May 2002, "Moved away"), 00002ABC Abel (1 June 2002, "Deceased"), 00003ABC
@@ -266,6 +269,26 @@ void TerminatedSubscriptionsTest::reportListsTheRow()
         "\r\n");
     QCOMPARE(report, expected);
     QCOMPARE(rsTerminated_subscriptions.Index(), terminated::SUBSCRIBER_ID_INDEX);
+    QCOMPARE(rsTerminated_subscriptions[terminated::SUBSCRIBER_ID].Value().toString(), QStringLiteral("00001ABC"));
+}
+
+void TerminatedSubscriptionsTest::commandOnASubscriptionDeletedElsewhereShowsTheFirst_data()
+{
+    testing::Add_browser_command_rows();
+}
+
+void TerminatedSubscriptionsTest::commandOnASubscriptionDeletedElsewhereShowsTheFirst()
+{
+    QFETCH(int, command);
+    auto viewer = Open_three();
+    viewer->mnuGoto_last->trigger();
+    QCOMPARE(viewer->txtSubscriberID->text(), QStringLiteral("00003ABC"));
+    QVERIFY(testing::Run_while_record_is_deleted(*viewer, command, [] {
+        dbMain.Execute(
+            QStringLiteral("DELETE FROM [terminated subscriptions table] WHERE [Subscriber ID] = '00003ABC'"));
+    }));
+    QCOMPARE(testing::Error_boxes(fixture_->Boxes()), 0);
+    QCOMPARE(viewer->txtSubscriberID->text(), QStringLiteral("00001ABC"));
     QCOMPARE(rsTerminated_subscriptions[terminated::SUBSCRIBER_ID].Value().toString(), QStringLiteral("00001ABC"));
 }
 
