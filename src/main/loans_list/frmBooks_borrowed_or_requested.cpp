@@ -305,7 +305,9 @@ void frmBooks_borrowed_or_requested::Reload_list()
     if (!rows_left) {
         ui::MsgBox(QStringLiteral("There are no more records left for display"), ui::vbInformation,
                    QStringLiteral("Subscriber Details"));
-        Unload();
+        // A drop on the bin comes here from inside the drag's own event loop: the window unloads once the drag
+        // has finished and its loop has returned.
+        QMetaObject::invokeMethod(this, [this] { Unload(); }, Qt::QueuedConnection);
     }
 }
 

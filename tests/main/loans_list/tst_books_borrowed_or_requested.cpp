@@ -296,7 +296,8 @@ void BooksBorrowedOrRequestedTest::lastRowGoneClosesTheList()
 
     QVERIFY(Open(Loans_or_requests::Loans, [&](frmBooks_borrowed_or_requested& list) {
         Drop_on_bin(list, 1);
-        closed = !list.isVisible();
+        // The list unloads once the drop's handler has returned.
+        closed = QTest::qWaitFor([&] { return !list.isVisible(); }, 2000);
     }));
 
     QVERIFY(closed);
