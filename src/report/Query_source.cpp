@@ -52,10 +52,11 @@ QString Statement_to_run(const QString& text)
 {
     // Blanks only: a statement that begins with an empty line does not begin with SELECT.
     QString statement = vb::Trim(text).toUpper();
-    if (statement.startsWith(QLatin1Char('"')))
-        statement.remove(0, 1);
+    if (!statement.startsWith(QLatin1Char('"')))
+        return statement;
+    statement.remove(0, 1);
     // A statement kept between double quotes loses its closing quote too (before the line breaks that end the
-    // file's text), so that it can run.
+    // file's text), so that it can run. Without an opening quote a final one closes a text of the statement.
     qsizetype end = statement.size();
     while (end > 0 && (statement[end - 1] == QLatin1Char('\r') || statement[end - 1] == QLatin1Char('\n')))
         --end;

@@ -70,6 +70,32 @@ private slots:
             QCOMPARE(*refusal, (ui::Verdict{message, ui::vbExclamation, QStringLiteral("Protocol Error")}));
     }
 
+    void theStatementLosesOnlyAPairOfEnclosingQuotes_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("statement");
+        QTest::newRow("between double quotes") << "\"select * from t\"\r\n" << "SELECT * FROM T\r\n";
+        QTest::newRow("ends in a double-quoted text") << "select * from t where r = \"Lost\"\r\n"
+                                                      << "SELECT * FROM T WHERE R = \"LOST\"\r\n";
+        QTest::newRow("between double quotes, ending in a double-quoted text")
+            << "\"select * from t where r = \"Lost\"\"\r\n" << "SELECT * FROM T WHERE R = \"LOST\"\r\n";
+        QTest::newRow("an opening quote only") << "\"select * from t\r\n" << "SELECT * FROM T\r\n";
+    }
+    void theStatementLosesOnlyAPairOfEnclosingQuotes()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, statement);
+        QCOMPARE(Statement_to_run(text), statement);
+    }
+
+    void aStatementEndingInADoubleQuotedTextRuns()
+    {
+        QString text = QStringLiteral("SELECT [Book Title] FROM [Books Table] WHERE [Remark] = \"Lost\"\r\n");
+        const ui::Ruling<bool> opened = Open_report_query(text);
+        QVERIFY2(opened.value, opened.verdict ? qPrintable(opened.verdict->prompt) : "");
+        QCOMPARE(rsReport_query.Fields(0).Value().toString(), QStringLiteral("Lost in Zomba"));
+    }
+
     void statementFilesUpTo30000Bytes()
     {
         QTemporaryDir files;

@@ -25,6 +25,7 @@ enum ErrorNumber {
     errCannotExecuteSelect = 3065,
     errSyntax = 3075,
     errTableNotFound = 3078,
+    errUndefinedFunction = 3085,
     errSyntaxInParameters = 3124,
     errUnknownInsertField = 3127,
     errInvalidStatement = 3129,
@@ -94,6 +95,7 @@ inline constexpr ErrorEntry InvalidSeekComparison{errSyntax, "Invalid comparison
 inline constexpr ErrorEntry TableNotFound{errTableNotFound,
                                           "The database engine cannot find the input table or query '%1'. Make sure "
                                           "it exists and that its name is spelled correctly."};
+inline constexpr ErrorEntry UndefinedFunction{errUndefinedFunction, "Undefined function '%1' in expression."};
 inline constexpr ErrorEntry SyntaxInParameters{errSyntaxInParameters, "Syntax error in PARAMETERS clause: %1."};
 inline constexpr ErrorEntry UnknownInsertField{
     errUnknownInsertField, "The INSERT INTO statement contains the following unknown field name: '%1'."};

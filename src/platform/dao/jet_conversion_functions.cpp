@@ -1,5 +1,5 @@
-// The conversion and number functions that statements call: CLng, CInt, CDbl, CSng, CStr, CDate, CBool, CCur, Fix,
-// Int, Round, Sgn, and the tests IsNull, IsDate and IsNumeric.
+// The conversion and number functions that statements call: CLng, CInt, CDbl, CSng, CStr, Str, CDate, CBool, CCur,
+// Fix, Int, Round, Sgn, and the tests IsNull, IsDate and IsNumeric.
 #include "platform/dao/jet_function_arguments.h"
 
 #include "platform/vb/currency.h"
@@ -95,12 +95,16 @@ QVariant Boolean(const Arguments& a)
 
 QVariant Text(const Arguments& a) { return a.Text(0); }
 
+// A number as text, with a blank in front of a value that is not negative; a numeric text converts first.
+QVariant NumberAsText(const Arguments& a) { return a.IsInteger(0) ? vb::Str(a.Integer(0)) : vb::Str(a.Number(0)); }
+
 const Registration kConversions[] = {
     {{"CLng", "jet_clng", 1, 1}, [](const Arguments& a) -> QVariant { return vb::CLng(a.Variant(0)); }},
     {{"CInt", "jet_cint", 1, 1}, [](const Arguments& a) -> QVariant { return vb::CInt(a.Variant(0)); }},
     {{"CDbl", "jet_cdbl", 1, 1}, [](const Arguments& a) -> QVariant { return vb::CDbl(a.Variant(0)); }},
     {{"CSng", "jet_csng", 1, 1}, Single},
     {{"CStr", "jet_cstr", 1, 1}, Text},
+    {{"Str", "jet_str", 1, 1}, NumberAsText},
     {{"CDate", "jet_cdate", 1, 1}, [](const Arguments& a) -> QVariant { return vb::ToSerial(a.DateTime(0)); }},
     {{"CBool", "jet_cbool", 1, 1}, Boolean},
     {{"CCur", "jet_ccur", 1, 1}, [](const Arguments& a) -> QVariant { return vb::CCur(a.Variant(0)).ToDouble(); }},

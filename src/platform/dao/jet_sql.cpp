@@ -385,7 +385,7 @@ private:
                 // A number standing alone is a constant, as in the old engine; SQLite would take it for a column's
                 // position.
                 const Expr key = Expression();
-                keys.append(IsNumberLiteral(key) ? QStringLiteral("(0 + ") + key.sql + u')' : key.Value());
+                keys.append(IsNumberLiteral(key) ? QStringLiteral("(0 + ") + key.sql + u')' : Collated(key, {}));
             } while (AcceptSymbol(","));
             sql += QStringLiteral(" GROUP BY ") + keys.join(QStringLiteral(", "));
         } else if (distinctRow && !aggregateSeen_ && !Peek().IsWord("HAVING")) {
@@ -446,7 +446,8 @@ private:
         // A field named alone keeps its name outside, as an alias does.
         const QString fieldName = IsName(Peek()) ? LastNamePart() : QString();
         const Expr expression = Expression();
-        QString item = expression.Value();
+        // A computed text is told apart by DISTINCT and UNION, and by the queries around a subquery, as a column's.
+        QString item = Collated(expression, {});
         ResultItem result{expression.isColumn ? fieldName : QString(), expression.date, false};
         if (AcceptWord("AS")) {
             const Token& alias = Take();
@@ -715,7 +716,8 @@ private:
     }
 
     // Text compares without regard to case: a comparison of two values that are not columns takes the engine's
-    // collation explicitly (a column brings its own, and keeps its index usable).
+    // collation explicitly (a column brings its own, and keeps its index usable). So do a computed text's
+    // groups, distinct values, union, order and Min or Max: SQLite's default would tell case apart.
     static QString Collated(const Expr& left, const Expr& right)
     {
         return left.isColumn || right.isColumn ? left.Value()
@@ -748,7 +750,8 @@ private:
                 Take();
             const QString notText = negated ? QStringLiteral("NOT ") : QString();
             if (AcceptWord("LIKE")) {
-                const QString match = Call("jet_like", {left.Value(), Arithmetic().Value()});
+                // A date matches in its text form, not as its day number.
+                const QString match = Call("jet_like", {left.Text(), Arithmetic().Text()});
                 left = Logical(u'(' + notText + match + u')');
             } else if (AcceptWord("BETWEEN")) {
                 const Expr low = Arithmetic();
@@ -976,10 +979,15 @@ private:
         // A date made text, or formatted without a pattern, is written as the runtime writes dates.
         if ((named("CStr") || named("Format") || named("Format$")) && given.size() == 1)
             arguments[0] = given[0].Text();
+        // Str of a date is the date's text, without the blank of a number.
+        if ((named("Str") || named("Str$")) && given.size() == 1 && given[0].date)
+            return given[0].Text();
         if (const JetFunction* function = FindFunction(name)) {
             CheckArity(name, arguments, function->minArguments, function->maxArguments);
             return Call(function->sqliteName, arguments);
         }
+        if ((named("Min") || named("Max")) && given.size() == 1)
+            arguments[0] = Collated(given[0], {});
         // Aggregates and the functions Jet shares with SQLite (Count, Sum, Avg, Min, Max, Abs) as written.
         return name + u'(' + arguments.join(QStringLiteral(", ")) + u')';
     }

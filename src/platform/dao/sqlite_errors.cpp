@@ -30,6 +30,7 @@ void ThrowSqliteError(sqlite3* db, int rc) {
     const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
     static const QRegularExpression noTable(QStringLiteral("no such table: (?:\\w+\\.)?(.*)$"));
     static const QRegularExpression noColumn(QStringLiteral("no such column: (.*)$"));
+    static const QRegularExpression noFunction(QStringLiteral("no such function: (.*)$"));
     switch (rc & 0xff) {
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
@@ -49,6 +50,8 @@ void ThrowSqliteError(sqlite3* db, int rc) {
     if (const auto m = noTable.match(message); m.hasMatch()) Raise(catalogue::TableNotFound, m.captured(1));
     // An unknown name in a statement is taken for a parameter without a value.
     if (noColumn.match(message).hasMatch()) Raise(catalogue::TooFewParameters, QStringLiteral("1"));
+    // A function the translator passed on as written: SQLite names it as the statement does.
+    if (const auto m = noFunction.match(message); m.hasMatch()) Raise(catalogue::UndefinedFunction, m.captured(1));
     if (message.contains(QLatin1String("syntax error")))
         Raise(catalogue::SyntaxInQuery, message);
     Raise(catalogue::EngineMessage, message);

@@ -58,8 +58,9 @@ struct Prepared {
     if (authorizer.Denied())
         Raise(catalogue::OnlyReading);
     const QString message = QString::fromUtf8(sqlite3_errmsg(db));
-    // A missing table is reported by name, and a name that is no column is a parameter without a value.
-    if (message.startsWith(QLatin1String("no such table")) || message.startsWith(QLatin1String("no such column")))
+    // A missing table or function is reported by name, and a name that is no column is a parameter without a value.
+    if (message.startsWith(QLatin1String("no such table")) || message.startsWith(QLatin1String("no such column"))
+        || message.startsWith(QLatin1String("no such function")))
         ThrowSqliteError(db, rc);
     Raise(catalogue::SyntaxInQuery, message);
 }

@@ -31,6 +31,14 @@ const char* const kFixture[] = {
     "INSERT INTO Orders VALUES (10249, 'ALFKI', #3/2/2026#, Null, 11, 2)",
     "INSERT INTO Orders VALUES (10250, 'BONAP', #3/10/2026#, #3/12/2026#, 65.75, 4)",
     "INSERT INTO Orders VALUES (10251, 'BONAP', #3/10/2026#, #3/20/2026#, 41.25, 2)",
+    // Surnames whose initials differ in case; in the collation 'Ö' sorts between 'B' and 'S'.
+    "INSERT INTO Names VALUES ('Abbot')",
+    "INSERT INTO Names VALUES ('adams')",
+    "INSERT INTO Names VALUES ('ALLEN')",
+    "INSERT INTO Names VALUES ('baker')",
+    "INSERT INTO Names VALUES ('Brown')",
+    "INSERT INTO Names VALUES ('smith')",
+    "INSERT INTO Names VALUES ('Ölund')",
 };
 
 void CreateTable(Database& db, const QString& name, const QList<std::pair<const char*, int>>& fields) {
@@ -119,6 +127,10 @@ private:
                                   "InStrRev('a-b-c', '-'), InStrRev('a-b-c', '-', 3), Replace('a-b-c', '-', '+'), "
                                   "Replace('a-b-c', '-', '+', 3, 1), StrReverse('abc'), String(2, 66)"
                                << "0|1|-1|4|2|a+b+c|b+c|cba|BB";
+        QTest::newRow("Str: a blank before a number that is not negative")
+            << "SELECT Str(12), Str(-3), Str(0.5), Str(UnitPrice), Str('7'), Str$(0), Str(Null), Str(#3/1/2026#) "
+               "FROM Products WHERE ProductID = 1"
+            << " 12|-3| .5| 18| 7| 0||01/03/2026";
         QTest::newRow("First and Last, Null kept") << "SELECT First(UnitPrice), Last(UnitPrice), First(OrderID) FROM Products, "
                                                       "(SELECT OrderID FROM Orders WHERE OrderID = 10250)"
                                                    << "18||10250";
@@ -161,10 +173,44 @@ private:
             << "SELECT OrderDate + 1 AS D FROM Orders WHERE OrderID = 10248 UNION SELECT DateSerial(2026, 1, 1) FROM Orders "
                "ORDER BY D"
             << "01/01/2026;02/03/2026";
+        QTest::newRow("LIKE matches a date's text")
+            << "SELECT OrderID, ShippedDate LIKE '*2026', OrderDate LIKE '46*' FROM Orders WHERE OrderDate LIKE '10/03/*'"
+            << "10250|-1|0;10251|-1|0";
+        QTest::newRow("LIKE of a date without a date: Null")
+            << "SELECT OrderID FROM Orders WHERE ShippedDate NOT LIKE '*2026' OR ShippedDate LIKE '*'" << "10248;10250;10251";
+        QTest::newRow("date literals: month first, else day first, or year first")
+            << "SELECT #12/31/2026#, #01/12/2026#, #31/12/2026#, #13/01/2026 10:30#, #2026-12-31#"
+            << "31/12/2026|12/01/2026|31/12/2026|13/01/2026|31/12/2026";
         QTest::newRow("a date joined into text")
             << "SELECT 'Ordered ' & OrderDate, OrderDate + 1 & '', CStr(OrderDate), Format(OrderDate), 'x' & ShippedDate "
                "FROM Orders WHERE OrderID = 10249"
             << "Ordered 02/03/2026|03/03/2026|02/03/2026|02/03/2026|x";
+    }
+
+    // Text computed by an expression is grouped, told apart, united and compared as a text field is: without
+    // regard to case.
+    static void AddComputedTextRows() {
+        QTest::newRow("computed text: GROUP BY")
+            << "SELECT Min(Surname), Count(*) FROM Names GROUP BY Left(Surname, 1) ORDER BY Min(Surname)"
+            << "Abbot|3;baker|2;Ölund|1;smith|1";
+        QTest::newRow("computed text: DISTINCT")
+            << "SELECT Count(*) FROM (SELECT DISTINCT Left(Surname, 1) FROM Names)" << "4";
+        QTest::newRow("computed text: DISTINCT of two items")
+            << "SELECT Count(*) FROM (SELECT DISTINCT Left(Surname, 1), Len(Surname) FROM Names)" << "4";
+        QTest::newRow("computed text: UNION with a constant")
+            << "SELECT Count(*) FROM (SELECT Left(Surname, 1) AS I FROM Names UNION SELECT 'b' FROM Names)" << "4";
+        QTest::newRow("computed text: UNION after a constant")
+            << "SELECT Count(*) FROM (SELECT 'S' AS I FROM Names UNION SELECT Left(Surname, 1) FROM Names)" << "4";
+        QTest::newRow("computed text: Max and Min")
+            << "SELECT Max(Left(Surname, 1)), Min(Right(Surname, 1)), Max(Surname & '') FROM Names" << "s|d|smith";
+        QTest::newRow("computed text: ORDER BY")
+            << "SELECT Surname FROM Names ORDER BY Mid(Surname, 2, 1), Surname" << "baker;Abbot;adams;ALLEN;Ölund;smith;Brown";
+        QTest::newRow("computed text: a subquery's column compared and grouped")
+            << "SELECT I, Count(*) FROM (SELECT UCase(Left(Surname, 1)) AS I FROM Names) WHERE I = 'a' GROUP BY I"
+            << "A|3";
+        QTest::newRow("computed text: IN a subquery's computed texts")
+            << "SELECT Count(*) FROM Names WHERE Surname IN (SELECT UCase(Surname) FROM Names WHERE Surname LIKE 'a*')"
+            << "3";
     }
 
 private slots:
@@ -177,7 +223,8 @@ private slots:
         CreateTable(db_, QStringLiteral("Orders"),
                     {{"OrderID", dbLong}, {"CustomerID", dbText}, {"OrderDate", dbDate}, {"ShippedDate", dbDate},
                      {"Freight", dbDouble}, {"ProductID", dbLong}});
-        for (const char* statement : kFixture) db_.Execute(QString::fromLatin1(statement));
+        CreateTable(db_, QStringLiteral("Names"), {{"Surname", dbText}});
+        for (const char* statement : kFixture) db_.Execute(QString::fromUtf8(statement));
     }
 
     void statements_data() {
@@ -258,6 +305,7 @@ private slots:
             << "SELECT ProductID FROM Products WHERE ProductID IN (SELECT ProductID FROM Orders;);" << "1;2;4";
         AddFunctionRows();
         AddComputedDateRows();
+        AddComputedTextRows();
         QTest::newRow("ORDER BY after a union orders the whole")
             << "SELECT CustomerID AS ID FROM Customers WHERE Country = 'Argentina' UNION SELECT CustomerID FROM Orders "
                "ORDER BY ID DESC"
@@ -266,7 +314,11 @@ private slots:
     void statements() {
         QFETCH(QString, jet);
         QFETCH(QString, rows);
-        QCOMPARE(Rows(db_.OpenUserStatement(jet)), rows);
+        try {
+            QCOMPARE(Rows(db_.OpenUserStatement(jet)), rows);
+        } catch (const Error& e) {
+            QFAIL(qPrintable(e.Description()));
+        }
     }
 
     void refused_data() {
@@ -277,6 +329,11 @@ private slots:
             << "SELECT OrderID, [NoSuchColumn] FROM Orders" << 3061 << "Too few parameters. Expected 1.";
         QTest::newRow("a bare name that is no field")
             << "SELECT OrderID FROM Orders WHERE Shipper = 1" << 3061 << "Too few parameters. Expected 1.";
+        QTest::newRow("a date that is no date either way")
+            << "SELECT #13/13/2026# FROM Orders" << 3075
+            << "Syntax error in query expression: invalid date #13/13/2026# near '#13/13/2026# FROM Or'.";
+        QTest::newRow("a function the engine lacks")
+            << "SELECT OrderID, NoSuch(OrderID) FROM Orders" << 3085 << "Undefined function 'NoSuch' in expression.";
         QTest::newRow("Count(DISTINCT ...)")
             << "SELECT Count(DISTINCT CustomerID) FROM Orders" << 3075
             << "Syntax error (missing operator) in query expression 'Count(DISTINCT ...)'.";
