@@ -27,6 +27,21 @@ std::optional<bool> SourceScopes::HoldsDate(const Source& source, const QString&
     return std::nullopt;
 }
 
+std::optional<QStringList> SourceScopes::ColumnNames(const Source& source) const
+{
+    if (!source.table.isEmpty()) {
+        const QStringList names = fieldNames_ ? fieldNames_(source.table) : QStringList();
+        return names.isEmpty() ? std::nullopt : std::optional<QStringList>(names);
+    }
+    QStringList names;
+    for (const ResultItem& column : source.columns) {
+        if (column.star || column.name.isEmpty())
+            return std::nullopt;
+        names.append(column.name);
+    }
+    return names;
+}
+
 std::optional<ResolvedColumn> SourceScopes::Resolve(const QStringList& parts) const
 {
     const QString& field = parts.last();

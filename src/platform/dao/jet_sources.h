@@ -16,6 +16,8 @@ namespace dao::jet {
 // The type (dbDate, dbText, ...) of a field of a table of the database the statement runs against; 0 when the
 // table has no such field, or no such table.
 using FieldTypeOf = std::function<int(const QString& table, const QString& field)>;
+// The names of the fields of a table of the database, in their order; none when there is no such table.
+using FieldNamesOf = std::function<QStringList(const QString& table)>;
 
 struct Source {
     QString name;       // the alias, else the table name as written
@@ -34,7 +36,10 @@ struct ResolvedColumn {
 
 class SourceScopes {
 public:
-    explicit SourceScopes(FieldTypeOf fieldType) : fieldType_(std::move(fieldType)) {}
+    SourceScopes(FieldTypeOf fieldType, FieldNamesOf fieldNames)
+        : fieldType_(std::move(fieldType)), fieldNames_(std::move(fieldNames))
+    {
+    }
 
     void Open() { scopes_.append(QList<Source>()); }
     void Close() { scopes_.removeLast(); }
@@ -44,11 +49,15 @@ public:
 
     // `parts` is a field name, or a table (or alias) and a field name. Nothing when no source holds it.
     std::optional<ResolvedColumn> Resolve(const QStringList& parts) const;
+    // The names of a source's columns in their order; nothing when they are not known (a subquery's *, a table
+    // that the database does not have).
+    std::optional<QStringList> ColumnNames(const Source& source) const;
 
 private:
     std::optional<bool> HoldsDate(const Source& source, const QString& field) const;  // nothing: no such field
 
     FieldTypeOf fieldType_;
+    FieldNamesOf fieldNames_;
     QList<QList<Source>> scopes_;
 };
 

@@ -11,6 +11,8 @@
 #include "platform/dao/sql_identifier.h"
 #include "platform/dao/text_collation.h"
 
+#include <QHash>
+
 #include <utility>
 
 namespace dao::jet {
@@ -126,9 +128,9 @@ struct IntoClause {
 class Translator {
 public:
     Translator(const QString& statement, const QualifyTable& qualify, const QStringList& undeclaredParameters,
-               const FieldTypeOf& fieldType)
+               const FieldTypeOf& fieldType, const FieldNamesOf& fieldNames)
         : statement_(statement), tokens_(Tokenize(statement)), qualify_(qualify),
-          undeclaredParameters_(undeclaredParameters), sources_(fieldType)
+          undeclaredParameters_(undeclaredParameters), sources_(fieldType, fieldNames)
     {
     }
 
@@ -367,7 +369,7 @@ private:
             const ScopedValue<bool> inList(aliasesVisible_, true);
             const ScopedValue<QSet<qsizetype>*> showing(shownSources_, &shown);
             do {
-                columns.append(SelectItem(&core.items));
+                columns.append(SelectItem(&core.items, columns.size()));
             } while (AcceptSymbol(","));
             core.aliases = selectAliases_;
         }
@@ -422,13 +424,16 @@ private:
         return star;
     }
 
-    QString SelectItem(QList<ResultItem>* items)
+    // The item at `position` of the select list.
+    QString SelectItem(QList<ResultItem>* items, qsizetype position)
     {
         const QList<Source>& sources = sources_.Innermost();
         if (AcceptSymbol("*")) {
-            items->append({QString(), false, true});
             for (qsizetype i = 0; i < sources.size(); ++i)
                 Show(i);
+            if (const std::optional<QString> columns = StarWithSharedNames(sources, items))
+                return *columns;
+            items->append({QString(), false, true});
             return QStringLiteral("*");
         }
         // [Table].* keeps the table name as written: SQLite matches it against the FROM clause.
@@ -456,9 +461,46 @@ private:
             item += QStringLiteral(" AS ") + QString::fromUtf8(QuoteIdentifier(alias.text));
             selectAliases_.append({alias.text, expression});
             result.name = alias.text;
+        } else if (!expression.isColumn) {
+            // A computed item without a name is named by its place in the list, as the old engine names it.
+            result.name = QStringLiteral("Expr%1").arg(1000 + position);
+            item += QStringLiteral(" AS ") + QString::fromUtf8(QuoteIdentifier(result.name));
         }
         items->append(result);
         return item;
+    }
+
+    // A bare * over sources that share a field name shows each shared field as Source.Field, as the old engine
+    // does, and so lists the columns one by one; nothing (a plain *) when no name is shared or a source's
+    // fields are not known.
+    std::optional<QString> StarWithSharedNames(const QList<Source>& sources, QList<ResultItem>* items) const
+    {
+        QList<QStringList> names;
+        QHash<QString, int> uses;  // by lower-cased name
+        for (const Source& source : sources) {
+            const std::optional<QStringList> columns = sources_.ColumnNames(source);
+            if (!columns)
+                return std::nullopt;
+            names.append(*columns);
+            for (const QString& name : *columns)
+                ++uses[name.toLower()];
+        }
+        if (std::none_of(uses.cbegin(), uses.cend(), [](int count) { return count > 1; }))
+            return std::nullopt;
+        QStringList columns;
+        for (qsizetype i = 0; i < sources.size(); ++i) {
+            for (const QString& name : std::as_const(names[i])) {
+                const bool shared = uses.value(name.toLower()) > 1;
+                const std::optional<ResolvedColumn> resolved = sources_.Resolve({sources[i].name, name});
+                const ResultItem item{shared ? sources[i].name + u'.' + name : name, resolved && resolved->date, false};
+                QString column = sources[i].reference + u'.' + QString::fromUtf8(QuoteIdentifier(name));
+                if (shared)
+                    column += QStringLiteral(" AS ") + QString::fromUtf8(QuoteIdentifier(item.name));
+                columns.append(column);
+                items->append(item);
+            }
+        }
+        return columns.join(QStringLiteral(", "));
     }
 
     // The items being translated show a field of the innermost SELECT's source at `position`.
@@ -1022,9 +1064,9 @@ QString JetTextLiteral(const QString& text, QChar quote)
 }
 
 Translation Translate(const QString& jetSql, const QualifyTable& qualify, const QStringList& undeclaredParameters,
-                      const FieldTypeOf& fieldType)
+                      const FieldTypeOf& fieldType, const FieldNamesOf& fieldNames)
 {
-    return Translator(jetSql, qualify, undeclaredParameters, fieldType).Run();
+    return Translator(jetSql, qualify, undeclaredParameters, fieldType, fieldNames).Run();
 }
 
 }  // namespace dao::jet

@@ -46,8 +46,10 @@ QString JetTextLiteral(const QString& text, QChar quote = u'\'');
 // Raises the engine's syntax errors (SyntaxInExpression, SyntaxInFromClause, CharactersAfterEnd, ...) for what Jet would refuse. The names declared in a
 // PARAMETERS clause, and the undeclared names the caller has values for, become placeholders; any other name
 // is a column. Given the types of the database's fields, the translation tells which computed columns are dates
-// and joins a date into text in its text form.
+// and joins a date into text in its text form; given the names of their fields, a * over tables that share a field
+// name shows each shared field as Table.Field.
 Translation Translate(const QString& jetSql, const QualifyTable& qualify,
-                      const QStringList& undeclaredParameters = {}, const FieldTypeOf& fieldType = {});
+                      const QStringList& undeclaredParameters = {}, const FieldTypeOf& fieldType = {},
+                      const FieldNamesOf& fieldNames = {});
 
 }  // namespace dao::jet

@@ -175,6 +175,12 @@ jet::Translation Translate(const DatabaseImpl& database, const QString& statemen
                 }
                 return types->value(field.toLower(), 0);
             };
+            const auto fieldNames = [&](const QString& table) {
+                QStringList names;
+                if (const QString exact = exactName(table); !exact.isEmpty())
+                    for (const auto& column : database.Table(exact).columns) names.append(column->name);
+                return names;
+            };
             return jet::Translate(
                 statement,
                 [&](const QString& table) {
@@ -182,7 +188,7 @@ jet::Translation Translate(const DatabaseImpl& database, const QString& statemen
                     if (exact.isEmpty() && firstMissing->isEmpty()) *firstMissing = table;
                     return QString::fromUtf8(database.Qualify(exact.isEmpty() ? table : exact));
                 },
-                {}, fieldType);
+                {}, fieldType, fieldNames);
         },
         &missing);
     if (missingTable != nullptr && missingTable->isEmpty()) *missingTable = missing;

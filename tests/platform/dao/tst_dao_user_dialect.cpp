@@ -68,6 +68,13 @@ QString Rows(Recordset rs) {
     return rows.join(u';');
 }
 
+// The fields' names as "a|b".
+QString Names(const Recordset& rs) {
+    QStringList names;
+    for (int i = 0; i < rs.FieldCount(); ++i) names << rs.Fields(i).Name();
+    return names.join(u'|');
+}
+
 }  // namespace
 
 class TestDaoUserDialect : public QObject {
@@ -316,6 +323,49 @@ private slots:
         QFETCH(QString, rows);
         try {
             QCOMPARE(Rows(db_.OpenUserStatement(jet)), rows);
+        } catch (const Error& e) {
+            QFAIL(qPrintable(e.Description()));
+        }
+    }
+
+    // Columns are named as the old engine names them: a computed item without an alias by its place in the list,
+    // a field that two tables of a * share by its table.
+    void names_data() {
+        QTest::addColumn<QString>("jet");
+        QTest::addColumn<QString>("names");
+        QTest::addColumn<QString>("rows");
+        QTest::newRow("computed items") << "SELECT Count(*), Max(OrderDate), CustomerID, Freight * 2, OrderID > 10248 "
+                                           "FROM Orders WHERE OrderID < 10250 GROUP BY CustomerID, Freight, OrderID ORDER BY OrderID"
+                                        << "Expr1000|Expr1001|CustomerID|Expr1003|Expr1004"
+                                        << "1|01/03/2026|ALFKI|65|0;1|02/03/2026|ALFKI|22|-1";
+        QTest::newRow("aliases and fields keep their names")
+            << "SELECT Freight * 2 AS Twice, Orders.OrderID, [Freight] FROM Orders WHERE OrderID = 10249"
+            << "Twice|OrderID|Freight" << "22|10249|11";
+        QTest::newRow("a union takes its first SELECT's names")
+            << "SELECT Count(*) FROM Orders UNION SELECT Count(*) + 1 AS N FROM Products" << "Expr1000" << "4;7";
+        QTest::newRow("a subquery's computed column by its name")
+            << "SELECT Expr1000 + 1 FROM (SELECT Max(OrderDate) FROM Orders)" << "Expr1000" << "11/03/2026";
+        QTest::newRow("a star over a join: the shared field by its table")
+            << "SELECT * FROM Customers INNER JOIN Orders ON Customers.CustomerID = Orders.CustomerID WHERE OrderID = 10248"
+            << "Customers.CustomerID|CompanyName|Country|OrderID|Orders.CustomerID|OrderDate|ShippedDate|Freight|ProductID"
+            << "ALFKI|Alfreds|Germany|10248|ALFKI|01/03/2026|05/03/2026|32.5|1";
+        QTest::newRow("a star over aliased tables and a subquery")
+            << "SELECT * FROM Orders AS O, (SELECT ProductID, ProductName & '' FROM Products) AS P "
+               "WHERE O.ProductID = P.ProductID AND OrderID = 10250"
+            << "OrderID|CustomerID|OrderDate|ShippedDate|Freight|O.ProductID|P.ProductID|Expr1001"
+            << "10250|BONAP|10/03/2026|12/03/2026|65.75|4|4|Cajun";
+        QTest::newRow("a star over tables that share no field")
+            << "SELECT * FROM Customers, Names WHERE CustomerID = 'CACTU' AND Surname = 'smith'"
+            << "CustomerID|CompanyName|Country|Surname" << "CACTU|Cactus|Argentina|smith";
+    }
+    void names() {
+        QFETCH(QString, jet);
+        QFETCH(QString, names);
+        QFETCH(QString, rows);
+        try {
+            Recordset rs = db_.OpenUserStatement(jet);
+            QCOMPARE(Names(rs), names);
+            QCOMPARE(Rows(rs), rows);
         } catch (const Error& e) {
             QFAIL(qPrintable(e.Description()));
         }
