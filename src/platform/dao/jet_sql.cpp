@@ -302,13 +302,25 @@ private:
             } while (AcceptSymbol(","));
         }
         if (single)
-            sql = SelectWithTop(first.parts, keys, first.top);
+            sql = SelectWithTop(first.parts, keys, first.top, into == nullptr ? DistinctNames(first.items) : QStringList());
         else
             sql = SelectWithTop({QString(), sql, QString()}, keys, {});
         // A subquery may end in a semicolon, as the statement itself may.
         if (Peek().IsSymbol(";") && Peek(1).IsSymbol(")"))
             Take();
         return {sql, items, first.sources};
+    }
+
+    // The items' names when each has one of its own; none otherwise.
+    static QStringList DistinctNames(const QList<ResultItem>& items)
+    {
+        QStringList names;
+        for (const ResultItem& item : items) {
+            if (item.star || item.name.isEmpty() || IndexIgnoringCase(names, item.name) >= 0)
+                return {};
+            names.append(item.name);
+        }
+        return names;
     }
 
     static QString UnionBranch(const SelectCoreText& core)

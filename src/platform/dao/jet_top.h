@@ -29,7 +29,10 @@ struct OrderKey {
 };
 
 // The SELECT with its ORDER BY keys and TOP clause as SQLite text. Tied rows and shares are counted by a subquery
-// of the same SELECT in SQLite's LIMIT, so the statement stays one SELECT whose columns are the items.
-QString SelectWithTop(const SelectParts& select, const QList<OrderKey>& keys, const TopClause& top);
+// of the same SELECT in SQLite's LIMIT, so the statement stays one SELECT whose columns are the items. Given the
+// items' names (distinct, for a SELECT without a *), they are kept by a condition on the ranked rows instead, so that
+// a subquery may name the queries around it (SQLite reads LIMIT without them); its columns are then the names.
+QString SelectWithTop(const SelectParts& select, const QList<OrderKey>& keys, const TopClause& top,
+                      const QStringList& itemNames = {});
 
 }  // namespace dao::jet

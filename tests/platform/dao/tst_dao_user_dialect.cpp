@@ -281,6 +281,27 @@ private slots:
             << "SELECT TOP 1 CustomerID FROM Customers WHERE Country <> 'Germany' UNION "
                "SELECT CustomerID FROM Orders WHERE Freight < 20 ORDER BY CustomerID"
             << "ALFKI;BONAP";
+        // Top n per group: a subquery over an aliased table names the outer query's table by its own name.
+        QTest::newRow("TOP in a correlated subquery")
+            << "SELECT OrderID FROM Orders WHERE OrderID IN (SELECT TOP 1 O.OrderID FROM Orders AS O "
+               "WHERE O.CustomerID = Orders.CustomerID ORDER BY O.Freight DESC) ORDER BY OrderID"
+            << "10248;10250";
+        QTest::newRow("TOP in a correlated subquery keeps the rows tied with the last")
+            << "SELECT OrderID FROM Orders WHERE OrderID IN (SELECT TOP 1 O.OrderID FROM Orders AS O "
+               "WHERE O.CustomerID = Orders.CustomerID ORDER BY O.OrderDate DESC) ORDER BY OrderID"
+            << "10249;10250;10251";
+        QTest::newRow("TOP PERCENT in a correlated subquery")
+            << "SELECT OrderID FROM Orders WHERE OrderID IN (SELECT TOP 50 PERCENT O.OrderID FROM Orders AS O "
+               "WHERE O.CustomerID = Orders.CustomerID ORDER BY O.OrderID) ORDER BY OrderID"
+            << "10248;10250";
+        QTest::newRow("TOP in a correlated subquery as a value")
+            << "SELECT CustomerID, (SELECT TOP 1 O.Freight FROM Orders AS O WHERE O.CustomerID = Customers.CustomerID "
+               "ORDER BY O.Freight) FROM Customers"
+            << "ALFKI|11;BONAP|41.25;CACTU|";
+        QTest::newRow("TOP in a subquery of the FROM clause keeps the items' names")
+            << "SELECT T.F, T.OrderID, T.Expr1002 FROM (SELECT TOP 2 Freight AS F, OrderID, OrderID + 1 FROM Orders "
+               "ORDER BY Freight DESC) AS T ORDER BY T.F"
+            << "41.25|10251|10252;65.75|10250|10251";
         QTest::newRow("DISTINCTROW over one table keeps every row")
             << "SELECT DISTINCTROW CustomerID FROM Orders" << "ALFKI;ALFKI;BONAP;BONAP";
         // DISTINCTROW over a join: one row per set of rows of the tables whose fields are shown.
