@@ -483,15 +483,15 @@ private:
     }
 
     // A bare * over sources that share a field name shows each shared field as Source.Field, as the old engine
-    // does, and so lists the columns one by one; nothing (a plain *) when no name is shared or a source's
-    // fields are not known.
+    // does, and so lists the columns one by one; nothing (a plain *) when no name is shared, or a source's
+    // fields or its name (a subquery without an alias) are not known.
     std::optional<QString> StarWithSharedNames(const QList<Source>& sources, QList<ResultItem>* items) const
     {
         QList<QStringList> names;
         QHash<QString, int> uses;  // by lower-cased name
         for (const Source& source : sources) {
             const std::optional<QStringList> columns = sources_.ColumnNames(source);
-            if (!columns)
+            if (!columns || source.name.isEmpty())
                 return std::nullopt;
             names.append(*columns);
             for (const QString& name : *columns)

@@ -375,6 +375,9 @@ private slots:
                "WHERE O.ProductID = P.ProductID AND OrderID = 10250"
             << "OrderID|CustomerID|OrderDate|ShippedDate|Freight|O.ProductID|P.ProductID|Expr1001"
             << "10250|BONAP|10/03/2026|12/03/2026|65.75|4|4|Cajun";
+        QTest::newRow("a star over a subquery without an alias keeps the names")
+            << "SELECT * FROM Customers, (SELECT CustomerID FROM Orders WHERE OrderID = 10248) WHERE Country = 'Germany'"
+            << "CustomerID|CompanyName|Country|CustomerID" << "ALFKI|Alfreds|Germany|ALFKI";
         QTest::newRow("a star over tables that share no field")
             << "SELECT * FROM Customers, Names WHERE CustomerID = 'CACTU' AND Surname = 'smith'"
             << "CustomerID|CompanyName|Country|Surname" << "CACTU|Cactus|Argentina|smith";
