@@ -48,6 +48,7 @@ enum ErrorNumber {
     errZeroLength = 3315,
     errUnrecognizedFormat = 3343,
     errNumericOverflow = 3349,
+    errQueryTooComplex = 3360,
     errObjectInvalid = 3420,
     errTypeConversion = 3421,
 };
@@ -132,6 +133,9 @@ inline constexpr ErrorEntry ZeroLength{errZeroLength, "Field '%1' cannot be a ze
 inline constexpr ErrorEntry UnrecognizedFormat{errUnrecognizedFormat, "Unrecognized database format."};
 inline constexpr ErrorEntry UnrecognizedFormatOf{errUnrecognizedFormat, "Unrecognized database format '%1'."};
 inline constexpr ErrorEntry NumericOverflow{errNumericOverflow, "Numeric field overflow."};
+inline constexpr ErrorEntry QueryTooComplex{errQueryTooComplex, "Query is too complex."};
+inline constexpr ErrorEntry NestedTooDeep{
+    errQueryTooComplex, "Query is too complex: parentheses, functions or subqueries are nested more than %1 deep."};
 inline constexpr ErrorEntry ObjectInvalid{errObjectInvalid, "Object invalid or no longer set."};
 inline constexpr ErrorEntry InvalidFieldType{errTypeConversion, "Invalid field data type."};
 inline constexpr ErrorEntry TypeConversion{errTypeConversion, "Data type conversion error."};

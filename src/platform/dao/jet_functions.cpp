@@ -101,24 +101,49 @@ QDateTime Arguments::DateTime(int i) const
 
 namespace {
 
+// a & b & ...: Null only when every term is Null.
 QVariant Concatenate(const Arguments& a)
 {
-    if (a.IsNull(0) && a.IsNull(1))
-        return {};
-    return a.Text(0) + a.Text(1);
+    QString joined;
+    bool allNull = true;
+    for (int i = 0; i < a.Count(); ++i) {
+        allNull = allNull && a.IsNull(i);
+        joined += a.Text(i);
+    }
+    return allNull ? QVariant() : QVariant(joined);
+}
+
+// A number as + reads it: numeric texts convert, other texts are a type mismatch.
+double AddendNumber(const QVariant& value)
+{
+    if (value.typeId() != QMetaType::QString)
+        return value.toDouble();
+    double number = 0;
+    if (!vb::ParseNumericText(value.toString(), &number))
+        throw vb::TypeMismatchError();
+    return number;
 }
 
 // + joins two texts and adds anything else.
-QVariant Add(const Arguments& a)
+QVariant AddTwo(const QVariant& left, const QVariant& right)
 {
-    if (a.IsText(0) && a.IsText(1))
-        return a.Text(0) + a.Text(1);
-    if (a.IsInteger(0) && a.IsInteger(1)) {
+    if (left.typeId() == QMetaType::QString && right.typeId() == QMetaType::QString)
+        return left.toString() + right.toString();
+    if (left.typeId() == QMetaType::LongLong && right.typeId() == QMetaType::LongLong) {
         qint64 sum = 0;
-        if (!__builtin_add_overflow(a.Integer(0), a.Integer(1), &sum))
+        if (!__builtin_add_overflow(left.toLongLong(), right.toLongLong(), &sum))
             return sum;
     }
-    return a.Number(0) + a.Number(1);
+    return AddendNumber(left) + AddendNumber(right);
+}
+
+// a + b + ..., from the left (no term is Null here).
+QVariant Add(const Arguments& a)
+{
+    QVariant sum = a.Variant(0);
+    for (int i = 1; i < a.Count(); ++i)
+        sum = AddTwo(sum, a.Variant(i));
+    return sum;
 }
 
 QVariant Divide(const Arguments& a)
@@ -187,8 +212,9 @@ QVariant Middle(const Arguments& a)
 const Registration kCore[] = {
     // The operators' helpers: no Jet name.
     {{"", "jet_like", 2, 2}, Like},
-    {{"", "jet_concat", 2, 2}, Concatenate, false},
-    {{"", "jet_add", 2, 2}, Add},
+    // A chain of & or + is one call (the translator's kTermsPerCall terms at most).
+    {{"", "jet_concat", 2, 100}, Concatenate, false},
+    {{"", "jet_add", 2, 100}, Add},
     {{"", "jet_div", 2, 2}, Divide},
     {{"", "jet_intdiv", 2, 2}, IntegerDivide},
     {{"", "jet_mod", 2, 2}, Modulo},

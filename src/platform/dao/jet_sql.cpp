@@ -101,6 +101,56 @@ private:
     T saved_;
 };
 
+// How deep parentheses, functions, subqueries, NOT and signs may nest. Each level is a few calls of the translator
+// (and, in the translated text, a level of SQLite's parser, which gives up well before this): a statement nested
+// deeper is refused as too complex before the translator's own stack can run out. Chains of operators are no
+// nesting: they are read in a loop and written out flat.
+constexpr int kMaxNesting = 100;
+
+// Counts one level of nesting for a scope; the statement is refused beyond kMaxNesting.
+class NestingLevel {
+public:
+    explicit NestingLevel(int& depth) : depth_(depth)
+    {
+        if (++depth_ > kMaxNesting) {
+            --depth_;
+            Raise(catalogue::NestedTooDeep, QString::number(kMaxNesting));
+        }
+    }
+    ~NestingLevel() { --depth_; }
+    NestingLevel(const NestingLevel&) = delete;
+    NestingLevel& operator=(const NestingLevel&) = delete;
+
+private:
+    int& depth_;
+};
+
+// Terms joined by an operator that groups either way (OR, AND) as a balanced tree: a thousand ORs nest about ten
+// deep in the translated text, where SQLite refuses a thousand levels.
+QString Balanced(const QStringList& terms, qsizetype from, qsizetype to, const QString& op)
+{
+    if (to - from == 1)
+        return terms[from];
+    const qsizetype middle = from + (to - from + 1) / 2;
+    return u'(' + Balanced(terms, from, middle, op) + op + Balanced(terms, middle, to, op) + u')';
+}
+
+// The most terms one call of an operator's helper takes (SQLite's limit on arguments is 127); a longer chain is
+// a call whose first term is the call of the terms before.
+constexpr qsizetype kTermsPerCall = 100;
+
+// A chain of the same operator, left to right: one call of its helper over all the terms (as few calls as the
+// limit allows), or the infix operator written between them without parentheses inside.
+QString Chain(const char* function, const char* infix, const QStringList& terms)
+{
+    if (function == nullptr)
+        return u'(' + terms.join(u' ' + QLatin1String(infix) + u' ') + u')';
+    QString sql = Call(function, terms.mid(0, kTermsPerCall));
+    for (qsizetype at = kTermsPerCall; at < terms.size(); at += kTermsPerCall - 1)
+        sql = Call(function, QStringList{sql} + terms.mid(at, kTermsPerCall - 1));
+    return sql;
+}
+
 // One SELECT of a statement, before its ORDER BY, and the aliases of its items.
 struct SelectCoreText {
     SelectParts parts;
@@ -661,6 +711,7 @@ private:
     QString SourcePrimary()
     {
         if (AcceptSymbol("(")) {
+            const NestingLevel level(depth_);
             if (Peek().IsWord("SELECT")) {
                 const SelectText select = SelectStatement(nullptr);
                 ExpectSymbol(")", catalogue::SyntaxInFromClause);
@@ -744,28 +795,34 @@ private:
         return items.join(QStringLiteral(", "));
     }
 
-    Expr Expression() { return Or(); }
-
-    Expr Or()
+    Expr Expression()
     {
-        Expr left = And();
-        while (AcceptWord("OR"))
-            left = Logical(u'(' + left.sql + QStringLiteral(" OR ") + And().sql + u')');
-        return left;
+        const NestingLevel level(depth_);
+        return Or();
     }
 
-    Expr And()
+    Expr Or() { return LogicalChain("OR", [this] { return And(); }); }
+    Expr And() { return LogicalChain("AND", [this] { return Not(); }); }
+
+    // term { word term }, written as a balanced tree.
+    template <typename Term>
+    Expr LogicalChain(const char* word, const Term& term)
     {
-        Expr left = Not();
-        while (AcceptWord("AND"))
-            left = Logical(u'(' + left.sql + QStringLiteral(" AND ") + Not().sql + u')');
-        return left;
+        Expr first = term();
+        if (!Peek().IsWord(word))
+            return first;
+        QStringList terms{first.sql};
+        while (AcceptWord(word))
+            terms.append(term().sql);
+        return Logical(Balanced(terms, 0, terms.size(), u' ' + QLatin1String(word) + u' '));
     }
 
     Expr Not()
     {
-        if (AcceptWord("NOT"))
+        if (AcceptWord("NOT")) {
+            const NestingLevel level(depth_);
             return Logical(QStringLiteral("(NOT ") + Not().sql + u')');
+        }
         return Comparison();
     }
 
@@ -845,31 +902,46 @@ private:
         if (level == kArithmeticLevels.size())
             return Negation();
         Expr left = Arithmetic(level + 1);
+        // A run of the same operator is one chain, written flat; where the operator changes, the chain so far
+        // becomes the first term of the next.
+        const ArithmeticOperator* chained = nullptr;
+        QStringList terms;
+        bool date = left.date;
         while (true) {
             const auto& operators = kArithmeticLevels[level];
             const auto op = std::find_if(operators.begin(), operators.end(), [this](const ArithmeticOperator& o) {
                 return Peek().IsSymbol(o.text) || Peek().IsWord(o.text);
             });
             if (op == operators.end())
-                return left;
+                break;
             Take();
             const Expr right = Arithmetic(level + 1);
             const bool joinsText = QLatin1String(op->text) == QLatin1String("&");
-            const QString leftSql = joinsText ? left.Text() : left.Value();
-            const QString rightSql = joinsText ? right.Text() : right.Value();
-            Expr result{op->function ? Call(op->function, {leftSql, rightSql})
-                                     : u'(' + leftSql + u' ' + QLatin1String(op->text) + u' ' + rightSql + u')'};
-            result.date = OperatorGivesDate(QString::fromLatin1(op->text), left.date, right.date);
-            left = result;
+            if (chained != &*op) {
+                if (chained != nullptr)
+                    left = {Chain(chained->function, chained->text, terms), false, false, date};
+                chained = &*op;
+                terms = {joinsText ? left.Text() : left.Value()};
+            }
+            terms.append(joinsText ? right.Text() : right.Value());
+            date = OperatorGivesDate(QString::fromLatin1(op->text), date, right.date);
         }
+        if (chained == nullptr)
+            return left;
+        Expr result{Chain(chained->function, chained->text, terms)};
+        result.date = date;
+        return result;
     }
 
     Expr Negation()
     {
-        if (AcceptSymbol("-"))
-            return {QStringLiteral("(- ") + Negation().Value() + u')'};
-        if (AcceptSymbol("+"))
+        if (Peek().IsSymbol("-") || Peek().IsSymbol("+")) {
+            const NestingLevel level(depth_);
+            if (AcceptSymbol("-"))
+                return {QStringLiteral("(- ") + Negation().Value() + u')'};
+            Take();
             return Negation();
+        }
         return Power();
     }
 
@@ -1066,6 +1138,7 @@ private:
     bool aggregateSeen_ = false;  // the SELECT being translated has an aggregate
     bool aliasesVisible_ = false;  // a name may be one of selectAliases_
     QList<SelectAlias> selectAliases_;  // the aliases of the select list being translated, so far
+    int depth_ = 0;  // the levels of nesting around the token being read
 };
 
 }  // namespace

@@ -52,9 +52,16 @@ void ThrowSqliteError(sqlite3* db, int rc) {
     if (noColumn.match(message).hasMatch()) Raise(catalogue::TooFewParameters, QStringLiteral("1"));
     // A function the translator passed on as written: SQLite names it as the statement does.
     if (const auto m = noFunction.match(message); m.hasMatch()) Raise(catalogue::UndefinedFunction, m.captured(1));
+    RaiseIfTooComplex(message);
     if (message.contains(QLatin1String("syntax error")))
         Raise(catalogue::SyntaxInQuery, message);
     Raise(catalogue::EngineMessage, message);
+}
+
+void RaiseIfTooComplex(const QString& message) {
+    if (message == QLatin1String("parser stack overflow") || message.startsWith(QLatin1String("Expression tree is too large"))
+        || message.startsWith(QLatin1String("too many terms in compound SELECT")))
+        Raise(catalogue::QueryTooComplex);
 }
 
 void CheckSqlite(sqlite3* db, int rc) {

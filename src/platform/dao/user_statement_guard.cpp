@@ -62,6 +62,7 @@ struct Prepared {
     if (message.startsWith(QLatin1String("no such table")) || message.startsWith(QLatin1String("no such column"))
         || message.startsWith(QLatin1String("no such function")))
         ThrowSqliteError(db, rc);
+    RaiseIfTooComplex(message);
     Raise(catalogue::SyntaxInQuery, message);
 }
 

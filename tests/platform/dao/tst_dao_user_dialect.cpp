@@ -443,6 +443,55 @@ private slots:
         }
         QCOMPARE(Rows(db_.OpenUserStatement(QStringLiteral("SELECT Count(*) FROM Orders"))), QStringLiteral("4"));
     }
+
+    // Chains of one operator are no nesting, however long; nesting is refused past a depth, never a crash.
+    void long_and_deep_data() {
+        QTest::addColumn<QString>("jet");
+        QTest::addColumn<QString>("rows");   // or the refusal's description
+        const auto repeated = [](const QString& text, int times) { return text.repeated(times); };
+        QStringList ors, ands;
+        for (int id = 1000; id >= 1; --id) ors << QStringLiteral("ProductID = %1").arg(id);
+        for (int n = 0; n < 1000; ++n) ands << QStringLiteral("ProductID <> %1").arg(n + 3);
+        QTest::newRow("a thousand ORs (an IN list written out)")
+            << "SELECT ProductID FROM Products WHERE " + ors.join(QStringLiteral(" OR ")) << "1;2;3;4;5;6";
+        QTest::newRow("a thousand ANDs") << "SELECT ProductID FROM Products WHERE " + ands.join(QStringLiteral(" AND ")) << "1;2";
+        QTest::newRow("a thousand + terms") << "SELECT 1" + repeated(QStringLiteral(" + 1"), 999) << "1000";
+        QTest::newRow("texts joined by + and &")
+            << "SELECT 'a'" + repeated(QStringLiteral(" + 'b'"), 300) + ", Null" + repeated(QStringLiteral(" & 'c'"), 300)
+            << "a" + repeated(QStringLiteral("b"), 300) + u'|' + repeated(QStringLiteral("c"), 300);
+        QTest::newRow("a sum that turns from whole numbers to text and back")
+            << "SELECT '1' + '2' + 3 + 0.5, ProductID + 1 + 1 FROM Products WHERE ProductID = 1" << "15.5|3";
+        QTest::newRow("five hundred - terms") << "SELECT 1000" + repeated(QStringLiteral(" - 1"), 500) << "500";
+        QTest::newRow("+ and - in turn") << "SELECT 10 + 5 - 3 + 2 - 1 - 1 + 4" << "16";
+        QTest::newRow("forty parentheses") << "SELECT " + repeated(QStringLiteral("("), 40) + u'7' + repeated(QStringLiteral(")"), 40)
+                                           << "7";
+        const QString tooDeep = QStringLiteral("Query is too complex: parentheses, functions or subqueries are nested more than 100 deep.");
+        QTest::newRow("2000 parentheses") << "SELECT " + repeated(QStringLiteral("("), 2000) + u'1' + repeated(QStringLiteral(")"), 2000)
+                                          << tooDeep;
+        QTest::newRow("100 000 parentheses never closed") << "SELECT " + repeated(QStringLiteral("("), 100000) << tooDeep;
+        QTest::newRow("5000 NOTs") << "SELECT ProductID FROM Products WHERE " + repeated(QStringLiteral("NOT "), 5000) + "True"
+                                   << tooDeep;
+        QTest::newRow("5000 signs") << "SELECT " + repeated(QStringLiteral("- "), 5000) + u'1' << tooDeep;
+        QTest::newRow("3000 functions in functions") << "SELECT " + repeated(QStringLiteral("Abs("), 3000) + u'1' + repeated(QStringLiteral(")"), 3000)
+                                                     << tooDeep;
+        QTest::newRow("1000 subqueries in subqueries")
+            << repeated(QStringLiteral("SELECT ("), 1000) + u'1' + repeated(QStringLiteral(")"), 1000) << tooDeep;
+        QTest::newRow("1000 sources in parentheses")
+            << "SELECT * FROM " + repeated(QStringLiteral("("), 1000) + "Products" + repeated(QStringLiteral(")"), 1000) << tooDeep;
+        // Within the translator's depth, SQLite's own limit on nesting gives the same number.
+        QTest::newRow("95 parentheses") << "SELECT " + repeated(QStringLiteral("("), 95) + u'1' + repeated(QStringLiteral(")"), 95)
+                                        << "Query is too complex.";
+    }
+    void long_and_deep() {
+        QFETCH(QString, jet);
+        QFETCH(QString, rows);
+        try {
+            QCOMPARE(Rows(db_.OpenUserStatement(jet)), rows);
+        } catch (const Error& e) {
+            QCOMPARE(e.Number(), int(errQueryTooComplex));
+            QCOMPARE(e.Description(), rows);
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(TestDaoUserDialect)
