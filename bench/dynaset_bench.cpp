@@ -2,15 +2,14 @@
 // the same work: open the result, read the first 100 rows, then move to the last row and read it. Prints each
 // ratio layer time / raw time and how far each run raised the peak resident memory of the process.
 #include "Bench_timing.h"
+#include "Peak_memory.h"
 #include "Plain_sqlite.h"
 #include "platform/dao/dao.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <functional>
-#include <malloc.h>
 #include <sqlite3.h>
 
 namespace {
@@ -18,26 +17,6 @@ namespace {
 constexpr int kRows = 1000000;
 constexpr int kFirstRows = 100;
 constexpr int kFields = 6;
-
-// A line of /proc/self/status in kB.
-long StatusKb(const char* key) {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(key)) return line.mid(int(qstrlen(key))).trimmed().split(' ').first().toLong();
-    return -1;
-}
-
-// How far `work` raises the peak resident memory above what the process holds before it, in MB.
-double PeakGrowthMb(const std::function<void()>& work) {
-    malloc_trim(0);   // memory freed by the run before goes back first
-    QFile clear(QStringLiteral("/proc/self/clear_refs"));
-    if (!clear.open(QIODevice::WriteOnly) || clear.write("5") != 1) return -1;   // "5" resets the peak
-    clear.close();
-    const long before = StatusKb("VmRSS:");
-    work();
-    return double(StatusKb("VmHWM:") - before) / 1024.0;
-}
 
 void Check(int rc, sqlite3* db) {
     if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW) sheld::bench::Fail(db, "dynaset_bench");
@@ -118,8 +97,8 @@ int main(int argc, char** argv) {
     };
     for (const auto& [name, sql] : orders) {
         const QByteArray rawSql = QByteArray(sql.toUtf8()).replace('[', '"').replace(']', '"');
-        const double layerMb = PeakGrowthMb([&] { ReadThroughLayer(layer, sql); });
-        const double rawMb = PeakGrowthMb([&] { ReadRaw(raw, rawSql); });
+        const double layerMb = sheld::bench::Peak_memory_growth_mb([&] { ReadThroughLayer(layer, sql); });
+        const double rawMb = sheld::bench::Peak_memory_growth_mb([&] { ReadRaw(raw, rawSql); });
         const double layerTime = sheld::bench::Median_milliseconds(5, [&] { ReadThroughLayer(layer, sql); });
         const double rawTime = sheld::bench::Median_milliseconds(5, [&] { ReadRaw(raw, rawSql); });
         std::printf("%-16s layer %8.1f ms  raw %8.1f ms  peak memory growth: layer %6.1f MB  raw %6.1f MB  ", name, layerTime,

@@ -1,10 +1,14 @@
-// The SQL console's SELECT over a Main log of 1 000 000 rows: the time from Execute to the first page shown (the
-// statement run through the console's guard, then the result window as Execute opens it: its grid set up, the rows
-// counted, page 1 read and written into the grid) and to the last page (the same, then page 1000 shown as Next
-// shows a page), against the same statement stepped with raw SQLite (prepared, stepped to its end for the count,
-// the rows of the same pages read as text), the two sides run in turn. Prints the median times and their ratios.
+// The SQL console over large results: a Main log of 1 000 000 rows read whole, the same log grouped by book
+// (1 000 000 groups) and an accidental cross join of 4450 books with 1000 loans (4 450 000 rows). For each, the
+// time from Execute to the first page shown (the statement run through the console's guard, then the result window
+// as Execute opens it: its grid set up, the rows counted, page 1 read and written into the grid) and to the last
+// page (the same, then the last page shown as Next shows a page), against the same statement stepped with raw
+// SQLite (prepared, stepped to its end for the count, the rows of the same pages read as text), the two sides run
+// in turn; and how far one Execute with its last page raises the peak resident memory. Prints the median times,
+// their ratios and the memory growth.
 #include "Bench_timing.h"
 #include "Main_log_rows.h"
+#include "Peak_memory.h"
 #include "Plain_sqlite.h"
 #include "Temporary_installation.h"
 
@@ -25,23 +29,32 @@ namespace {
 
 using namespace sheld;
 
-constexpr int ROWS = 1000000;
-const QString STATEMENT = QStringLiteral("SELECT * FROM [MAIN LOG]");
-const char* const RAW_STATEMENT = "SELECT * FROM \"Main log\"";
+constexpr int LOG_ROWS = 1000000;
+constexpr int BOOKS = 4450;
+constexpr int LOANS = 1000;
+
+// A statement as typed into the console, the same in SQLite's words, and the rows of its result.
+struct Statement_case {
+    const char* name;
+    QString statement;
+    const char* raw_statement;
+    long rows;
+    double target_memory_mb;   // 0: none
+};
 
 // The Main log's rows (see bench::Fill_main_log), and both databases open again as the console has them.
 void Open_main_log(const testing::Installation& files)
 {
-    bench::Fill_main_log(files, ROWS);
+    bench::Fill_main_log(files, LOG_ROWS);
     dbMain = dao::DefaultWorkspace().OpenDatabase(files.main_database);
     dbTransactions = dao::DefaultWorkspace().OpenDatabase(files.transactions_database);
 }
 
-// Execute, then the result window with page 1 and, for the last page, page 1000; the rows of the page shown.
-int Console_page(bool last)
+// Execute, then the result window with page 1 and, for the last page, the last page; the rows of the page shown.
+int Console_page(const QString& statement, bool last)
 {
     using namespace querydesk;
-    if (!Run_SQL(STATEMENT).value)
+    if (!Run_SQL(statement).value)
         std::abort();
     frmSQL_results results;
     results.Load();
@@ -53,24 +66,24 @@ int Console_page(bool last)
     return shown;
 }
 
-bool Is_shown(int row, bool last)
+bool Is_shown(long row, long rows, bool last)
 {
-    return row < querydesk::PAGE_ROWS || (last && row >= ROWS - querydesk::PAGE_ROWS);
+    return row < querydesk::PAGE_ROWS || (last && row >= (rows - 1) / querydesk::PAGE_ROWS * querydesk::PAGE_ROWS);
 }
 
 // The same statement stepped with raw SQLite to its end for the count, the rows of page 1 and, for the last page,
-// of page 1000 read as text.
-int Raw_page(sqlite3* db, bool last)
+// of the last page read as text.
+int Raw_page(sqlite3* db, const Statement_case& statement, bool last)
 {
     sqlite3_stmt* select = nullptr;
-    if (sqlite3_prepare_v2(db, RAW_STATEMENT, -1, &select, nullptr) != SQLITE_OK)
+    if (sqlite3_prepare_v2(db, statement.raw_statement, -1, &select, nullptr) != SQLITE_OK)
         bench::Fail(db, "prepare the statement");
     const int columns = sqlite3_column_count(select);
-    int row = 0;
+    long row = 0;
     int read = 0;
     int step = SQLITE_ROW;
     while ((step = sqlite3_step(select)) == SQLITE_ROW) {
-        if (Is_shown(row, last)) {
+        if (Is_shown(row, statement.rows, last)) {
             for (int c = 0; c < columns; ++c)
                 (void)sqlite3_column_text(select, c);
             ++read;
@@ -90,28 +103,43 @@ int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    bench::Temporary_installation installation(
-        {.books = 10, .subscribers = 10, .loans = 0, .requests = 0, .deregistered_books = 0, .terminated_subscriptions = 0});
+    bench::Temporary_installation installation({.books = BOOKS, .subscribers = 100, .loans = LOANS, .requests = 0,
+                                                .deregistered_books = 0, .terminated_subscriptions = 0});
     Open_main_log(installation.Files());
-    sqlite3* raw = bench::Open_plain_database(installation.Files().transactions_database, SQLITE_OPEN_READONLY);
-    int first_shown = 0;
-    int last_shown = 0;
-    int raw_read = 0;
-    const bench::Paired_medians first = bench::Medians_in_turn(
-        7, [&] { first_shown = Console_page(false); }, [&] { raw_read = Raw_page(raw, false); });
-    std::printf("%d rows, first page (%d rows): console %8.1f ms, raw SQLite %8.1f ms; ", ROWS, first_shown,
-                first.layer_ms, first.plain_ms);
-    bench::Print_ratio(first.layer_ms, first.plain_ms, "2");
-    const bench::Paired_medians last = bench::Medians_in_turn(
-        7, [&] { last_shown = Console_page(true); }, [&] { raw_read = Raw_page(raw, true); });
-    std::printf("%d rows, last page (%d rows): console %8.1f ms, raw SQLite %8.1f ms; ", ROWS, last_shown,
-                last.layer_ms, last.plain_ms);
-    bench::Print_ratio(last.layer_ms, last.plain_ms, "2");
-    if (sqlite3_close(raw) != SQLITE_OK)
-        bench::Fail(raw, "close the transactions database");
-    querydesk::rsSQL_result.Close();
+    sqlite3* raw_main = bench::Open_plain_database(installation.Files().main_database, SQLITE_OPEN_READONLY);
+    sqlite3* raw_log = bench::Open_plain_database(installation.Files().transactions_database, SQLITE_OPEN_READONLY);
+    const Statement_case cases[] = {
+        {"Main log", QStringLiteral("SELECT * FROM [MAIN LOG]"), "SELECT * FROM \"Main log\"", LOG_ROWS, 0},
+        {"Main log by book", QStringLiteral("SELECT [Book number], Count(*) AS Loans, Max([Date]) AS Latest FROM [Main log] GROUP BY [Book number]"),
+         "SELECT \"Book number\", count(*), max(\"Date\") FROM \"Main log\" GROUP BY \"Book number\"", LOG_ROWS, 0},
+        {"cross join", QStringLiteral("SELECT * FROM [Books Table], [Books borrowed table]"),
+         "SELECT * FROM \"Books Table\", \"Books borrowed table\"", long(BOOKS) * LOANS, 100},
+    };
+    bool all_read = true;
+    for (const Statement_case& statement : cases) {
+        sqlite3* raw = QByteArray(statement.raw_statement).contains("Main log") ? raw_log : raw_main;
+        for (const bool last : {false, true}) {
+            int shown = 0;
+            int raw_read = 0;
+            const bench::Paired_medians times = bench::Medians_in_turn(
+                5, [&] { shown = Console_page(statement.statement, last); }, [&] { raw_read = Raw_page(raw, statement, last); });
+            std::printf("%-16s %ld rows, %s page (%d rows): console %8.1f ms, raw SQLite %8.1f ms; ", statement.name,
+                        statement.rows, last ? "last" : "first", shown, times.layer_ms, times.plain_ms);
+            bench::Print_ratio(times.layer_ms, times.plain_ms, last ? "none" : "2");
+            all_read = all_read && shown > 0 && raw_read == (last ? 2 : 1) * shown;
+        }
+        querydesk::rsSQL_result.Close();
+        const double growth = bench::Peak_memory_growth_mb([&] { Console_page(statement.statement, true); });
+        querydesk::rsSQL_result.Close();
+        std::printf("%-16s peak memory growth for the first and last pages: %.1f MB", statement.name, growth);
+        if (statement.target_memory_mb > 0)
+            std::printf(" (target under %.0f MB)", statement.target_memory_mb);
+        std::printf("\n");
+    }
+    if (sqlite3_close(raw_main) != SQLITE_OK)
+        bench::Fail(raw_main, "close the main database");
+    if (sqlite3_close(raw_log) != SQLITE_OK)
+        bench::Fail(raw_log, "close the transactions database");
     testing::Close_installation();
-    const bool all_read = first_shown == querydesk::PAGE_ROWS && last_shown == querydesk::PAGE_ROWS &&
-                          raw_read == 2 * querydesk::PAGE_ROWS;
     return all_read ? 0 : 1;
 }

@@ -7,6 +7,8 @@
 #include "platform/ui/message_box_buttons.h"
 #include "platform/vb/runtime_error.h"
 
+#include <new>
+
 namespace querydesk {
 
 dao::Recordset rsSQL_result;
@@ -20,6 +22,8 @@ ui::Ruling<bool> Run_SQL(const QString& checked)
     } catch (const vb::RuntimeError& error) {
         return {false, ui::Verdict{QStringLiteral("Compiling Error : ") + error.Description(), ui::vbExclamation,
                                    QStringLiteral("Error")}};
+    } catch (const std::bad_alloc&) {
+        return {false, ui::Verdict{vb::OutOfMemoryError().Description(), ui::vbExclamation, QStringLiteral("Error")}};
     }
     return {true, std::nullopt};
 }

@@ -59,7 +59,7 @@ std::optional<Statement> TryPrepare(WorkspaceImpl* workspace, const QString& sql
 }  // namespace
 
 Dynaset::Dynaset(std::shared_ptr<DatabaseImpl> db, QString recordsetName, const jet::Translation& text, const ParameterValues& values,
-                 ComputedDates computedDates) {
+                 ComputedDates computedDates, Counting counting) {
     database = std::move(db);
     name = std::move(recordsetName);
     database->CheckOpen();
@@ -92,7 +92,7 @@ Dynaset::Dynaset(std::shared_ptr<DatabaseImpl> db, QString recordsetName, const 
     if (!rows_) {
         fields = ResultFields(workspace->db, plain.get(), 0);
         if (computedDates == ComputedDates::AsDates) TypeComputedDates(fields, text.dateColumns);
-        rows_ = std::make_unique<ForwardRows>(workspace, text, values, plain, fields);
+        rows_ = std::make_unique<ForwardRows>(workspace, text, values, plain, fields, counting == Counting::AtOpen);
     }
     const qsizetype first = Nearest(0, 1);
     if (first < 0) bof = eof = true;
@@ -139,6 +139,12 @@ qsizetype Dynaset::Skip(qsizetype from, qsizetype count, int step) {
 // A row that another program deleted is moved onto as a deleted row: reading its fields raises RecordDeleted.
 void Dynaset::GoTo(qsizetype position, int step) {
     at_ = position;
+    unreadStep_ = 0;
+    if (const std::optional<qint64> rowid = rows_->RowidBeforeReading(position)) {
+        SetPosition(RowData{*rowid, {}});
+        unreadStep_ = step;
+        return;
+    }
     if (const std::optional<RowData> row = rows_->Read(position, step)) {
         SetPosition(*row);
         return;
@@ -147,6 +153,20 @@ void Dynaset::GoTo(qsizetype position, int step) {
     hasRow = false;
     deleted = true;
     bof = eof = false;
+}
+
+int Dynaset::PlaceOf(int column) {
+    if (unreadStep_ != 0) {
+        const int step = std::exchange(unreadStep_, 0);
+        const std::optional<RowData> row = rows_->Read(at_, step);
+        if (!row) {   // gone since the result was counted
+            hasRow = false;
+            deleted = true;
+            ThrowRecordDeleted();
+        }
+        current = *row;
+    }
+    return column;
 }
 
 void Dynaset::ReachEnd(bool atEof) {

@@ -15,8 +15,12 @@ public:
     // With computedDates, the result columns the translation found to hold computed dates (Translation::dateColumns)
     // read as dates where SQLite gives them no type: the old engine's typing of users' statements.
     enum class ComputedDates { AsNumbers, AsDates };
+    // With AtOpen, a result read forward is counted as it is opened, in the same run of its statement that reads
+    // its first rows: for windows that show the count at once (the report writer, the SQL console), where counting
+    // when asked would run the statement (a grouping, a join) twice.
+    enum class Counting { WhenAsked, AtOpen };
     Dynaset(std::shared_ptr<DatabaseImpl> database, QString name, const jet::Translation& text, const ParameterValues& values,
-            ComputedDates computedDates = ComputedDates::AsNumbers);
+            ComputedDates computedDates = ComputedDates::AsNumbers, Counting counting = Counting::WhenAsked);
 
     int Type() const override { return dbOpenDynaset; }
     void MoveFirst() override;
@@ -25,6 +29,8 @@ public:
     void MovePrevious() override;
     void Move(int rows) override;
     long RecordCount() override;
+    qsizetype RowsHeld() const override { return rows_->RowsHeld(); }
+    int PlaceOf(int column) override;
     void GoToRowid(qint64 rowid) override;
     void RowInserted(const RowData& row) override;
     void RowDeleted() override;
@@ -41,6 +47,7 @@ private:
     std::unique_ptr<DynasetRows> rows_;
     QSet<qsizetype> removed_;   // positions of the rows this recordset deleted
     qsizetype at_ = -1;   // current row, or the deleted row
+    int unreadStep_ = 0;   // the direction the current row was moved onto in, while it is not read yet
 };
 
 }  // namespace dao

@@ -19,6 +19,10 @@ public:
     virtual std::optional<RowData> Read(qsizetype position, int direction) = 0;
     virtual qsizetype PositionOf(qint64 rowid) = 0;   // -1 when the result has no such row
     virtual void Append(qint64 rowid) = 0;             // a row this recordset added
+    // Where a row's id is known without reading the row, the row is read only once a field of it is: moving over
+    // rows (to the last, to a page) costs nothing.
+    virtual std::optional<qint64> RowidBeforeReading(qsizetype) const { return std::nullopt; }
+    virtual qsizetype RowsHeld() const = 0;   // the rows read and kept
 };
 
 }  // namespace dao

@@ -3,21 +3,32 @@
 namespace dao {
 
 namespace {
-// Each stretch is as long as all the rows before it, so reading a result of n rows runs its statement
-// about log2(n / 100) times.
-constexpr qsizetype kFirstRows = 100;
+// The first rows, kept from the open on: a page of the SQL console, so that its first page never runs the
+// statement again.
+constexpr qsizetype kHeadRows = 1000;
+// A stretch is a page; reading on from the end of a stretch doubles the next, up to the most rows held, so that
+// reading a whole result forward runs its statement about n / kLongestStretch times rather than n / 1000.
+constexpr qsizetype kStretchRows = 1000;
+constexpr qsizetype kLongestStretch = 8000;
 }
 
 ForwardRows::ForwardRows(WorkspaceImpl* workspace, jet::Translation text, ParameterValues values, Statement& statement,
-                         QList<std::shared_ptr<FieldData>> fields)
-    : workspace_(workspace), text_(std::move(text)), values_(std::move(values)), fields_(std::move(fields)) {
-    for (const auto& field : std::as_const(fields_)) readTypes_ << field->type;
-    ReadFrom(statement, kFirstRows);
-    for (qsizetype c = 0; c < fields_.size(); ++c) {
-        FieldData& field = *fields_[c];
+                         QList<std::shared_ptr<FieldData>> fields, bool countNow)
+    : workspace_(workspace), text_(std::move(text)), values_(std::move(values)) {
+    for (const auto& field : std::as_const(fields)) readTypes_ << field->type;
+    head_ = ReadRows(statement, 0, kHeadRows);
+    if (head_.size() < kHeadRows) {
+        count_ = head_.size();
+    } else if (countNow) {
+        qsizetype count = head_.size();
+        while (statement.Step()) ++count;
+        count_ = count;
+    }
+    for (qsizetype c = 0; c < fields.size(); ++c) {
+        FieldData& field = *fields[c];
         if (field.type != 0) continue;
         field.type = dbText;
-        for (const RowData& row : std::as_const(rows_)) {
+        for (const RowData& row : std::as_const(head_)) {
             if (row.values[c].isNull()) continue;
             field.type = TypeOfStorage(row.values[c]);
             break;
@@ -26,51 +37,55 @@ ForwardRows::ForwardRows(WorkspaceImpl* workspace, jet::Translation text, Parame
     }
 }
 
-void ForwardRows::ReadFrom(Statement& statement, qsizetype count) {
-    for (qsizetype read = 0; read < count; ++read) {
-        if (!statement.Step()) {
-            complete_ = true;
-            return;
-        }
+QList<RowData> ForwardRows::ReadRows(Statement& statement, qsizetype first, qsizetype count) const {
+    QList<RowData> rows;
+    rows.reserve(count);
+    while (rows.size() < count && statement.Step()) {
         RowData row;
-        row.rowid = rows_.size() + 1;
+        row.rowid = first + rows.size() + 1;
         row.values.reserve(readTypes_.size());
         for (qsizetype c = 0; c < readTypes_.size(); ++c) row.values << ReadValue(statement.get(), int(c), readTypes_[c]);
-        rows_ << std::move(row);
+        rows << std::move(row);
     }
+    return rows;
 }
 
-void ForwardRows::ReadFurther(qsizetype position) {
-    Statement statement = PrepareStatement(workspace_, text_.sql, text_, values_);
-    for (qsizetype passed = 0; passed < rows_.size(); ++passed) {
-        if (!statement.Step()) {   // the result shrank since: what was read stays
-            complete_ = true;
-            return;
-        }
-    }
-    ReadFrom(statement, std::max({position + 1 - rows_.size(), rows_.size(), kFirstRows}));
+void ForwardRows::ReadStretch(qsizetype position, int direction) {
+    const qsizetype readTo = stretch_.isEmpty() ? head_.size() : stretchFirst_ + stretch_.size();
+    const bool readingOn = position == readTo && direction > 0;
+    const qsizetype length = readingOn ? std::clamp<qsizetype>(2 * stretch_.size(), kStretchRows, kLongestStretch) : kStretchRows;
+    const qsizetype first = direction > 0 ? position : std::max<qsizetype>(0, position - length + 1);
+    stretch_.clear();   // before the next is read: no more than one stretch is ever held
+    stretchFirst_ = first;
+    Statement statement = PrepareStatement(
+        workspace_, QStringLiteral("SELECT * FROM (\n%1\n) LIMIT %2 OFFSET %3").arg(text_.sql).arg(length).arg(first), text_, values_);
+    stretch_ = ReadRows(statement, first, length);
+    // A short stretch ends the result; so does an empty one that follows the rows read before.
+    if (stretch_.size() < length && (!stretch_.isEmpty() || readingOn)) count_ = first + stretch_.size();
 }
 
 bool ForwardRows::Has(qsizetype position) {
     if (position < 0) return false;
-    if (position >= rows_.size() && !complete_) ReadFurther(position);
-    return position < rows_.size();
-}
-
-qsizetype ForwardRows::Size() {
-    while (!complete_) ReadFurther(rows_.size());
-    return rows_.size();
+    if (position < head_.size() || InStretch(position)) return true;
+    if (count_) return position < *count_;
+    ReadStretch(position, 1);
+    return InStretch(position);
 }
 
 qsizetype ForwardRows::Count() {
-    if (complete_) return rows_.size();
-    if (!counted_) {
-        Statement statement = PrepareStatement(workspace_, text_.sql, text_, values_);
-        qsizetype count = 0;
-        while (statement.Step()) ++count;
-        counted_ = count;
+    if (!count_) {
+        Statement statement = PrepareStatement(workspace_, QStringLiteral("SELECT count(*) FROM (\n%1\n)").arg(text_.sql), text_, values_);
+        statement.Step();
+        count_ = sqlite3_column_int64(statement.get(), 0);
     }
-    return *counted_;
+    return *count_;
+}
+
+std::optional<RowData> ForwardRows::Read(qsizetype position, int direction) {
+    if (position < head_.size()) return head_[position];
+    if (!InStretch(position)) ReadStretch(position, direction);
+    if (!InStretch(position)) return std::nullopt;   // the result shrank since it was counted
+    return stretch_[position - stretchFirst_];
 }
 
 }  // namespace dao

@@ -1,8 +1,9 @@
 #pragma once
-// The rows of a result without row ids (aggregates, DISTINCT, UNION, joins): read forward only as far as the
-// dynaset is moved, each further stretch by running the statement again and passing over the rows already
-// read, so no statement stays open between calls. Such rows cannot be read again by row id, so the rows read
-// are kept, for moving back over them: memory grows with how far the result was moved, never at open.
+// The rows of a result without row ids (aggregates, DISTINCT, UNION, joins): read forward by position, never
+// copied whole. The first rows are kept from the open on, and the rows around the last position asked for are
+// read as one stretch, by running the statement again from that position (SQLite passes over the rows before it
+// without making them), so no statement stays open between calls and memory is bounded whatever the result's
+// size. The row count is the count of a second statement over the first.
 #include "platform/dao/dynaset_rows.h"
 #include "platform/dao/statement_execution.h"
 
@@ -11,30 +12,34 @@ namespace dao {
 class ForwardRows : public DynasetRows {
 public:
     // `statement` is the dynaset's statement, freshly prepared: its first rows are read here, and a field without
-    // a declared type (an expression) takes the type of its first value among them.
+    // a declared type (an expression) takes the type of its first value among them. With `countNow`, the rest of
+    // the statement's rows are counted here too, without being read.
     ForwardRows(WorkspaceImpl* workspace, jet::Translation text, ParameterValues values, Statement& statement,
-                QList<std::shared_ptr<FieldData>> fields);
+                QList<std::shared_ptr<FieldData>> fields, bool countNow);
 
     bool Has(qsizetype position) override;
-    qsizetype Size() override;
+    qsizetype Size() override { return Count(); }
     qsizetype Count() override;
-    std::optional<RowData> Read(qsizetype position, int) override { return rows_[position]; }
+    std::optional<RowData> Read(qsizetype position, int direction) override;
     // Row numbers from 1 serve as row ids (bookmarks).
     qsizetype PositionOf(qint64 rowid) override { return rowid >= 1 && Has(qsizetype(rowid - 1)) ? qsizetype(rowid - 1) : -1; }
+    std::optional<qint64> RowidBeforeReading(qsizetype position) const override { return position + 1; }
     void Append(qint64) override {}   // read-only
+    qsizetype RowsHeld() const override { return head_.size() + stretch_.size(); }
 
 private:
-    void ReadFrom(Statement& statement, qsizetype count);   // appends up to `count` rows
-    void ReadFurther(qsizetype position);   // reads at least as far as `position`, and a stretch beyond
+    QList<RowData> ReadRows(Statement& statement, qsizetype first, qsizetype count) const;
+    void ReadStretch(qsizetype position, int direction);   // the stretch of rows around `position`
+    bool InStretch(qsizetype position) const { return position >= stretchFirst_ && position < stretchFirst_ + stretch_.size(); }
 
     WorkspaceImpl* workspace_;
     jet::Translation text_;
     ParameterValues values_;
-    QList<std::shared_ptr<FieldData>> fields_;
     QList<int> readTypes_;   // the declared types; 0 reads a value by its storage class
-    QList<RowData> rows_;
-    bool complete_ = false;
-    std::optional<qsizetype> counted_;
+    QList<RowData> head_;   // the first rows
+    qsizetype stretchFirst_ = 0;
+    QList<RowData> stretch_;   // rows stretchFirst_, stretchFirst_ + 1, ...
+    std::optional<qsizetype> count_;   // known once counted, or once a read found the end
 };
 
 }  // namespace dao

@@ -22,6 +22,7 @@ public:
     std::optional<RowData> Read(qsizetype position, int direction) override;
     qsizetype PositionOf(qint64 rowid) override;
     void Append(qint64 rowid) override { rowids_.push_back(rowid); }
+    qsizetype RowsHeld() const override { return window_.size(); }
 
 private:
     bool WindowIsCurrent() const;

@@ -62,6 +62,7 @@ bool Recordset::Bof() const { return Impl().bof; }
 bool Recordset::Eof() const { return Impl().eof; }
 long Recordset::RecordCount() const { return Impl().RecordCount(); }
 bool Recordset::HasAtLeast(long rows) const { return Impl().HasAtLeast(rows); }
+qsizetype Recordset::RowsHeld() const { return Impl().RowsHeld(); }
 QByteArray Recordset::Bookmark() const {
     Impl().RequireRow();
     return ToBookmark(impl_->current.rowid);

@@ -32,6 +32,8 @@ public:
     // Whether the recordset holds `rows` rows or more. A table reads at most that many, so asking whether it has
     // any row, or a second one, costs the same at any size; RecordCount reads them all.
     bool HasAtLeast(long rows) const;
+    // The rows the recordset holds in memory (its windows of rows read ahead): bounded whatever the result's size.
+    qsizetype RowsHeld() const;
 
     QByteArray Bookmark() const;
     void SetBookmark(const QByteArray& bookmark);

@@ -40,6 +40,7 @@ struct RecordsetImpl : std::enable_shared_from_this<RecordsetImpl> {
     virtual long RecordCount() = 0;
     // Whether at least `rows` rows are there; a table answers by reading no more than that many.
     virtual bool HasAtLeast(long rows) { return RecordCount() >= rows; }
+    virtual qsizetype RowsHeld() const = 0;
     virtual void GoToRowid(qint64 rowid) = 0;   // InvalidBookmark when the row is not in the recordset
     virtual void SetIndex(const QString& name);
     virtual QString Index() const { return {}; }

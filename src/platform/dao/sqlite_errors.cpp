@@ -44,6 +44,8 @@ void ThrowSqliteError(sqlite3* db, int rc) {
         Raise(catalogue::UnrecognizedFormat);
     case SQLITE_FULL:
         Raise(catalogue::DiskFull);
+    case SQLITE_NOMEM:
+        throw vb::OutOfMemoryError();
     default:
         break;
     }

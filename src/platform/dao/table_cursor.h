@@ -35,6 +35,7 @@ public:
     void Seek(const QString& comparison, std::span<const QVariant> key) override;
     void RowChanged(const RowData& row) override;
     int PlaceOf(int column) override;
+    qsizetype RowsHeld() const override { return window_.size(); }
 
 private:
     enum class Range { None, Greater, Less, IsNull, NotNull };

@@ -22,7 +22,8 @@ Recordset Database::OpenUserStatement(const QString& jetSql) {
     // translated text is what counts.
     impl_->workspace->AssertOwnerThread();
     jet::CheckUserStatement(impl_->workspace->db, text.sql);
-    auto rows = std::make_shared<Dynaset>(impl_, QString(), text, ParameterValues{}, Dynaset::ComputedDates::AsDates);
+    auto rows = std::make_shared<Dynaset>(impl_, QString(), text, ParameterValues{}, Dynaset::ComputedDates::AsDates,
+                                          Dynaset::Counting::AtOpen);
     rows->updatable = false;
     return Recordset(rows);
 }

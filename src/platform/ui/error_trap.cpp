@@ -7,6 +7,7 @@
 #include "platform/vb/runtime_error.h"
 
 #include <exception>
+#include <new>
 
 namespace ui {
 namespace {
@@ -110,6 +111,8 @@ bool RetryOnError(const std::function<void()>& attempt)
             EndWithVerdict(fatal);
         } catch (const vb::RuntimeError& error) {
             description = error.Description();
+        } catch (const std::bad_alloc&) {
+            description = vb::OutOfMemoryError().Description();
         } catch (const std::exception& error) {
             description = QString::fromUtf8(error.what());
         }

@@ -11,6 +11,8 @@ RuntimeError::RuntimeError(int number, QString description)
 
 RuntimeError OverflowError() { return RuntimeError(err::Overflow, QStringLiteral("Overflow")); }
 
+RuntimeError OutOfMemoryError() { return RuntimeError(err::OutOfMemory, QStringLiteral("Out of memory")); }
+
 RuntimeError TypeMismatchError() { return RuntimeError(err::TypeMismatch, QStringLiteral("Type mismatch")); }
 
 RuntimeError InvalidProcedureCallError()

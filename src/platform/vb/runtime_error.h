@@ -10,6 +10,7 @@ namespace vb {
 namespace err {
 inline constexpr int InvalidProcedureCall = 5;
 inline constexpr int Overflow = 6;
+inline constexpr int OutOfMemory = 7;
 inline constexpr int TypeMismatch = 13;
 inline constexpr int FileNotFound = 53;
 inline constexpr int PermissionDenied = 70;
@@ -36,6 +37,8 @@ private:
 
 // The runtime's standard descriptions, so that every raise of the same error reads the same.
 RuntimeError OverflowError();
+// What a failure to allocate shows: never the C++ library's own name for it.
+RuntimeError OutOfMemoryError();
 RuntimeError TypeMismatchError();
 RuntimeError InvalidProcedureCallError();
 RuntimeError InvalidUseOfNullError();

@@ -183,6 +183,48 @@ private slots:
         QCOMPARE(none.RecordCount(), 0L);
         QCOMPARE(ErrorOf([&] { none.MoveLast(); }), 3021);
     }
+
+    // A result without row ids of 30 000 rows, ten to each N: moving to its last row, paging through it, and reading
+    // it whole forward and back, the recordset holds a few pages of rows at most, never the result.
+    void resultReadForwardHoldsAFewPages_data() {
+        QTest::addColumn<QString>("sql");
+        QTest::newRow("a join") << QStringLiteral("SELECT A.N, B.N AS M FROM Numbers AS A, Numbers AS B WHERE B.N <= 10 ORDER BY A.N, B.N");
+        QTest::newRow("groups") << QStringLiteral("SELECT A.N, B.N AS M, Count(*) AS C FROM Numbers AS A, Numbers AS B WHERE B.N <= 10 "
+                                                  "GROUP BY A.N, B.N");
+        QTest::newRow("a union") << QStringLiteral("SELECT A.N AS N, B.N AS M FROM Numbers AS A, Numbers AS B WHERE B.N <= 5 UNION "
+                                                   "SELECT A.N, B.N FROM Numbers AS A, Numbers AS B WHERE B.N BETWEEN 6 AND 10 "
+                                                   "ORDER BY N DESC, M DESC");
+    }
+    void resultReadForwardHoldsAFewPages() {
+        QFETCH(QString, sql);
+        constexpr qsizetype kFewPages = 10000;
+        const bool descending = sql.contains(QLatin1String("DESC"));
+        const auto expect = [&](const Recordset& rs, int position) {   // the row at position 0, 1, ... of the result
+            const int row = descending ? 10 * kRows - 1 - position : position;
+            return N(rs) == row / 10 + 1 && rs[QStringLiteral("M")].Value().toInt() == row % 10 + 1;
+        };
+        Recordset rs = db_.OpenRecordset(sql, dbOpenDynaset);
+        rs.MoveLast();
+        QVERIFY(expect(rs, 10 * kRows - 1));
+        QCOMPARE(rs.RecordCount(), 10L * kRows);
+        QVERIFY(rs.RowsHeld() <= kFewPages);
+        for (int page : {17, 3, 29, 0}) {
+            rs.MoveFirst();
+            rs.Move(page * 1000);
+            for (int row = 0; row < 1000; ++row, rs.MoveNext()) QVERIFY(expect(rs, page * 1000 + row));
+            QVERIFY(rs.RowsHeld() <= kFewPages);
+        }
+        rs.MoveFirst();
+        int position = 0;
+        for (; !rs.Eof(); rs.MoveNext(), ++position) {
+            QVERIFY2(expect(rs, position), qPrintable(QString::number(position)));
+            QVERIFY(rs.RowsHeld() <= kFewPages);
+        }
+        QCOMPARE(position, 10 * kRows);
+        for (rs.MoveLast(); !rs.Bof(); rs.MovePrevious()) QVERIFY(expect(rs, --position));
+        QCOMPARE(position, 0);
+        QVERIFY(rs.RowsHeld() <= kFewPages);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestDaoDynaset)

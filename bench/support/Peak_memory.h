@@ -1,0 +1,12 @@
+// How far a piece of work raises the process's peak resident memory: what the benchmarks report beside times.
+#pragma once
+
+#include <functional>
+
+namespace sheld::bench {
+
+// How far `work` raises the peak resident memory above what the process holds before it, in MB (-1 where the
+// system cannot tell).
+double Peak_memory_growth_mb(const std::function<void()>& work);
+
+} // namespace sheld::bench
