@@ -3,7 +3,8 @@
 // copied whole. The first rows are kept from the open on, and the rows around the last position asked for are
 // read as one stretch, by running the statement again from that position (SQLite passes over the rows before it
 // without making them), so no statement stays open between calls and memory is bounded whatever the result's
-// size. The row count is the count of a second statement over the first.
+// size. The row count is counted in the open's own run where the dynaset asks for it then, else by a second
+// statement when it is first asked for.
 #include "platform/dao/dynaset_rows.h"
 #include "platform/dao/statement_execution.h"
 
