@@ -5,6 +5,7 @@
 #include "platform/vb/runtime_error.h"
 
 #include <QtTest>
+#include <new>
 #include <stdexcept>
 
 using namespace ui;
@@ -90,25 +91,32 @@ private:
     FakeDatabase db_;
 };
 
+enum class Thrown { RuntimeError, StandardException, FailureToAllocate };
+Q_DECLARE_METATYPE(Thrown)
+
 void ErrorTrapTest::retryRunsTheStepAgainWithoutWritingTwice_data()
 {
-    QTest::addColumn<bool>("runtimeError");
+    QTest::addColumn<Thrown>("thrown");
     QTest::addColumn<QString>("description");
-    QTest::newRow("runtime error") << true << "Record is deleted.";
-    QTest::newRow("standard exception") << false << "bad allocation";
+    QTest::newRow("runtime error") << Thrown::RuntimeError << "Record is deleted.";
+    QTest::newRow("standard exception") << Thrown::StandardException << "bad allocation";
+    // Never the C++ library's "std::bad_alloc".
+    QTest::newRow("failure to allocate") << Thrown::FailureToAllocate << "Out of memory";
 }
 
 void ErrorTrapTest::retryRunsTheStepAgainWithoutWritingTwice()
 {
-    QFETCH(bool, runtimeError);
+    QFETCH(Thrown, thrown);
     QFETCH(QString, description);
     ScriptedBoxes boxes{vbRetry};
     int runs = 0;
     const bool done = Trap([&] {
         db_.Write("loan");
         if (++runs == 1) {
-            if (runtimeError)
+            if (thrown == Thrown::RuntimeError)
                 throw vb::RuntimeError(3167, description);
+            if (thrown == Thrown::FailureToAllocate)
+                throw std::bad_alloc();
             throw std::runtime_error(description.toStdString());
         }
         db_.Write("log");
