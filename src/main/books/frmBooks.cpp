@@ -433,6 +433,7 @@ void frmBooks::mnuNew_Click()
         Set_browse_mode(DISABLE);
         Clear_book_boxes();
         txtBook_number->setReadOnly(false);
+        txtBook_number->setFocus();
         save_tag_ = ENTRY_NEW;
     });
 }

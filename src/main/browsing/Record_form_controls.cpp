@@ -1,5 +1,7 @@
 #include "main/browsing/Record_form_controls.h"
 
+#include "main/Multi_line_box.h"
+
 #include "platform/ui/controls.h"
 
 #include <QLabel>
@@ -31,9 +33,10 @@ QLineEdit* Locked_box(QWidget* parent, const QString& name, int max_length)
     return box;
 }
 
-QPlainTextEdit* Locked_multi_line_box(QWidget* parent, const QString& name, int lines)
+QPlainTextEdit* Locked_multi_line_box(QWidget* parent, const QString& name, int lines, int max_length)
 {
-    auto* box = ui::New_control<QPlainTextEdit>(parent, name);
+    auto* box = ui::New_control<Multi_line_box>(parent, name);
+    box->setMaxLength(max_length);
     box->setReadOnly(true);
     box->setTabChangesFocus(true);
     box->setFixedHeight(box->fontMetrics().lineSpacing() * lines + 2 * box->frameWidth() + 8);

@@ -15,8 +15,9 @@ namespace sheld {
 // A named box that shows a field and takes no typing until it is unlocked; a limit of 0 is none.
 QLineEdit* Locked_box(QWidget* parent, const QString& name, int max_length = 0);
 
-// A named locked box of several lines (an address); Tab leaves it.
-QPlainTextEdit* Locked_multi_line_box(QWidget* parent, const QString& name, int lines);
+// A named locked box of several lines (an address); Tab leaves it. Unlocked, it takes at most `max_length`
+// characters as they are stored, a line break counting two; 0 is no limit.
+QPlainTextEdit* Locked_multi_line_box(QWidget* parent, const QString& name, int lines, int max_length = 0);
 
 // Empties every text box of the window, of one line or several.
 void Clear_text_boxes(QWidget* window);

@@ -60,6 +60,8 @@ frmDeregister_book_or_subscriber::frmDeregister_book_or_subscriber(QWidget* pare
     layout->addLayout(rows);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    // The key above is locked: the reason is the first thing to type.
+    txtReason->setFocus();
 
     connect(cmdDeregister, &QPushButton::clicked, this, &frmDeregister_book_or_subscriber::cmdDeregister_Click);
     connect(cmdHelp, &QPushButton::clicked, this, &frmDeregister_book_or_subscriber::cmdHelp_Click);

@@ -92,6 +92,8 @@ void frmChange_Password::cmdOK_Click()
         txtPassword->clear();
         ui::MsgBox(QStringLiteral("Please enter the password again for confirmation purposes."), ui::vbInformation,
                    QStringLiteral("Enter Password"));
+        // The confirmation is typed where the first entry was, however OK was pressed.
+        txtPassword->setFocus();
         confirming_ = true;
         return;
     }
@@ -105,6 +107,7 @@ void frmChange_Password::cmdOK_Click()
                    QStringLiteral(" Please try again"),
                ui::vbExclamation, QStringLiteral("Password Mismatch"));
     txtPassword->clear();
+    txtPassword->setFocus();
     first_entry_.clear();
     confirming_ = false;
 }

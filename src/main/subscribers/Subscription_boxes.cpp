@@ -15,6 +15,7 @@ namespace sheld {
 namespace {
 
 constexpr int ADDRESS_LINES = 4;
+constexpr int ADDRESS_LENGTH = 60;
 
 }  // namespace
 
@@ -29,8 +30,9 @@ Subscription_boxes::Subscription_boxes(QWidget* form)
       // No length limit: a stored limit of any size shows whole (typing is kept to 0 to 20 by the key filter).
       txtBorrowing_limit(Locked_box(form, QStringLiteral("txtBorrowing_limit"))),
       txtLoan_duration(Locked_box(form, QStringLiteral("txtLoan_duration"), 6)),
-      txtHome_address(Locked_multi_line_box(form, QStringLiteral("txtHome_address"), ADDRESS_LINES)),
-      txtContact_address(Locked_multi_line_box(form, QStringLiteral("txtContact_address"), ADDRESS_LINES)),
+      txtHome_address(Locked_multi_line_box(form, QStringLiteral("txtHome_address"), ADDRESS_LINES, ADDRESS_LENGTH)),
+      txtContact_address(
+          Locked_multi_line_box(form, QStringLiteral("txtContact_address"), ADDRESS_LINES, ADDRESS_LENGTH)),
       txtHome_phone(Locked_box(form, QStringLiteral("txtHome_phone"), 12)),
       txtContact_phone(Locked_box(form, QStringLiteral("txtContact_phone"), 12))
 {

@@ -36,6 +36,10 @@ void Destroy_at_application_end(QWidget* window)
 void Show_centred_or_bring_forward(QWidget* window)
 {
     if (!window->isVisible()) {
+        // A window shown for the first time would take its size from its layout only as it is shown: it takes it
+        // now, so that what is centred is the window as it will show.
+        if (!window->testAttribute(Qt::WA_Resized))
+            window->adjustSize();
         if (const QScreen* screen = QGuiApplication::primaryScreen())
             window->move(screen->availableGeometry().center() - window->rect().center());
         window->show();

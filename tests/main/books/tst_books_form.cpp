@@ -245,10 +245,12 @@ void BooksFormTest::newBookIsStoredAndShown()
     fixture_->Add_book(3, QStringLiteral("Atlas"));
     Open_form open;
     frmBooks& form = open.form;
+    form.txtTitle->setFocus();  // the caret where the user last clicked while browsing
     form.mnuNew->trigger();
     QVERIFY(form.In_entry_mode());
     QCOMPARE(form.HelpContext(), HELP_NEW_BOOK);
     QVERIFY(!form.txtBook_number->isReadOnly());
+    QCOMPARE(QApplication::focusWidget(), form.txtBook_number);
     QVERIFY(!form.mnuTask->menuAction()->isEnabled());
     QVERIFY(form.mnuGoto_first->shortcut().isEmpty());
     QVERIFY(form.cmdPrevious->isHidden());

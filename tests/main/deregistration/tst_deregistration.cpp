@@ -360,6 +360,8 @@ void DeregistrationTest::captionsAndHelpFollowTheKind()
         QVERIFY(dialog.txtTask_focus->isReadOnly());
         QCOMPARE(dialog.HelpContext(), help);
         QCOMPARE(dialog.Tag(), kind);
+        // The key is locked: what the user types first is the reason.
+        QCOMPARE(QApplication::focusWidget(), dialog.txtReason);
     });
 }
 

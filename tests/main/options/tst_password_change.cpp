@@ -5,6 +5,7 @@
 #include "platform/ui/help_window.h"
 #include "platform/ui/message_box.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -119,6 +120,26 @@ private slots:
         QCOMPARE(dialog->Result(), QString::fromUtf8("\xC2\xB6"));
         QVERIFY(!dialog->isVisible());
         QCOMPARE(dialog->txtPassword->text(), QString());
+    }
+
+    // OK clicked with the mouse takes the focus; after each box the next entry is typed in the password box.
+    void focusGoesBackToThePasswordAfterEachBox_data()
+    {
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<QString>("last_box");
+        QTest::newRow("asked to confirm") << QStringList{"abc"} << CONFIRM_PROMPT;
+        QTest::newRow("mismatch") << QStringList{"abc", "abd"} << MISMATCH_PROMPT;
+    }
+    void focusGoesBackToThePasswordAfterEachBox()
+    {
+        QFETCH(QStringList, entries);
+        QFETCH(QString, last_box);
+        for (const QString& entry : entries) {
+            Type(dialog->txtPassword, entry);
+            QTest::mouseClick(dialog->cmdOK, Qt::LeftButton);
+        }
+        QCOMPARE(boxes->Last().prompt, last_box);
+        QCOMPARE(QApplication::focusWidget(), dialog->txtPassword);
     }
 
     void enterPressesOk()

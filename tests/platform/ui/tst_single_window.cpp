@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QScreen>
+#include <QVBoxLayout>
 #include <QtTest>
 
 namespace {
@@ -47,6 +49,30 @@ private slots:
         QCOMPARE(&ui::Single_window<Window>(), &window);
         QCOMPARE(Window::made, 1);
         QCOMPARE(Visible_windows_named(QStringLiteral("probe")), 1);
+        window.hide();
+    }
+
+    // The window is centred at the size it shows with, which its layout gives it only as it is first shown.
+    void first_shown_centred_at_its_own_size()
+    {
+        using Window = Probe_window<3>;
+        Window& window = ui::Single_window<Window>();
+        auto* content = new QWidget(&window);
+        content->setFixedSize(500, 120);
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(content);
+        ui::Show_centred_or_bring_forward(&window);
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        QVERIFY(window.width() >= 500);
+        const QPoint screen_centre = QGuiApplication::primaryScreen()->availableGeometry().center();
+        // Within the window frame's few pixels, which are not known before the window shows.
+        QVERIFY2((window.frameGeometry().center() - screen_centre).manhattanLength() <= 8,
+                 qPrintable(QStringLiteral("window centre %1,%2, screen centre %3,%4")
+                                .arg(window.frameGeometry().center().x())
+                                .arg(window.frameGeometry().center().y())
+                                .arg(screen_centre.x())
+                                .arg(screen_centre.y())));
         window.hide();
     }
 

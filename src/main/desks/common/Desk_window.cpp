@@ -101,6 +101,10 @@ void Desk_window::Add_box_row(const QString& label, QWidget* box)
     const int row = boxes_->rowCount();
     boxes_->addWidget(new QLabel(label, this), row, 0);
     boxes_->addWidget(box, row, 1);
+    // Tab follows the rows down, then the buttons: a desk's own boxes, made after the buttons, come before them.
+    if (last_box_ != nullptr)
+        setTabOrder(last_box_, box);
+    last_box_ = box;
 }
 
 bool Desk_window::eventFilter(QObject* watched, QEvent* event)

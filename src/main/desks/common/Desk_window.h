@@ -116,6 +116,8 @@ private:
     void Show_task_switch_menu();
 
     QGridLayout* boxes_;
+    // The lowest box of the rows so far, which Tab leaves for the next row's box.
+    QWidget* last_box_ = nullptr;
     long help_context_;
     bool item_pending_ = false;
     Task_switch_menu task_switch_menu_;

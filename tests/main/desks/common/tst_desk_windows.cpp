@@ -162,6 +162,33 @@ private slots:
         QCOMPARE(desk_->txtBooks->text(), book);
     }
 
+    // Tab goes through the controls from the top down, the desk's own boxes before the buttons.
+    void tab_follows_the_controls_down_data()
+    {
+        QTest::addColumn<QString>("desk");
+        QTest::addColumn<QStringList>("own_boxes");
+        QTest::newRow("borrow") << "Borrow" << QStringList{"txtTotal_cost"};
+        QTest::newRow("return") << "Return" << QStringList{"txtTotal_fine", "txtRequests"};
+        QTest::newRow("request") << "Requests" << QStringList{};
+    }
+    void tab_follows_the_controls_down()
+    {
+        QFETCH(QString, desk);
+        QFETCH(QStringList, own_boxes);
+        Open(desk);
+        const QStringList expected = QStringList{"txtSubscriberID", "SSCmdDetails", "txtDetails", "txtBooks",
+                                                 "txtTitle", "txtAuthor"} +
+                                     own_boxes + QStringList{"cmdNew", "cmdHelp", "cmdClose"};
+        QStringList visited;
+        QWidget* control = desk_->txtSubscriberID;
+        do {
+            if ((control->focusPolicy() & Qt::TabFocus) != 0 && control->isVisibleTo(desk_.get()))
+                visited << control->objectName();
+            control = control->nextInFocusChain();
+        } while (control != desk_->txtSubscriberID);
+        QCOMPARE(visited, expected);
+    }
+
 private:
     void Open(const QString& desk)
     {
