@@ -1,4 +1,4 @@
-// The SQL console over large results: a Main log of 1 000 000 rows read whole, the same log grouped by book
+// The SQL console over large results: a Main log of 1 001 000 rows read whole, the same log grouped by book
 // (1 000 000 groups) and an accidental cross join of 4450 books with 1000 loans (4 450 000 rows). For each, the
 // time from Execute to the first page shown (the statement run through the console's guard, then the result window
 // as Execute opens it: its grid set up, the rows counted, page 1 read and written into the grid) and to the last
@@ -33,13 +33,13 @@ constexpr int LOG_ROWS = 1000000;
 constexpr int BOOKS = 4450;
 constexpr int LOANS = 1000;
 
-// A statement as typed into the console, the same in SQLite's words, and the rows of its result.
+// A statement as typed into the console, the same in SQLite's words, and the rows of its result (counted first).
 struct Statement_case {
     const char* name;
     QString statement;
     const char* raw_statement;
-    long rows;
     double target_memory_mb;   // 0: none
+    long rows = 0;
 };
 
 // The Main log's rows (see bench::Fill_main_log), and both databases open again as the console has them.
@@ -97,10 +97,24 @@ int Raw_page(sqlite3* db, const Statement_case& statement, bool last)
     return read;
 }
 
+// The rows of the statement's result, counted with raw SQLite.
+long Raw_count(sqlite3* db, const char* statement)
+{
+    sqlite3_stmt* count = nullptr;
+    const QByteArray sql = QByteArray("SELECT count(*) FROM (") + statement + ')';
+    if (sqlite3_prepare_v2(db, sql.constData(), -1, &count, nullptr) != SQLITE_OK || sqlite3_step(count) != SQLITE_ROW)
+        bench::Fail(db, "count the rows");
+    const long rows = long(sqlite3_column_int64(count, 0));
+    if (sqlite3_finalize(count) != SQLITE_OK)
+        bench::Fail(db, "finish the count");
+    return rows;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    std::setvbuf(stdout, nullptr, _IOLBF, 0); // each figure as it is measured
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     bench::Temporary_installation installation({.books = BOOKS, .subscribers = 100, .loans = LOANS, .requests = 0,
@@ -108,16 +122,17 @@ int main(int argc, char* argv[])
     Open_main_log(installation.Files());
     sqlite3* raw_main = bench::Open_plain_database(installation.Files().main_database, SQLITE_OPEN_READONLY);
     sqlite3* raw_log = bench::Open_plain_database(installation.Files().transactions_database, SQLITE_OPEN_READONLY);
-    const Statement_case cases[] = {
-        {"Main log", QStringLiteral("SELECT * FROM [MAIN LOG]"), "SELECT * FROM \"Main log\"", LOG_ROWS, 0},
+    Statement_case cases[] = {
+        {"Main log", QStringLiteral("SELECT * FROM [MAIN LOG]"), "SELECT * FROM \"Main log\"", 0},
         {"Main log by book", QStringLiteral("SELECT [Book number], Count(*) AS Loans, Max([Date]) AS Latest FROM [Main log] GROUP BY [Book number]"),
-         "SELECT \"Book number\", count(*), max(\"Date\") FROM \"Main log\" GROUP BY \"Book number\"", LOG_ROWS, 0},
+         "SELECT \"Book number\", count(*), max(\"Date\") FROM \"Main log\" GROUP BY \"Book number\"", 0},
         {"cross join", QStringLiteral("SELECT * FROM [Books Table], [Books borrowed table]"),
-         "SELECT * FROM \"Books Table\", \"Books borrowed table\"", long(BOOKS) * LOANS, 100},
+         "SELECT * FROM \"Books Table\", \"Books borrowed table\"", 100},
     };
     bool all_read = true;
-    for (const Statement_case& statement : cases) {
+    for (Statement_case& statement : cases) {
         sqlite3* raw = QByteArray(statement.raw_statement).contains("Main log") ? raw_log : raw_main;
+        statement.rows = Raw_count(raw, statement.raw_statement);
         for (const bool last : {false, true}) {
             int shown = 0;
             int raw_read = 0;
@@ -126,7 +141,9 @@ int main(int argc, char* argv[])
             std::printf("%-16s %ld rows, %s page (%d rows): console %8.1f ms, raw SQLite %8.1f ms; ", statement.name,
                         statement.rows, last ? "last" : "first", shown, times.layer_ms, times.plain_ms);
             bench::Print_ratio(times.layer_ms, times.plain_ms, last ? "none" : "2");
-            all_read = all_read && shown > 0 && raw_read == (last ? 2 : 1) * shown;
+            const long last_page_rows = statement.rows - (statement.rows - 1) / querydesk::PAGE_ROWS * querydesk::PAGE_ROWS;
+            all_read = all_read && shown == (last ? last_page_rows : querydesk::PAGE_ROWS) &&
+                       raw_read == querydesk::PAGE_ROWS + (last ? shown : 0);
         }
         querydesk::rsSQL_result.Close();
         const double growth = bench::Peak_memory_growth_mb([&] { Console_page(statement.statement, true); });
