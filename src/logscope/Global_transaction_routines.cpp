@@ -6,6 +6,7 @@
 
 #include "platform/ui/beep_and_cursor.h"
 #include "platform/ui/flex_grid.h"
+#include "platform/ui/painted_window.h"
 #include "platform/ui/single_window.h"
 #include "platform/ui/twips.h"
 #include "platform/vb/number_conversion.h"
@@ -57,13 +58,17 @@ void Show_message(const QString& text, bool with_progress)
     window.setFixedHeight(height);
     if (const QWidget* owner = QApplication::activeWindow(); owner != nullptr && owner != &window)
         window.move(owner->geometry().center() - window.rect().center());
-    window.show();
-    window.repaint();
+    ui::Show_painted(window);
 }
 
+// The bar is painted as it moves: the work that moves it lets no paint event through.
 void Set_progress(int value)
 {
-    The_message_window().pnlProgress->setValue(value);
+    QProgressBar* bar = The_message_window().pnlProgress;
+    if (bar->value() == value)
+        return;
+    bar->setValue(value);
+    bar->repaint();
 }
 
 void Hide_message()

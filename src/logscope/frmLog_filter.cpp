@@ -55,11 +55,14 @@ frmLog_filter::frmLog_filter(const Log_view& view, QWidget* parent)
 
     Frame1 = ui::New_control<QGroupBox>(this, QStringLiteral("Frame1"), layout.frame_caption);
     Frame1->setFont(Bold(Frame1->font()));
+    // The boxes would take the frame's bold font; only its caption is bold.
+    QFont plain = Frame1->font();
+    plain.setBold(false);
     int rows = 0;
     QList<int> next_row = {0, 0};
     for (const Type_box& box : layout.boxes) {
         auto* check = ui::New_control<QCheckBox>(Frame1, box.name, box.caption);
-        check->setFont(font());
+        check->setFont(plain);
         check->setVisible(box.visible);
         if (box.visible) {
             const int row = next_row[box.column]++;
@@ -69,6 +72,7 @@ frmLog_filter::frmLog_filter(const Log_view& view, QWidget* parent)
         type_boxes << check;
     }
     ui::Place(Frame1, MARGIN, top, inner_width - BUTTON_WIDTH - MARGIN, 420 + rows * BOX_ROW_HEIGHT);
+    const int widened_by = Fit_frame_to_texts();
 
     cmdOK = ui::New_button(this, QStringLiteral("cmdOK"), QStringLiteral("OK"));
     cmdReset = ui::New_button(this, QStringLiteral("cmdReset"), QStringLiteral("Reset"));
@@ -81,6 +85,11 @@ frmLog_filter::frmLog_filter(const Log_view& view, QWidget* parent)
         ui::Place(button, layout.width - MARGIN - BUTTON_WIDTH, button_top, BUTTON_WIDTH, BUTTON_HEIGHT);
         button_top += BUTTON_HEIGHT + 90;
     }
+    for (QWidget* control : std::initializer_list<QWidget*>{cmdOK, cmdReset, cmdCancel, cmdHelp})
+        control->move(control->x() + widened_by, control->y());
+    for (QLineEdit* text : key_texts)
+        text->resize(text->width() + widened_by, text->height());
+    setFixedSize(width() + widened_by, height());
     cmdOK->setDefault(true);
     SetCancelButton(cmdCancel);
     SetHelpButton(cmdHelp);
@@ -89,6 +98,31 @@ frmLog_filter::frmLog_filter(const Log_view& view, QWidget* parent)
     connect(cmdReset, &QPushButton::clicked, this, &frmLog_filter::cmdReset_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &frmLog_filter::cmdCancel_Click);
     connect(cmdHelp, &QPushButton::clicked, this, &frmLog_filter::cmdHelp_Click);
+}
+
+// The boxes are as wide as their captions, the frame as wide as its bold caption and its boxes; the box to the
+// right of one that grew moves along. Gives how much the frame grew.
+int frmLog_filter::Fit_frame_to_texts()
+{
+    const int gap = ui::Pixels(this, MARGIN);
+    int right_column_shift = 0;
+    for (qsizetype b = 0; b < type_boxes.size(); ++b) {
+        QCheckBox* box = type_boxes[b];
+        if (view_.filter.boxes[b].column == 0 && box->sizeHint().width() > box->width())
+            right_column_shift = std::max(right_column_shift, box->sizeHint().width() - box->width());
+    }
+    int needed = Frame1->minimumSizeHint().width();
+    for (qsizetype b = 0; b < type_boxes.size(); ++b) {
+        QCheckBox* box = type_boxes[b];
+        if (view_.filter.boxes[b].column == 1)
+            box->move(box->x() + right_column_shift, box->y());
+        box->resize(std::max(box->width(), box->sizeHint().width()), box->height());
+        if (box->isVisibleTo(Frame1))
+            needed = std::max(needed, box->geometry().right() + gap);
+    }
+    const int grown = std::max(0, needed - Frame1->width());
+    Frame1->resize(Frame1->width() + grown, Frame1->height());
+    return grown;
 }
 
 Filter_choice frmLog_filter::Choice() const

@@ -45,6 +45,8 @@ protected:
     void Form_QueryUnload(int& cancel, int unloadMode) override;
 
 private:
+    int Fit_frame_to_texts();
+
     const Log_view& view_;
 };
 

@@ -93,6 +93,10 @@ frmLog_view::frmLog_view(const Log_view& view, QWidget* parent) : ui::Form(view.
     pnlPage->move(ui::Pixels(this, PAGE_LABEL_LEFT), ui::Pixels(this, PAGE_LABEL_TOP));
     pnlPage->adjustSize();
     SetHelpButton(cmdHelp);
+    // The window opens wide enough for the longest page label, of a set of 32767 pages.
+    const int widest_label = pnlPage->fontMetrics().horizontalAdvance(QStringLiteral("Page  32767 of  32767")) +
+                             2 * pnlPage->frameWidth() + pnlPage->margin();
+    resize(std::max(width(), pnlPage->x() + widest_label + cmdBack->x()), height());
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -166,6 +170,7 @@ void frmLog_view::Show_empty_state(bool filtered)
     pages_.Clear();
     Set_up_grid();
     Clear_grid(*Grid1);
+    Show_first_cell();
     boxes_.append({filtered ? view_.messages.no_match : view_.messages.no_rows, ui::vbInformation,
                    view_.messages.title});
     Update_page_buttons();
@@ -187,6 +192,7 @@ void frmLog_view::Set_up_grid()
         Grid1->SetColWidth(column, layout.width);
         Grid1->SetColAlignment(column, layout.alignment);
         Set_grid_cell(*Grid1, layout.header, column);
+        Grid1->WidenColToContents(column);
     }
 }
 
@@ -213,15 +219,22 @@ void frmLog_view::Load_page()
             Set_progress(row);
         }
         Grid1->SetRows(int(rows.size()) + 1);
+        for (int column = 1; column < Grid1->Cols(); ++column)
+            Grid1->WidenColToContents(column);
         Grid1->SetRedraw(true);
         Set_progress(ROWS_PER_PAGE);
-        // The page opens at its first row, not at the last cell written.
-        Grid1->SetRow(1);
-        Grid1->SetCol(1);
-        Grid1->SetTopRow(1);
+        Show_first_cell();
     }
     Hide_message();
     Update_page_buttons();
+}
+
+// A page, or the empty state, opens at its first row and its first column, not at the last cell written.
+void frmLog_view::Show_first_cell()
+{
+    Grid1->SetRow(1);
+    Grid1->SetCol(1);
+    Grid1->SetTopRow(1);
 }
 
 void frmLog_view::Update_page_buttons()

@@ -63,6 +63,7 @@ private:
     void Set_up_grid();
     void Load_page();
     void Update_page_buttons();
+    void Show_first_cell();
     void Apply_filter();
     void Show_empty_state(bool filtered);
     bool Run_step(const std::function<void()>& step);

@@ -76,6 +76,8 @@ void frmSQL_results::Set_up_grid()
 {
     const int fields = rsSQL_result.FieldCount();
     Grid1->SetRedraw(false);
+    // A column sized from a short name cannot show its values: the user may widen any column.
+    Grid1->SetAllowUserResizing(true);
     Grid1->SetCols(fields + 1);
     Grid1->SetRows(PAGE_ROWS + 1);
     Grid1->SetRow(0);
@@ -117,6 +119,11 @@ void frmSQL_results::Load_page()
         for (int column = 1; column < columns; ++column)
             Grid1->SetTextMatrix(row, column, QString());
     }
+    for (int column = 1; column < columns; ++column)
+        Grid1->WidenColToContents(column);
+    // The page opens at its first row, not at the last one written.
+    Grid1->SetRow(1);
+    Grid1->SetTopRow(1);
     Grid1->SetRedraw(true);
     Update_page_buttons();
     ui::SetMousePointer(ui::vbDefault);

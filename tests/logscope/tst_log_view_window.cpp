@@ -17,6 +17,9 @@
 #include "platform/ui/flex_grid.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QScrollBar>
+#include <QWindow>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -56,6 +59,25 @@ void Add_main_rows(Log_fixture& fixture, const QString& subscriber, int count, i
     for (int i = 0; i < count; ++i)
         fixture.Add(log::TABLE, {{log::SUBSCRIBER_ID, subscriber}, {log::TYPE, type}, {log::BOOK_NUMBER, i + 1}});
 }
+
+// Notes the windows whose widgets are painted while it lives.
+class Paint_watcher : public QObject {
+public:
+    Paint_watcher() { qApp->installEventFilter(this); }
+    ~Paint_watcher() override { qApp->removeEventFilter(this); }
+    bool Painted(const QWidget* window) const { return windows_.contains(window); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType())
+            windows_.insert(static_cast<QWidget*>(watched)->window());
+        return false;
+    }
+
+private:
+    QSet<const QWidget*> windows_;
+};
 
 // Ticks the boxes of these captions in a filter dialog, and types into its key boxes.
 void Choose(frmLog_filter& dialog, const QStringList& ticked, const QList<std::optional<QString>>& keys = {})
@@ -320,6 +342,113 @@ private slots:
             QVERIFY(reopened.Filter_dialog().key_texts.first()->text().isEmpty());
             QVERIFY(!reopened.Filter_dialog().type_boxes.first()->isChecked());
         }
+    }
+
+    // Only the frame's caption is bold: the type boxes inside it keep the dialog's plain font.
+    void filterBoxesAreNotBold()
+    {
+        Log_fixture fixture;
+        for (const char* name : {"frmMain_Transaction_Log", "frmBook_Transaction_Log",
+                                    "frmSubscriber_Transaction_Log", "frmUser_log"}) {
+            frmLog_filter dialog(*View_named(name));
+            QVERIFY(dialog.Frame1->font().bold());
+            for (const QCheckBox* box : dialog.type_boxes)
+                QVERIFY2(!box->font().bold(), qPrintable(QString::fromLatin1(name) + QStringLiteral(": ") + box->text()));
+            for (const QCheckBox* box : dialog.key_checks)
+                QVERIFY(!box->font().bold());
+        }
+    }
+
+    // Every caption of a filter dialog reads whole: the frame's bold caption, each box's, each button's, and
+    // nothing stands outside the dialog.
+    void filterDialogsReadWhole_data()
+    {
+        QTest::addColumn<QString>("view");
+        for (const char* name : {"frmMain_Transaction_Log", "frmBook_Transaction_Log", "frmSubscriber_Transaction_Log",
+                                 "frmUser_log"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void filterDialogsReadWhole()
+    {
+        QFETCH(QString, view);
+        Log_fixture fixture;
+        frmLog_filter dialog(*View_named(view));
+        QVERIFY2(dialog.Frame1->width() >= dialog.Frame1->minimumSizeHint().width(),
+                 qPrintable(dialog.Frame1->title()));
+        QList<QWidget*> captioned;
+        for (QCheckBox* box : dialog.type_boxes + dialog.key_checks)
+            if (box->isVisibleTo(&dialog))
+                captioned << box;
+        for (QWidget* control : captioned) {
+            const auto* box = static_cast<QCheckBox*>(control);
+            QVERIFY2(box->width() >= box->sizeHint().width(), qPrintable(box->text()));
+            QVERIFY2(box->parentWidget()->rect().contains(box->geometry()), qPrintable(box->text()));
+        }
+        for (QPushButton* button : {dialog.cmdOK, dialog.cmdReset, dialog.cmdCancel})
+            QVERIFY2(button->width() >= button->fontMetrics().horizontalAdvance(button->text()), qPrintable(button->text()));
+        for (QWidget* control : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            QVERIFY2(dialog.rect().contains(control->geometry()), qPrintable(control->objectName()));
+        // Boxes of one frame do not run into each other.
+        for (QCheckBox* box : dialog.type_boxes)
+            for (QCheckBox* other : dialog.type_boxes)
+                if (box != other && box->isVisibleTo(&dialog) && other->isVisibleTo(&dialog))
+                    QVERIFY2(!box->geometry().intersects(other->geometry()), qPrintable(box->text() + other->text()));
+    }
+
+    // The message window is on the screen and painted when the work that it announces starts, though the work
+    // lets no event through until it ends.
+    void messageWindowIsPaintedBeforeTheWork()
+    {
+        Log_fixture fixture;
+        const Paint_watcher paints;
+        Show_message(QStringLiteral("Building query"), true);
+        QWidget* window = Message_window();
+        QVERIFY(window != nullptr && window->windowHandle() != nullptr);
+        QVERIFY(window->windowHandle()->isExposed());
+        QVERIFY(paints.Painted(window));
+        Hide_message();
+    }
+
+    // An empty view starts at its first column, the date, not scrolled to the last one.
+    void emptyViewKeepsTheDateInView()
+    {
+        Log_fixture fixture;
+        frmLog_view window(Main_log_view());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTRY_COMPARE(window.pnlPage->text(), QStringLiteral("Page 0 of 0"));
+        QVERIFY(window.Grid1->horizontalScrollBar()->maximum() > 0);
+        QCOMPARE(window.Grid1->horizontalScrollBar()->value(), 0);
+        window.close();
+    }
+
+    // A Main log page as a user sees it reads whole at the window's default size: long dates, a six-digit amount,
+    // the longest type, every header, and the page label of five-digit numbers.
+    void mainLogReadsWhole()
+    {
+        Log_fixture fixture;
+        namespace log = schema::main_log;
+        fixture.Add(log::TABLE, {{log::DATE, QDateTime(QDate(2026, 12, 1), QTime(23, 58))},
+                                 {log::TYPE, LOG_FULFIL_REQUEST},
+                                 {log::SUBSCRIBER_ID, "00001ABC"},
+                                 {log::BOOK_NUMBER, 1234567890},
+                                 {log::EXTRA_DATE, QDate(2026, 12, 31)},
+                                 {log::AMOUNT, 123456.75}});
+        Opened_view window(Main_log_view());
+        QVERIFY(window.Open());
+        const QFontMetrics grid = window.Grid1->fontMetrics();
+        for (int column = 1; column < window.Grid1->Cols(); ++column) {
+            const int width = window.Grid1->columnWidth(column - 1);
+            for (int row : {0, 1}) {
+                const QString text = window.Grid1->TextMatrix(row, column);
+                QVERIFY2(grid.horizontalAdvance(text) < width, qPrintable(text));
+            }
+        }
+        window.pnlPage->setText(QStringLiteral("Page  10000 of  10000"));
+        window.pnlPage->adjustSize();
+        QVERIFY(window.pnlPage->contentsRect().width() >=
+                window.pnlPage->fontMetrics().horizontalAdvance(window.pnlPage->text()));
+        QVERIFY(window.pnlPage->geometry().right() < window.width());
     }
 
     void usersLogFilterLeavesOptimiseOut()

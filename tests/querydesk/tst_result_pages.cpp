@@ -133,7 +133,6 @@ private slots:
         QCOMPARE(window.Grid1->Rows(), 1001);
         QCOMPARE(window.Grid1->TextMatrix(0, 1), QStringLiteral("Book Title"));
         QCOMPARE(window.Grid1->TextMatrix(0, 5), QStringLiteral("N"));
-        QCOMPARE(window.Grid1->ColWidth(5), 160);
         QCOMPARE(window.Grid1->ColAlignment(1), ui::flexAlignLeftTop);
         QCOMPARE(window.Grid1->ColAlignment(2), ui::flexAlignLeftBottom);
         QCOMPARE(window.Grid1->ColAlignment(3), ui::flexAlignLeftCenter);
@@ -227,6 +226,46 @@ private slots:
         window.cmdBack->click();
         window.cmdNext->click();
         QCOMPARE(window.Grid1->TextMatrix(1, 1), QString());
+    }
+
+    // A column is at least as wide as its name and the values of the page shown, and the user may widen it: a
+    // one-letter alias over book numbers, the Main log's dates and types.
+    void columnsShowTheirNamesAndValues()
+    {
+        using namespace schema::main_log;
+        Add_row(dbTransactions, TABLE,
+                {{DATE, At(23, 59)}, {SUBSCRIBER_ID, QStringLiteral("00001ABC")}, {TYPE, 31}, {BOOK_NUMBER, 1234567890},
+                 {EXTRA_DATE, QDate(2026, 12, 31)}});
+        Run(QStringLiteral("SELECT [BOOK NUMBER] AS N, [DATE], [TYPE], [EXTRA DATE], [SUBSCRIBER ID] AS S "
+                           "FROM [MAIN LOG]"));
+        frmSQL_results window;
+        window.Load();
+        QVERIFY(window.Grid1->AllowUserResizing());
+        const QFontMetrics metrics = window.Grid1->fontMetrics();
+        for (int column = 1; column < window.Grid1->Cols(); ++column) {
+            const int width = window.Grid1->columnWidth(column - 1);
+            for (int row : {0, 1}) {
+                const QString text = window.Grid1->TextMatrix(row, column);
+                QVERIFY2(width > metrics.horizontalAdvance(text),
+                         qPrintable(QStringLiteral("%1 in %2 px").arg(text).arg(width)));
+            }
+        }
+    }
+
+    // Every page opens on its first row, however many rows it writes.
+    void aPageOpensOnItsFirstRow()
+    {
+        Add_main_log_rows(2500);
+        Run(QStringLiteral("SELECT [BOOK NUMBER] FROM [MAIN LOG] ORDER BY [BOOK NUMBER]"));
+        frmSQL_results window;
+        window.Load();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.Grid1->TopRow(), 1);
+        QCOMPARE(window.Grid1->Row(), 1);
+        window.cmdNext->click();
+        QCOMPARE(window.Grid1->TopRow(), 1);
+        QCOMPARE(window.Grid1->TextMatrix(1, 1), QStringLiteral(" 1001  "));
     }
 
     void aLowWindowKeepsTheGridHeight()

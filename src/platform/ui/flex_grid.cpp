@@ -59,6 +59,11 @@ FlexGrid::FlexGrid(QWidget* parent) : QTableWidget(1, 1, parent)
     ResizeColumnSettings();
     FillHeaderItems();
 
+    // A width the user drags is the column's width from then on.
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int tableCol, int, int) {
+        if (!settingColWidth_ && tableCol + fixedCols_ < colWidthTwips_.size())
+            colWidthTwips_[tableCol + fixedCols_] = -1;
+    });
     connect(this, &QTableWidget::currentCellChanged, this,
             [this](int tableRow, int tableCol, int, int) { TakeCurrentCellFromTable(tableRow, tableCol); });
     connect(this, &QTableWidget::cellClicked, this, [this](int tableRow, int tableCol) {
@@ -205,10 +210,33 @@ void FlexGrid::SetColWidth(int col, int twips)
 {
     CheckCol(col);
     colWidthTwips_[col] = twips;
+    settingColWidth_ = true;
     if (col < fixedCols_)
         verticalHeader()->setFixedWidth(PixelsOf(twips));
     else
         setColumnWidth(col - fixedCols_, PixelsOf(twips));
+    settingColWidth_ = false;
+}
+
+void FlexGrid::SetAllowUserResizing(bool allow)
+{
+    allowUserResizing_ = allow;
+    horizontalHeader()->setSectionResizeMode(allow ? QHeaderView::Interactive : QHeaderView::Fixed);
+}
+
+void FlexGrid::WidenColToContents(int col)
+{
+    CheckCol(col);
+    if (col < fixedCols_)
+        return;
+    const int tableCol = col - fixedCols_;
+    const int needed = std::max(sizeHintForColumn(tableCol), horizontalHeader()->sectionSizeHint(tableCol));
+    if (needed <= columnWidth(tableCol))
+        return;
+    colWidthTwips_[col] = -1;
+    settingColWidth_ = true;
+    setColumnWidth(tableCol, needed);
+    settingColWidth_ = false;
 }
 
 // ---- Alignment

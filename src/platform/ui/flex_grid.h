@@ -40,6 +40,11 @@ public:
 
     int ColWidth(int col) const;
     void SetColWidth(int col, int twips);
+    // Whether the user may widen or narrow the data columns by dragging the edges of their headings.
+    bool AllowUserResizing() const { return allowUserResizing_; }
+    void SetAllowUserResizing(bool allow);
+    // Widens a data column, where it is narrower, to show its heading and every value it holds now in full.
+    void WidenColToContents(int col);
     int ColAlignment(int col) const;
     void SetColAlignment(int col, int alignment);  // of the column's data cells
     int FixedAlignment(int col) const;
@@ -94,7 +99,9 @@ private:
     QString cornerText_;  // the cell where the fixed row and the fixed column meet
     QVector<int> colAlignment_;
     QVector<int> fixedAlignment_;
-    QVector<int> colWidthTwips_;  // -1 for the default width
+    QVector<int> colWidthTwips_;  // -1 for the default width, or one the user or the contents chose
+    bool settingColWidth_ = false;
+    bool allowUserResizing_ = false;
     bool movingCurrentCell_ = false;
 };
 

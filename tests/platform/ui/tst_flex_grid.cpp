@@ -39,6 +39,8 @@ private slots:
     void alignmentSettings_data();
     void alignmentSettings();
     void topRowScrolls();
+    void columnsWidenToTheirTexts();
+    void userResizingIsAllowedOnRequest();
 };
 
 void FlexGridTest::startsWithOneFixedRowAndColumn()
@@ -281,6 +283,44 @@ void FlexGridTest::topRowScrolls()
     QCOMPARE(grid.TopRow(), 1);
     grid.SetTopRow(40);
     QCOMPARE(grid.TopRow(), 40);
+}
+
+// A column narrower than its heading or a value is widened to show them whole; one wide enough keeps its width.
+void FlexGridTest::columnsWidenToTheirTexts()
+{
+    FlexGrid grid;
+    grid.SetRows(3);
+    grid.SetCols(3);
+    grid.SetColWidth(1, 160);
+    grid.SetColWidth(2, 4000);
+    grid.SetTextMatrix(0, 1, QStringLiteral("N"));
+    grid.SetTextMatrix(2, 1, QStringLiteral("01/12/2026 00:00"));
+    grid.SetTextMatrix(0, 2, QStringLiteral("Type"));
+    grid.WidenColToContents(1);
+    grid.WidenColToContents(2);
+    const int text = grid.fontMetrics().horizontalAdvance(QStringLiteral("01/12/2026 00:00"));
+    QVERIFY2(grid.columnWidth(0) > text, qPrintable(QString::number(grid.columnWidth(0))));
+    QVERIFY(grid.ColWidth(1) > 160);
+    QCOMPARE(grid.ColWidth(2), 4000);
+
+    // A heading longer than the values widens the column too.
+    grid.SetTextMatrix(0, 2, QStringLiteral("A heading far longer than four thousand twips of the screen"));
+    grid.WidenColToContents(2);
+    QVERIFY(grid.columnWidth(1) >= grid.horizontalHeader()->sectionSizeHint(1));
+}
+
+void FlexGridTest::userResizingIsAllowedOnRequest()
+{
+    FlexGrid grid;
+    grid.SetCols(3);
+    grid.SetColWidth(1, 160);
+    QVERIFY(!grid.AllowUserResizing());
+    QCOMPARE(grid.horizontalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
+    grid.SetAllowUserResizing(true);
+    QCOMPARE(grid.horizontalHeader()->sectionResizeMode(0), QHeaderView::Interactive);
+    // A width the user drags is the width the grid reports.
+    grid.horizontalHeader()->resizeSection(0, 300);
+    QCOMPARE(grid.ColWidth(1), qRound(300 * 1440 / double(grid.logicalDpiX())));
 }
 
 QTEST_MAIN(FlexGridTest)
