@@ -130,6 +130,8 @@ void frmTrim_fields::Fill_grid()
         Grid1->SetTextMatrix(i + 1, STATUS, field.widen_only ? QStringLiteral("Incr") : QString());
     }
     Mark_chosen_fields();
+    for (int col = NAME; col <= STATUS; ++col)
+        Grid1->WidenColToContents(col);
 }
 
 void frmTrim_fields::Mark_chosen_fields()

@@ -76,6 +76,9 @@ public:
     bool ShowSave();
     bool ShowPrinter();
     bool ShowFont();
+    // The font that the font dialog starts on: the one set by FontName, FontSize and the styles, under the family
+    // that stands in for FontName where no font of that name is installed.
+    QFont StartingFont() const;
 
     // The dialog's answers, shared by the real dialogs and the scripted ones.
     void TakeFile(const QString& path, int filterIndex);

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -85,18 +86,25 @@ bool CommonDialog::ShowPrinter()
     return true;
 }
 
+QFont CommonDialog::StartingFont() const
+{
+    QFont font(FontName, FontSize > 0 ? static_cast<int>(FontSize) : 10);
+    if (FontSize > 0)
+        font.setPointSizeF(FontSize);
+    font.setBold(FontBold);
+    font.setItalic(FontItalic);
+    font.setUnderline(FontUnderline);
+    // The dialog lists installed families only: a name it does not list would leave it on the default font.
+    font.setFamily(QFontInfo(font).family());
+    return font;
+}
+
 bool CommonDialog::ShowFont()
 {
     if (auto* script = ScriptedDialogs::Active())
         return script->Take(ShownDialog::Font, *this);
 
-    QFont initial(FontName, FontSize > 0 ? static_cast<int>(FontSize) : 10);
-    if (FontSize > 0)
-        initial.setPointSizeF(FontSize);
-    initial.setBold(FontBold);
-    initial.setItalic(FontItalic);
-    initial.setUnderline(FontUnderline);
-    QFontDialog dialog(initial, QApplication::activeWindow());
+    QFontDialog dialog(StartingFont(), QApplication::activeWindow());
     if (!DialogTitle.isEmpty())
         dialog.setWindowTitle(DialogTitle);
     dialog.setOption(QFontDialog::ScalableFonts, (Flags & cdlCFScalableOnly) != 0);

@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -28,6 +30,7 @@ private slots:
     void cancelKeepsTheProperties();
     void dialogsAreRecorded();
     void scriptedFont();
+    void fontDialogStartsOnAnInstalledFamily();
     void answerThatDoesNotFitTheDialogIsRefused();
     void realOpenDialogIsSetUpFromTheProperties();
     void realSaveDialogOverwritePrompt_data();
@@ -134,6 +137,22 @@ void CommonDialogTest::scriptedFont()
     QCOMPARE(dialog.FontSize, 14.0);
     QVERIFY(dialog.FontItalic);
     QVERIFY(!dialog.FontBold);
+}
+
+// A font name that is not installed (the editors' "Times New Roman") starts the dialog on the family that stands
+// in for it, in the size and styles set, not on the dialog's default font.
+void CommonDialogTest::fontDialogStartsOnAnInstalledFamily()
+{
+    CommonDialog dialog;
+    dialog.FontName = QStringLiteral("Times New Roman");
+    dialog.FontSize = 11.25;
+    dialog.FontItalic = true;
+    const QFont start = dialog.StartingFont();
+    QVERIFY2(QFontDatabase::families().contains(start.family()), qPrintable(start.family()));
+    QCOMPARE(start.family(), QFontInfo(QFont(QStringLiteral("Times New Roman"))).family());
+    QCOMPARE(start.pointSizeF(), 11.25);
+    QVERIFY(start.italic());
+    QVERIFY(!start.bold());
 }
 
 void CommonDialogTest::answerThatDoesNotFitTheDialogIsRefused()
