@@ -75,6 +75,26 @@ void Print_row(ui::PrinterCanvas& printer, const QList<Report_column>& columns, 
     printer.SetCurrentY(printer.CurrentY() + rows_used);
 }
 
+// Thrown out of a document's printing when the user cancelled it, so that the document is abandoned.
+struct Printing_cancelled {};
+
+void Tell_progress(const Print_progress& progress, long printed, long total)
+{
+    if (progress && !progress(printed, total))
+        throw Printing_cancelled();
+}
+
+// Prints one document; false, the document abandoned, when the user cancelled it.
+bool Print_unless_cancelled(ui::PrinterCanvas& printer, const std::function<void()>& work)
+{
+    try {
+        sheld::Print_as_one_document(printer, work);
+    } catch (const Printing_cancelled&) {
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void Set_printer_plain_font(ui::PrinterCanvas& printer)
@@ -98,10 +118,10 @@ int Print_multiline_cell(ui::PrinterCanvas& printer, const QString& text)
     return rows;
 }
 
-void Print_report(ui::PrinterCanvas& printer, const QString& heading, const QFont& editor_font,
-                  const QList<Report_column>& columns, dao::Recordset& rows)
+bool Print_report(ui::PrinterCanvas& printer, const QString& heading, const QFont& editor_font,
+                  const QList<Report_column>& columns, dao::Recordset& rows, const Print_progress& progress)
 {
-    sheld::Print_as_one_document(printer, [&] {
+    return Print_unless_cancelled(printer, [&] {
         rows.MoveFirst();
         Print_report_header(printer, heading, editor_font, columns);
         const long count = rows.RecordCount();
@@ -111,6 +131,7 @@ void Print_report(ui::PrinterCanvas& printer, const QString& heading, const QFon
                 cells.append(Cell_text(column, rows.Fields(column.name).Value()));
             Print_row(printer, columns, cells);
             rows.MoveNext();
+            Tell_progress(progress, i + 1, count);
         }
     });
 }
@@ -126,20 +147,23 @@ QString Merge_value_text(int type, const QVariant& value, const QString& date_fo
     return vb::LTrim(Leading_blank_form(value));
 }
 
-void Print_merge_letters(ui::PrinterCanvas& printer, const QFont& editor_font, const QString& text,
-                         const QList<Merge_segment>& segments, dao::Recordset& rows, const QString& date_format)
+bool Print_merge_letters(ui::PrinterCanvas& printer, const QFont& editor_font, const QString& text,
+                         const QList<Merge_segment>& segments, dao::Recordset& rows, const QString& date_format,
+                         const Print_progress& progress)
 {
-    sheld::Print_as_one_document(printer, [&] {
+    return Print_unless_cancelled(printer, [&] {
         sheld::Set_printer_font_from_editor(printer, editor_font);
         rows.MoveFirst();
-        for (bool first = true; !rows.Eof(); first = false) {
-            if (!first)
+        const long count = rows.RecordCount();
+        for (long printed = 0; !rows.Eof(); ++printed) {
+            if (printed > 0)
                 printer.NewPage();
             printer.Print(Merge_letter(text, segments, [&](const QString& name) {
                 const dao::Field field = rows.Fields(name);
                 return Merge_value_text(field.Type(), field.Value(), date_format);
             }));
             rows.MoveNext();
+            Tell_progress(progress, printed + 1, count);
         }
     });
 }

@@ -8,6 +8,7 @@
 #include "Report_printing.h"
 #include "Search_dialogs.h"
 #include "frmInsert_merge_field.h"
+#include "frmPrint_progress.h"
 #include "frmSelect_report_fields.h"
 #include "frmTrim_fields.h"
 
@@ -698,8 +699,10 @@ void frmReport::Run_mail_merge()
     }
     if (!Choose_report_printer(MyDialogue))
         return;
+    frmPrint_progress progress(QStringLiteral("letters"), this);
+    progress.Start();
     Print_merge_letters(ui::Printer(), txtReport->font(), strMerge_text, Split_merge_text(strMerge_text),
-                        rsReport_query, sheld::strDate_format);
+                        rsReport_query, sheld::strDate_format, progress.Reporter());
 }
 
 void frmReport::mnuInsertField_Click()
@@ -756,7 +759,10 @@ void frmReport::Build_report()
         ui::ShowVerdict(*refusal);
         return;
     }
-    Print_report(printer, Editor_text(), txtReport->font(), Build_column_table(fields), rsReport_query);
+    frmPrint_progress progress(QStringLiteral("rows"), this);
+    progress.Start();
+    Print_report(printer, Editor_text(), txtReport->font(), Build_column_table(fields), rsReport_query,
+                 progress.Reporter());
 }
 
 } // namespace report

@@ -300,6 +300,47 @@ private slots:
         QCOMPARE(printer.CountOf(PrintedItem::EndDoc), 0);
     }
 
+    // The progress hears of every row printed, out of all; a progress that answers the user cancelled abandons the
+    // document there.
+    void progressIsToldAndCancelAbandons_data()
+    {
+        QTest::addColumn<bool>("merge");
+        QTest::addColumn<int>("cancel_at");   // 0: never
+        QTest::newRow("report") << false << 0;
+        QTest::newRow("report cancelled") << false << 1;
+        QTest::newRow("merge") << true << 0;
+        QTest::newRow("merge cancelled") << true << 1;
+    }
+    void progressIsToldAndCancelAbandons()
+    {
+        QFETCH(bool, merge);
+        QFETCH(int, cancel_at);
+        dao::Recordset rows = dbMain.OpenUserStatement("SELECT [Surname] FROM [Subscriber table]");
+        Report_fields fields = Report_fields::Measure(rows);
+        fields.Choose_all();
+        QList<QPair<long, long>> told;
+        const Print_progress progress = [&](long printed, long total) {
+            told.append({printed, total});
+            return printed != cancel_at;
+        };
+        const QString text = QStringLiteral("Dear {Surname},");
+        ui::testing::RecordingPrinter printer;
+        const bool printed =
+            merge ? Print_merge_letters(printer, Editor_font(), text, Split_merge_text(text), rows, "dd/mm/yyyy", progress)
+                  : Print_report(printer, QStringLiteral("Members"), Editor_font(), Build_column_table(fields), rows,
+                                 progress);
+        QCOMPARE(printed, cancel_at == 0);
+        if (cancel_at == 0) {
+            QCOMPARE(told, (QList<QPair<long, long>>{{1, 2}, {2, 2}}));
+            QCOMPARE(printer.CountOf(PrintedItem::EndDoc), 1);
+            QCOMPARE(printer.CountOf(PrintedItem::KillDoc), 0);
+        } else {
+            QCOMPARE(told, (QList<QPair<long, long>>{{1, 2}}));
+            QCOMPARE(printer.CountOf(PrintedItem::EndDoc), 0);
+            QCOMPARE(printer.CountOf(PrintedItem::KillDoc), 1);
+        }
+    }
+
     void mergeLettersTakeOnePageEach()
     {
         dao::Recordset rows = dbMain.OpenUserStatement(

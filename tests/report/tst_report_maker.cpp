@@ -2,6 +2,7 @@
 // the files and their limits, the save question, the captions, printing, the merge and the report commands.
 #include "Query_source.h"
 #include "Search_dialogs.h"
+#include "frmPrint_progress.h"
 #include "frmReport.h"
 #include "frmSession.h"
 
@@ -486,6 +487,47 @@ private slots:
         window.mnuBuild_report_Click();
         QCOMPARE(printer.Texts()[0].text, QStringLiteral("Members"));
         QCOMPARE(printer.CountOf(PrintedItem::EndDoc), 1);
+    }
+
+    // A report or a merge shows its progress window (painted before the work, as the log viewer's message window
+    // is) before it prints; Cancel there abandons the document, and no box is shown.
+    void cancellingTheProgressAbandonsTheDocument_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("editor");
+        QTest::newRow("report") << "optReport" << "Members";
+        QTest::newRow("merge") << "optMail_merge" << "Dear {Surname},";
+    }
+    void cancellingTheProgressAbandonsTheDocument()
+    {
+        QFETCH(QString, option);
+        QFETCH(QString, editor);
+        frmReport window;
+        Start(window, option, Statement_file("rows.sql", "SELECT [Surname] FROM [Subscriber table]"));
+        Session_fields().Choose_all();
+        window.Set_editor_text(editor);
+        ui::testing::RecordingPrinter printer;
+        dialogs_->Accept();
+        bool shown = false;
+        // The first turn of the events comes once the window is shown, before the first row prints.
+        QMetaObject::invokeMethod(
+            &window,
+            [&window, &shown] {
+                auto* progress = window.findChild<frmPrint_progress*>();
+                QVERIFY(progress != nullptr);
+                shown = progress->isVisible();
+                progress->cmdCancel->click();
+            },
+            Qt::QueuedConnection);
+        if (option == QStringLiteral("optReport"))
+            window.mnuBuild_report_Click();
+        else
+            window.mnuBegin_Mail_Merge_Click();
+        QVERIFY(shown);
+        QCOMPARE(printer.CountOf(PrintedItem::KillDoc), 1);
+        QCOMPARE(printer.CountOf(PrintedItem::EndDoc), 0);
+        QVERIFY(boxes_->Shown().isEmpty());
+        QVERIFY(window.findChild<frmPrint_progress*>() == nullptr);
     }
 
     void closingAsksToSaveAndClosesTheSessionRow()

@@ -142,7 +142,7 @@ frmEmbedded_search::Pass_end frmEmbedded_search::Run_substring_search()
         found = Build_recordset();
         if (found && !cancelled_)
             Search_results_window().Show_result(rsSearch_results, strResult_kind, [this] {
-                responsive_->Row_tested();
+                responsive_->Row_done();
                 return !cancelled_;
             });
     }
@@ -165,7 +165,7 @@ bool frmEmbedded_search::Build_recordset()
         matches = pass.Copy_matching_rows([&] {
             lngRow_total = static_cast<std::int32_t>(pass.Row_total());
             Advance_progress();
-            responsive_->Row_tested();
+            responsive_->Row_done();
             if (cancelled_)
                 throw Pass_cancelled();
         });

@@ -3,9 +3,8 @@
 // "Match not found", and closes itself. Modeless.
 #pragma once
 
-#include "Responsive_pass.h"
-
 #include "platform/ui/form.h"
+#include "platform/ui/responsive_pass.h"
 
 #include <cstdint>
 #include <optional>
@@ -58,7 +57,7 @@ private:
     bool pass_asked_ = false;
     bool cancelled_ = false;
     // From the copy to the hand-over of the result: other windows' input that must wait is held meanwhile.
-    std::optional<Responsive_pass> responsive_;
+    std::optional<ui::Responsive_pass> responsive_;
     static inline bool pass_running_ = false;   // one pass at a time in the program
 };
 

@@ -1,4 +1,4 @@
-#include "Responsive_pass.h"
+#include "platform/ui/responsive_pass.h"
 
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
@@ -12,7 +12,7 @@
 #include <QWidget>
 #include <QWindow>
 
-namespace sheld {
+namespace ui {
 
 namespace {
 
@@ -80,7 +80,8 @@ bool Is_over_the_pass(const QWidget* window)
 
 }  // namespace
 
-Responsive_pass::Responsive_pass(QWidget* progress_window) : progress_window_(progress_window)
+Responsive_pass::Responsive_pass(QWidget* progress_window, int rows_between_events)
+    : progress_window_(progress_window), rows_between_events_(rows_between_events)
 {
     QCoreApplication::instance()->installEventFilter(this);
 }
@@ -98,13 +99,13 @@ Responsive_pass::~Responsive_pass()
     }
 }
 
-void Responsive_pass::Row_tested()
+void Responsive_pass::Row_done()
 {
-    if (++rows_since_events_ < ROWS_BETWEEN_EVENTS)
+    if (++rows_since_events_ < rows_between_events_)
         return;
     rows_since_events_ = 0;
-    // Timers wait for the pass: the main window's clock, for one, runs a step of its own, whose transaction must
-    // not begin inside the pass's statement.
+    // Timers wait for the work: the main window's clock, for one, runs a step of its own, whose transaction must
+    // not begin inside the work's statement.
     QCoreApplication::processEvents(QEventLoop::X11ExcludeTimers);
 }
 
@@ -137,4 +138,4 @@ bool Responsive_pass::eventFilter(QObject* watched, QEvent* event)
     }
 }
 
-}  // namespace sheld
+}  // namespace ui

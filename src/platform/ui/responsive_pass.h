@@ -1,9 +1,9 @@
-// What keeps the program responsive while a substring search pass runs, most of it inside one statement: every so
-// many rows the pending events are processed, so that the windows repaint, the progress window takes its Cancel
+// What keeps the program responsive while long work runs in one go (a substring search pass, most of it inside
+// one statement; a long printed document): every so many rows the pending events are processed, so that the windows repaint, the progress window takes its Cancel
 // and the other windows take what is typed into their text boxes (keys, the caret, scrolling). Whatever else is
 // meant for another window (a button, a menu, a shortcut, Enter or Escape, a close) could start work on the
-// databases in the middle of the pass, or a second pass: it is held, and delivered in its order once the pass is
-// over. A box or a menu opened over the pass takes its input, since the pass waits under it. Timers wait too.
+// databases in the middle of the work, or start it a second time: it is held, and delivered in its order once the pass is
+// over. A box or a menu opened over the work takes its input, since the work waits under it. Timers wait too.
 #pragma once
 
 #include <QObject>
@@ -14,7 +14,7 @@
 class QEvent;
 class QWidget;
 
-namespace sheld {
+namespace ui {
 
 class Responsive_pass : public QObject {
 public:
@@ -22,14 +22,15 @@ public:
     // enough to cost the pass next to nothing.
     static constexpr int ROWS_BETWEEN_EVENTS = 1000;
 
-    explicit Responsive_pass(QWidget* progress_window);
+    // Work whose rows take longer turns to the events after fewer rows.
+    explicit Responsive_pass(QWidget* progress_window, int rows_between_events = ROWS_BETWEEN_EVENTS);
     // Hands the input held meanwhile on, to be delivered at the next turns of the events.
     ~Responsive_pass() override;
     Responsive_pass(const Responsive_pass&) = delete;
     Responsive_pass& operator=(const Responsive_pass&) = delete;
 
-    // After each row tested: processes the pending events at every ROWS_BETWEEN_EVENTS-th row.
-    void Row_tested();
+    // After each row done: processes the pending events at every rows_between_events-th row.
+    void Row_done();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -41,8 +42,9 @@ private:
     };
 
     QWidget* progress_window_;
+    int rows_between_events_;
     int rows_since_events_ = 0;
     std::vector<Held_input> held_;
 };
 
-}  // namespace sheld
+}  // namespace ui
