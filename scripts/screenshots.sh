@@ -5,8 +5,9 @@
 # works its borrow and return desks and its searches by keyboard, opens the calendar, and shows the book record
 # form and the viewer of deregistered books; then starts Report in a mail merge session over the subscribers, and
 # prints a columnar report of the books and the merge letters into PDF files (the test program `report_samples`),
-# whose first pages are turned into pictures; last, after a few more loans and returns, shows the Main log in the
-# log viewer Logscope.
+# whose first pages are turned into pictures, with the report session's Trim Report Fields dialog; after a few more
+# loans and returns, shows the Main log in the log viewer Logscope; last, a result page of the SQL console
+# Querydesk over the Main log.
 # Usage: scripts/screenshots.sh [folder for the PNG files, default screenshots/ in the repository]
 # SHELDARA_BUILD_DIR names another build folder than build/.
 set -euo pipefail
@@ -34,7 +35,7 @@ if [ "$build" = build ]; then
   ./scripts/build.sh
 else
   cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-  cmake --build "$build" --target Primewell Sheld Calender Report Logscope sample_library report_samples
+  cmake --build "$build" --target Primewell Sheld Calender Report Logscope Querydesk sample_library report_samples
 fi
 bin="$root/$build/bin"
 
@@ -302,6 +303,32 @@ press ctrl+Home
 sleep 0.5
 shoot report-maker-merge "$report_maker"
 
+# A report session over the books (the third option of the session dialog, the editor emptied first so that no
+# save question comes), and its Trim Report Fields dialog from the Report menu (its second item).
+books_statement="$work/books.sql"
+printf 'SELECT [Book number], [Book Title], [Book author], [Borrowing fee], [Date registered]\r\nFROM [Books Table] ORDER BY [Book Title]\r\n' >"$books_statement"
+press ctrl+a Delete
+press alt+f
+press n
+wait_window "^Specify Session$" >/dev/null
+sleep 0.5
+press Down Down
+press Return
+wait_window "^Set Query Text File$" >/dev/null
+sleep 0.5
+type_text "$books_statement"
+press Return
+sleep 1
+xdotool windowfocus "$report_maker"
+press alt+r
+press Down
+press Return
+trim="$(wait_window "^Trim Report Fields$")"
+xdotool windowraise "$trim"
+sleep 1
+shoot report-trim-fields "$trim"
+press Escape
+
 # What Report prints: a columnar report and the merge letters, through its own printing, into PDF files.
 "$root/$build/tests/report_samples" "$work/databases/main.mdb" "$work/databases/transactions.mdb" \
   "$work/report.pdf" "$work/letters.pdf"
@@ -343,3 +370,24 @@ main_log="$(wait_window "^Main Transaction Log$")"
 xdotool windowraise "$main_log"
 sleep 1
 shoot logscope-main-log "$main_log"
+
+# Querydesk: log-in, a statement over the Main log typed into the console (a one-letter alias among its columns)
+# and run from the File menu's Build SQL (its third item); the result window shows its first page.
+"$bin/Querydesk" &
+pids+=($!)
+wait_window "Enter your User Password" >/dev/null
+sleep 0.5
+type_text "$password"
+press Return
+console="$(wait_window "^Direct SQL$")"
+sleep 0.5
+xdotool windowfocus "$console"
+press ctrl+a
+type_text "SELECT [Date], [Type], [Subscriber ID] AS S, [Book number], [Amount] FROM [Main log]"
+press alt+f
+press Down Down
+press Return
+result="$(wait_window "^SQL Result$")"
+xdotool windowraise "$result"
+sleep 1
+shoot querydesk-result "$result"
