@@ -2,7 +2,6 @@
 
 #include "New_line.h"
 
-#include "platform/os/text_file.h"
 #include "platform/vb/runtime_error.h"
 
 #include <QFileInfo>
@@ -27,12 +26,18 @@ qint64 File_bytes(const QString& path)
     return file.size();
 }
 
+Text_read Read_text_with_CR_LF(const QString& path)
+{
+    const os::TextLines file = os::ReadTextFile(path);
+    Text_read read{{}, file.encoding};
+    for (const QString& line : file.lines)
+        read.text += line + CR_LF;
+    return read;
+}
+
 QString Read_lines_with_CR_LF(const QString& path)
 {
-    QString text;
-    for (const QString& line : os::ReadTextLines(path))
-        text += line + CR_LF;
-    return text;
+    return Read_text_with_CR_LF(path).text;
 }
 
 QString Read_lines_after_CR_LF(const QString& path)
@@ -43,9 +48,9 @@ QString Read_lines_after_CR_LF(const QString& path)
     return text;
 }
 
-void Write_text_file(const QString& path, const QString& text)
+os::TextEncoding Write_text_file(const QString& path, const QString& text, os::TextEncoding encoding)
 {
-    os::ReplaceTextFile(path, text + CR_LF);
+    return os::ReplaceTextFile(path, text + CR_LF, encoding);
 }
 
 } // namespace sheld

@@ -1,6 +1,8 @@
 // Text files that users open and save in the report writer and the SQL console: texts and statement files.
 #pragma once
 
+#include "platform/os/text_file.h"
+
 #include <QString>
 
 namespace sheld {
@@ -16,15 +18,24 @@ QString With_LF(QString text);
 // The size of a file in bytes.
 qint64 File_bytes(const QString& path);
 
-// Every line of the file followed by CR LF; an empty file gives the empty text. Failures raise the runtime's file
-// errors (vb::RuntimeError).
+// A text read from a file and the encoding it was read in, which a save of the text keeps.
+struct Text_read {
+    QString text;
+    os::TextEncoding encoding = os::TextEncoding::Utf8;
+};
+
+// Every line of the file followed by CR LF; an empty file gives the empty text. A file that is not UTF-8 is read in
+// the old platform's code page. Failures raise the runtime's file errors (vb::RuntimeError).
+Text_read Read_text_with_CR_LF(const QString& path);
 QString Read_lines_with_CR_LF(const QString& path);
 
 // Every line of the file after a CR LF: the text begins with CR LF and has none after its last line. An empty
 // file gives the empty text. Failures raise the runtime's file errors.
 QString Read_lines_after_CR_LF(const QString& path);
 
-// Replaces the file with the text followed by one CR LF. Failures raise the runtime's file errors.
-void Write_text_file(const QString& path, const QString& text);
+// Replaces the file with the text followed by one CR LF, in the given encoding when the text fits it (else UTF-8);
+// gives the encoding written. Failures raise the runtime's file errors.
+os::TextEncoding Write_text_file(const QString& path, const QString& text,
+                                 os::TextEncoding encoding = os::TextEncoding::Utf8);
 
 } // namespace sheld

@@ -58,10 +58,13 @@ Search_dialog::Search_dialog(const QString& name, const QString& caption, long h
     layout->addLayout(buttons);
 
     connect(cmdHelp, &QPushButton::clicked, this, [help_context] { sheld::Show_help(help_context); });
-    connect(cmdCancel, &QPushButton::clicked, this, [this] {
-        SetTag(QStringLiteral("Cancel"));
-        hide();
-    });
+    connect(cmdCancel, &QPushButton::clicked, this, &Search_dialog::cmdCancel_Click);
+}
+
+void Search_dialog::cmdCancel_Click()
+{
+    SetTag(QStringLiteral("Cancel"));
+    hide();
 }
 
 // A dialog loaded anew (after its close box unloaded it) comes up empty.
@@ -88,6 +91,15 @@ frmFind_text::frmFind_text(QWidget* parent)
         if (!txtFind_Text->text().isEmpty())
             hide();
     });
+}
+
+// The close box is Cancel: the dialog is hidden with its text and boxes, and nothing is searched.
+void frmFind_text::Form_QueryUnload(int& cancel, int unloadMode)
+{
+    if (unloadMode == ui::vbFormControlMenu) {
+        cancel = 1;
+        cmdCancel_Click();
+    }
 }
 
 frmSearch_and_replace::frmSearch_and_replace(QWidget* parent)

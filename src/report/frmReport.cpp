@@ -382,7 +382,8 @@ bool frmReport::Save_text_as()
     if (!MyDialogue.ShowSave())
         return false;
     const QString path = MyDialogue.FileName;
-    if (!ui::TrapWithoutTransaction([&] { sheld::Write_text_file(path, Editor_text()); }))
+    if (!ui::TrapWithoutTransaction(
+            [&] { current_file_encoding_ = sheld::Write_text_file(path, Editor_text(), current_file_encoding_); }))
         return false;
     strCurrent_file = path;
     return true;
@@ -390,7 +391,15 @@ bool frmReport::Save_text_as()
 
 bool frmReport::Save_text()
 {
-    return ui::TrapWithoutTransaction([this] { sheld::Write_text_file(strCurrent_file, Editor_text()); });
+    return ui::TrapWithoutTransaction([this] {
+        current_file_encoding_ = sheld::Write_text_file(strCurrent_file, Editor_text(), current_file_encoding_);
+    });
+}
+
+void frmReport::Forget_current_file()
+{
+    strCurrent_file.clear();
+    current_file_encoding_ = os::TextEncoding::Utf8;
 }
 
 void frmReport::mnuNew_Click()
@@ -398,7 +407,7 @@ void frmReport::mnuNew_Click()
     Trapped([this] {
         if (!Save_existing_file())
             return;
-        strCurrent_file.clear();
+        Forget_current_file();
         Start_report_session();
     });
 }
@@ -408,7 +417,7 @@ void frmReport::mnuOpen_Click()
     Trapped([this] {
         if (!Save_existing_file())
             return;
-        strCurrent_file.clear();
+        Forget_current_file();
         Set_editor_text({});
         setWindowTitle(REPORT_CAPTION);
         MyDialogue.FileName.clear();
@@ -423,12 +432,15 @@ void frmReport::mnuOpen_Click()
             Warn(QStringLiteral("This file is too long to be opened in report."), QStringLiteral("Open SQL File"));
             return;
         }
+        sheld::Text_read read;
         {
             ui::Hourglass hourglass;
-            Set_editor_text(sheld::Read_lines_with_CR_LF(path));
+            read = sheld::Read_text_with_CR_LF(path);
+            Set_editor_text(read.text);
         }
         Set_caption(path.toUpper());
         strCurrent_file = path;
+        current_file_encoding_ = read.encoding;
     });
 }
 
@@ -437,7 +449,7 @@ void frmReport::mnuClose_Click()
     Trapped([this] {
         if (!Save_existing_file())
             return;
-        strCurrent_file.clear();
+        Forget_current_file();
         Set_editor_text({});
         setWindowTitle(REPORT_CAPTION);
     });

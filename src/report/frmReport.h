@@ -6,6 +6,7 @@
 #include "frmSession.h"
 
 #include "platform/os/single_instance.h"
+#include "platform/os/text_file.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/form.h"
 
@@ -146,6 +147,7 @@ private:
     void Replace_selection(const QString& text);
     QString Selected_text() const;
     void Set_caption(const QString& path_shown);
+    void Forget_current_file();
     void Find_next();
     void Search_and_replace_OK();
     void Run_mail_merge();
@@ -157,6 +159,9 @@ private:
     frmSearch_and_replace* replace_dialog_ = nullptr;
     bool blnFirst_activation = false;
     QString strCurrent_file;
+    // The encoding the current file was read in, which its saves keep; a text that no file was read into is saved
+    // in UTF-8.
+    os::TextEncoding current_file_encoding_ = os::TextEncoding::Utf8;
     Session session_ = Session::Text_editing;
     int intSearch_start = 1;
 };

@@ -82,8 +82,12 @@ private:
 
     QString Statement_file(const QString& name, const QString& statement)
     {
+        return File_of_bytes(name, statement.toUtf8());
+    }
+    QString File_of_bytes(const QString& name, const QByteArray& bytes)
+    {
         const QString path = folder_->filePath(name);
-        Write_bytes(path, statement.toUtf8());
+        Write_bytes(path, bytes);
         return path;
     }
 
@@ -268,6 +272,42 @@ private slots:
         QCOMPARE(window.windowTitle(), "Sheldara' Report Maker : " + path);
     }
 
+    // A library's older letters and statements are in the old platform's code page: they are read with their
+    // letters and saved back in that code page; a text that no file was read into is saved in UTF-8.
+    void keepsTheEncodingAFileWasReadIn()
+    {
+        frmReport window;
+        Start(window, "optMail_merge",
+              File_of_bytes("old.sql", QByteArray("SELECT [Surname] AS [Pr\xe9nom] FROM [Subscriber table]")));
+        QCOMPARE(window.mnuField_name.value(0)->text(), QStringLiteral("Prénom"));
+
+        const QString letter = folder_->filePath("letter.txt");
+        Write_bytes(letter, "caf\xe9 cr\xe8me\r\n");
+        Write_bytes(folder_->filePath("name.txt"), "\x93Ng\xf3ma\x94");
+        dialogs_->ChooseFile(letter);
+        window.mnuOpen_Click();
+        QCOMPARE(window.Editor_text(), QStringLiteral("café crème\r\n"));
+        QTextCursor cursor = window.txtReport->textCursor();
+        cursor.movePosition(QTextCursor::End);
+        window.txtReport->setTextCursor(cursor);
+        dialogs_->ChooseFile(folder_->filePath("name.txt"));
+        window.mnuInsert_Text_file_Click();
+        QCOMPARE(window.Editor_text(), QStringLiteral("café crème\r\n\r\n“Ngóma”\r\n\r\n"));
+        boxes_->Answer(ui::vbYes);
+        window.mnuSave_Click();
+        QCOMPARE(Saved_bytes(letter), QByteArray("caf\xe9 cr\xe8me\r\n\r\n\x93Ng\xf3ma\x94\r\n\r\n\r\n"));
+
+        // Closed, the next text is a new one.
+        boxes_->Answer(ui::vbNo);
+        window.mnuClose_Click();
+        window.Set_editor_text("café");
+        const QString fresh = folder_->filePath("fresh.txt");
+        boxes_->Answer(ui::vbYes);
+        dialogs_->ChooseFile(fresh);
+        window.mnuSave_Click();
+        QCOMPARE(Saved_bytes(fresh), QByteArray("caf\xc3\xa9\r\n"));
+    }
+
     void anEmptyEditorAsksNothing()
     {
         frmReport window;
@@ -405,6 +445,20 @@ private slots:
             QCOMPARE(window.txtReport->textCursor().selectionStart(), 6);
             QCOMPARE(window.Search_start(), 1);
             QVERIFY(find.Tag().isEmpty());
+            QVERIFY(boxes_->Shown().isEmpty());
+        }
+        {
+            // The close box is Cancel too: the text typed is kept and not searched.
+            Modal_watcher close(QStringLiteral("frmFind_text"), [](QWidget& dialog) {
+                dialog.findChild<QLineEdit*>("txtFind_Text")->setText("sat");
+                dialog.close();
+            });
+            window.mnuNew_Search_Click();
+            QCOMPARE(close.shown, 1);
+            QCOMPARE(window.txtReport->textCursor().selectionStart(), 6);
+            QCOMPARE(window.Search_start(), 1);
+            QVERIFY(find.Tag().isEmpty());
+            QCOMPARE(find.txtFind_Text->text(), QStringLiteral("sat"));
             QVERIFY(boxes_->Shown().isEmpty());
         }
         Modal_watcher finder(QStringLiteral("frmFind_text"), [](QWidget& dialog) {

@@ -1,11 +1,13 @@
 #include "platform/os/text_file.h"
 
+#include "platform/os/windows_1252.h"
 #include "platform/vb/runtime_error.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 namespace os {
 
@@ -29,9 +31,33 @@ vb::RuntimeError FileError(const QString& path, Access access)
     return vb::RuntimeError(vb::err::PathFileAccessError, QStringLiteral("Path/File access error"));
 }
 
+struct EncodedText {
+    QByteArray bytes;
+    TextEncoding encoding;
+};
+
+EncodedText Encoded(const QString& content, TextEncoding encoding)
+{
+    if (encoding == TextEncoding::Windows1252)
+        if (std::optional<QByteArray> bytes = EncodeWindows1252(content))
+            return {std::move(*bytes), TextEncoding::Windows1252};
+    return {content.toUtf8(), TextEncoding::Utf8};
+}
+
+QStringList Lines(const QString& text)
+{
+    if (text.isEmpty())
+        return {};
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
+    QStringList lines = text.split(lineBreak);
+    if (lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
 }  // namespace
 
-void ReplaceTextFile(const QString& path, const QString& content)
+TextEncoding ReplaceTextFile(const QString& path, const QString& content, TextEncoding encoding)
 {
     const bool isNew = !QFileInfo::exists(path);
     QSaveFile file(path);
@@ -42,9 +68,10 @@ void ReplaceTextFile(const QString& path, const QString& content)
     // The temporary file keeps the old file's permissions by itself; a new one is narrowed before it is written.
     if (isNew && !file.setPermissions(kOwnerOnly))
         throw FileError(path, Access::Write);
-    const QByteArray bytes = content.toUtf8();
-    if (file.write(bytes) != bytes.size() || !file.commit())
+    const EncodedText encoded = Encoded(content, encoding);
+    if (file.write(encoded.bytes) != encoded.bytes.size() || !file.commit())
         throw FileError(path, Access::Write);
+    return encoded.encoding;
 }
 
 void AppendTextLine(const QString& path, const QString& line)
@@ -57,7 +84,7 @@ void AppendTextLine(const QString& path, const QString& line)
         throw FileError(path, Access::Write);
 }
 
-QStringList ReadTextLines(const QString& path)
+TextLines ReadTextFile(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -65,16 +92,21 @@ QStringList ReadTextLines(const QString& path)
             throw vb::RuntimeError(vb::err::FileNotFound, QStringLiteral("File not found"));
         throw FileError(path, Access::Read);
     }
-    const QString text = QString::fromUtf8(file.readAll());
+    const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw FileError(path, Access::Read);
-    if (text.isEmpty())
-        return {};
-    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
-    QStringList lines = text.split(lineBreak);
-    if (lines.last().isEmpty())
-        lines.removeLast();
-    return lines;
+    // A byte order mark stays in the text, so that it is written back.
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    const QString text = utf8.decode(bytes);
+    if (!utf8.hasError())
+        return {Lines(text), TextEncoding::Utf8};
+    return {Lines(DecodeWindows1252(bytes)), TextEncoding::Windows1252};
+}
+
+QStringList ReadTextLines(const QString& path)
+{
+    return ReadTextFile(path).lines;
 }
 
 }  // namespace os

@@ -39,6 +39,9 @@ private slots:
     void appendCreatesAndAddsCrLf();
     void readSplitsAnyLineBreak_data();
     void readSplitsAnyLineBreak();
+    void aFileKeepsTheEncodingItWasReadIn_data();
+    void aFileKeepsTheEncodingItWasReadIn();
+    void aCharacterTheCodePageLacksIsWrittenInUtf8();
     void errors();
 
 private:
@@ -124,6 +127,57 @@ void TestOsTextFile::readSplitsAnyLineBreak()
     const QString path = temporary_.filePath(QStringLiteral("read.txt"));
     WriteBytes(path, bytes);
     QTEST(os::ReadTextLines(path), "lines");
+}
+
+// A file that is not UTF-8 is read in the old platform's code page, and writing its lines back with the line breaks
+// they had gives the very same bytes.
+void TestOsTextFile::aFileKeepsTheEncodingItWasReadIn_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("first_line");
+    QTest::addColumn<os::TextEncoding>("encoding");
+    QTest::newRow("UTF-8") << QByteArray("caf\xc3\xa9 cr\xc3\xa8me\r\n") << QStringLiteral("café crème")
+                           << os::TextEncoding::Utf8;
+    QTest::newRow("UTF-8 with a byte order mark")
+        << QByteArray("\xef\xbb\xbfna\xc3\xafve\r\n") << QStringLiteral("\uFEFFnaïve") << os::TextEncoding::Utf8;
+    QTest::newRow("Windows-1252") << QByteArray("caf\xe9 cr\xe8me\r\n") << QStringLiteral("café crème")
+                                  << os::TextEncoding::Windows1252;
+    QTest::newRow("Windows-1252 quotes and euro")
+        << QByteArray("\x93Ng\xf3ma\x94 \x80 5\r\n") << QStringLiteral("“Ngóma” € 5") << os::TextEncoding::Windows1252;
+    QByteArray everyByte;
+    for (int byte = 0; byte < 256; ++byte)
+        if (byte != '\r' && byte != '\n')
+            everyByte.append(static_cast<char>(byte));
+    QTest::newRow("every byte of the code page")
+        << everyByte + "\r\n" << QString() << os::TextEncoding::Windows1252;
+}
+
+void TestOsTextFile::aFileKeepsTheEncodingItWasReadIn()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, first_line);
+    QFETCH(os::TextEncoding, encoding);
+    const QString path = temporary_.filePath(QStringLiteral("letter.txt"));
+    WriteBytes(path, bytes);
+    const os::TextLines read = os::ReadTextFile(path);
+    QCOMPARE(read.encoding, encoding);
+    if (!first_line.isEmpty())
+        QCOMPARE(read.lines.value(0), first_line);
+    QCOMPARE(os::ReplaceTextFile(path, read.lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"), read.encoding),
+             encoding);
+    QCOMPARE(Contents(path), bytes);
+}
+
+// Rather than lose a letter typed into a file of the code page, the file is written in UTF-8.
+void TestOsTextFile::aCharacterTheCodePageLacksIsWrittenInUtf8()
+{
+    const QString path = temporary_.filePath(QStringLiteral("polish.txt"));
+    QCOMPARE(os::ReplaceTextFile(path, QStringLiteral("é\u0142"), os::TextEncoding::Windows1252),
+             os::TextEncoding::Utf8);
+    QCOMPARE(Contents(path), QByteArray("\xc3\xa9\xc5\x82"));
+    QCOMPARE(os::ReplaceTextFile(path, QStringLiteral("é"), os::TextEncoding::Windows1252),
+             os::TextEncoding::Windows1252);
+    QCOMPARE(Contents(path), QByteArray("\xe9"));
 }
 
 void TestOsTextFile::errors()
