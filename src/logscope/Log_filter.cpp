@@ -76,7 +76,7 @@ Filter_statement Build_filter_statement(const Filter_shape& shape, const Filter_
     if (!declarations.isEmpty())
         statement.sql = QStringLiteral("PARAMETERS ") + declarations.join(QStringLiteral(", ")) + QStringLiteral("; ");
     statement.sql += QStringLiteral("SELECT * FROM ") + Bracketed(shape.table) + QStringLiteral(" WHERE ") + where +
-                     QLatin1Char(';');
+                     QLatin1Char(' ') + IN_ORDER_WRITTEN + QLatin1Char(';');
     return statement;
 }
 

@@ -1,5 +1,5 @@
 // A log view's filter, apart from its dialog: the choices made in the dialog, the statement they make (every
-// field of the log, rows whose code is not 0, the key fields equal to parameters, the codes of the unticked
+// field of the log in the order written, rows whose code is not 0, the key fields equal to parameters, the codes of the unticked
 // boxes left out) and its opening through the view's stored query, with the typed values bound as the query's
 // parameters, never spliced into its text.
 #pragma once
@@ -28,6 +28,9 @@ struct Key_condition {
     QString parameter;
     Key_value value = Key_value::As_typed;
 };
+
+// The ordering clause of a view's rows: the order in which they were written.
+inline const QString IN_ORDER_WRITTEN = QStringLiteral("ORDER BY rowid");
 
 // What a view's filter selects from.
 struct Filter_shape {

@@ -1,5 +1,6 @@
 #include "Log_pages.h"
 
+#include "platform/dao/error.h"
 #include "platform/vb/number_conversion.h"
 
 namespace logscope {
@@ -19,6 +20,7 @@ void Log_pages::Take(dao::Recordset rows)
     }
     total_pages_ = Pages_for(row_count_);
     current_page_ = total_pages_ > 0 ? 1 : 0;
+    shown_page_ = current_page_;
 }
 
 void Log_pages::Clear()
@@ -26,6 +28,7 @@ void Log_pages::Clear()
     rows_ = dao::Recordset();
     row_count_ = 0;
     current_page_ = 0;
+    shown_page_ = 0;
     total_pages_ = 0;
 }
 
@@ -59,6 +62,16 @@ bool Log_pages::Go_to(int page)
 
 QList<QStringList> Log_pages::Read_page(const Row_cells& cells)
 {
+    QList<QStringList> page = Rows_of_current_page(cells);
+    if (page.isEmpty())
+        current_page_ = shown_page_;
+    else
+        shown_page_ = current_page_;
+    return page;
+}
+
+QList<QStringList> Log_pages::Rows_of_current_page(const Row_cells& cells)
+{
     QList<QStringList> page;
     if (!rows_.IsOpen() || !Has_rows() || rows_.RecordCount() == 0)
         return page;
@@ -67,7 +80,12 @@ QList<QStringList> Log_pages::Read_page(const Row_cells& cells)
     if (offset > 0)
         rows_.Move(static_cast<int>(offset));
     for (int row = 0; row < ROWS_PER_PAGE && !rows_.Eof(); ++row) {
-        page.append(cells(rows_));
+        try {
+            page.append(cells(rows_));
+        } catch (const vb::RuntimeError& error) {
+            if (error.Number() != dao::errRecordDeleted)
+                throw;
+        }
         rows_.MoveNext();
     }
     return page;

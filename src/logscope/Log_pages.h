@@ -49,14 +49,18 @@ public:
     // Goes to a page from 1 to the page count; false (nothing changes) for any other.
     bool Go_to(int page);
 
-    // The rows of the current page, each as `cells` reads it. Fewer than a page on the last page; none when the
-    // rows have gone since they were counted.
+    // The rows of the current page, read afresh, each as `cells` reads it. Fewer than a page on the last page; a
+    // row deleted by another program since the rows were counted is left out. None when every row of the page has
+    // gone: the current page is then the one last read again.
     QList<QStringList> Read_page(const Row_cells& cells);
 
 private:
+    QList<QStringList> Rows_of_current_page(const Row_cells& cells);
+
     dao::Recordset rows_;
     long row_count_ = 0;
     int current_page_ = 0;
+    int shown_page_ = 0;   // the page last read with rows
     int total_pages_ = 0;
 };
 

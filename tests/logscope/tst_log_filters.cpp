@@ -8,6 +8,7 @@
 #include "Area_codes.h"
 #include "Log_types.h"
 #include "Schema_names.h"
+#include "Shared_databases.h"
 
 #include <QTest>
 
@@ -122,6 +123,51 @@ private slots:
             if (key && !key->trimmed().isEmpty())
                 QVERIFY2(!statement.sql.contains(key->trimmed(), Qt::CaseInsensitive), qPrintable(statement.sql));
         }
+    }
+
+    // After the clock was set back, the order written is not the date order: every view, filtered or not, shows its
+    // rows in the order written.
+    void rowsComeInTheOrderWritten_data()
+    {
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<QString>("date_field");
+        QTest::addColumn<QString>("mark_field");
+        QTest::newRow("main") << "frmMain_Transaction_Log" << schema::main_log::DATE << schema::main_log::BOOK_NUMBER;
+        QTest::newRow("books") << "frmBook_Transaction_Log" << schema::books_log::DATE << schema::books_log::BOOK_NUMBER;
+        QTest::newRow("subscriber") << "frmSubscriber_Transaction_Log" << schema::subscriber_log::DATE
+                                    << schema::subscriber_log::NATIONAL_ID;
+        QTest::newRow("users") << "frmUser_log" << schema::users_log::TIME_IN << schema::users_log::TIME_OUT;
+    }
+    void rowsComeInTheOrderWritten()
+    {
+        QFETCH(QString, view);
+        QFETCH(QString, date_field);
+        QFETCH(QString, mark_field);
+        const Log_view& log = *View_named(view);
+        Log_fixture fixture;
+        const QList<int> days = {5, 3, 4, 1, 2};
+        for (int i = 0; i < days.size(); ++i) {
+            const QVariant mark = mark_field == schema::users_log::TIME_OUT ? QVariant(At(20 + i))
+                                  : mark_field == schema::subscriber_log::NATIONAL_ID ? QVariant(QString::number(i))
+                                                                                      : QVariant(i);
+            fixture.Add(log.shape.table, {{date_field, At(days[i])}, {log.shape.code_field, log.shape.codes.first()},
+                                          {mark_field, mark}});
+        }
+        const auto marks = [&](dao::Recordset rows) {
+            QVariantList read;
+            for (; !rows.Eof(); rows.MoveNext())
+                read << rows[mark_field].Value();
+            return read;
+        };
+        QVariantList written;
+        {
+            dao::Recordset table = dbTransactions.OpenRecordset(log.shape.table, dao::dbOpenTable);
+            written = marks(std::move(table));
+        }
+        QCOMPARE(written.size(), days.size());
+        QCOMPARE(marks(Open_whole_log(log)), written);
+        const Filter_choice choice{QList<std::optional<QString>>(log.shape.keys.size()), All_codes(log)};
+        QCOMPARE(marks(Open_filter(*log.query, Build_filter_statement(log.shape, choice))), written);
     }
 
     void bookNumberRange_data()

@@ -158,6 +158,28 @@ private slots:
         QVERIFY(fixture.Boxes().Shown().isEmpty());
     }
 
+    // Another program empties the log while the view shows its first page: Next reads the rows again and finds
+    // them gone, says so in the view's own words, and stays on the page it showed.
+    void rowsDeletedElsewhereLeaveThePageCounter()
+    {
+        Log_fixture fixture;
+        Add_main_rows(fixture, "00001ABC", 150);
+        Opened_view window(Main_log_view());
+        QVERIFY(window.Open());
+        dbTransactions.Execute("DELETE FROM [Main log]");
+        window.cmdNext_Click();
+        QCOMPARE(fixture.Boxes().Shown().size(), 1);
+        QCOMPARE(fixture.Boxes().Last().prompt, QStringLiteral("Main transaction log is empty."));
+        QCOMPARE(fixture.Boxes().Last().title, QStringLiteral("Main Transaction Log"));
+        QCOMPARE(fixture.Boxes().Last().icon, ui::vbExclamation);
+        QCOMPARE(window.pnlPage->text(), QStringLiteral("Page  1 of  2"));
+        QVERIFY(window.cmdNext->isEnabled());
+        window.cmdNext_Click();
+        QCOMPARE(fixture.Feedback().beeps, 0);
+        QCOMPARE(fixture.Boxes().Shown().size(), 2);
+        QCOMPARE(window.pnlPage->text(), QStringLiteral("Page  1 of  2"));
+    }
+
     void jumpDialogTakesDigitsOfPagesThatExist()
     {
         Log_fixture fixture;
