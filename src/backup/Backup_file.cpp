@@ -27,7 +27,8 @@ std::optional<ui::Verdict> System_path_refusal(const QString& path)
     };
     for (const auto& [key, kind] : system_files) {
         const QString system_path = Read_config_value(key);
-        if (path == system_path || dao::IsSameFile(path, system_path))
+        // The working database usually does not exist, so its folder and name are compared too.
+        if (path == system_path || dao::NameSameFile(path, system_path))
             return ui::Verdict{QStringLiteral("You cannot save you backup to the system's ") + kind +
                                    QStringLiteral(" database.") + CR_LF + QStringLiteral("Please change the path."),
                                ui::vbCritical, QStringLiteral("Critical System Enrichment")};

@@ -111,7 +111,8 @@ void frmBackup::Form_Activate()
                          .refusal = ui::Fatal(QStringLiteral("You are not authorised to use this backup utility."),
                                               QStringLiteral("Security Violation")),
                          .area = AREA_BACKUP,
-                         .exclusive = true},
+                         .exclusive = true,
+                         .error_icon = ui::ErrorIcon::None},
                         this);
     blnFirst_activation = false;
     Set_status(QStringLiteral("Waiting for the name of the backup file"));
@@ -122,19 +123,24 @@ void frmBackup::Form_Unload(int& cancel)
     (void)cancel;
     if (blnFirst_activation)
         return;
-    ui::Trap([] { Log_session_end(); });
+    ui::Trap([] { Log_session_end(); }, ui::ErrorIcon::None);
     Close_backup_database();
 }
 
 void frmBackup::txtBackup_path_Click()
 {
-    MyDialogue.DialogTitle = QStringLiteral("Backup Database To:");
-    MyDialogue.Filter = QStringLiteral("Databases (*.mdb)|*.mdb");
-    MyDialogue.FileName = txtBackup_path->text();
-    // Ask before overwriting, hide the read-only box, the folder must exist, refuse a read-only file.
-    MyDialogue.Flags = 34822;
-    if (MyDialogue.ShowSave())
-        txtBackup_path->setText(MyDialogue.FileName);
+    // The dialog waits for the user, so outside any transaction.
+    ui::TrapWithoutTransaction(
+        [this] {
+            MyDialogue.DialogTitle = QStringLiteral("Backup Database To:");
+            MyDialogue.Filter = QStringLiteral("Databases (*.mdb)|*.mdb");
+            MyDialogue.FileName = txtBackup_path->text();
+            // Ask before overwriting, hide the read-only box, the folder must exist, refuse a read-only file.
+            MyDialogue.Flags = 34822;
+            if (MyDialogue.ShowSave())
+                txtBackup_path->setText(MyDialogue.FileName);
+        },
+        ui::ErrorIcon::None);
 }
 
 void frmBackup::cmdBackup_Click()

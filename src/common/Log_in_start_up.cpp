@@ -29,12 +29,12 @@ void Open_databases(bool exclusive)
 
 void Run_log_in_start_up(const Log_in_start_up& start_up, QWidget* window)
 {
-    ui::TrapOrEndProgram([&start_up] { Open_databases(start_up.exclusive); });
+    ui::TrapOrEndProgram([&start_up] { Open_databases(start_up.exclusive); }, start_up.error_icon);
     Prompt_for_password(false, window, Prompt_place::Centred_on);
-    ui::TrapOrEndProgram([] { Load_access_rights(); });
+    ui::TrapOrEndProgram([] { Load_access_rights(); }, start_up.error_icon);
     if (!blnAccess_rights[std::size_t(start_up.right)])
         ui::EndWithVerdict(start_up.refusal);
-    ui::TrapOrEndProgram([&start_up] { Log_session_start(start_up.area); });
+    ui::TrapOrEndProgram([&start_up] { Log_session_start(start_up.area); }, start_up.error_icon);
 }
 
 } // namespace sheld

@@ -2,6 +2,7 @@
 // and the user's log, the log-in, the right and the session row.
 #pragma once
 
+#include "platform/ui/error_trap.h"
 #include "platform/ui/verdict.h"
 
 #include <cstdint>
@@ -16,6 +17,7 @@ struct Log_in_start_up {
     ui::FatalVerdict refusal;     // shown to a user without it, before the program ends
     std::int16_t area = 0;        // the AREA_* code of the session row
     bool exclusive = false;       // both databases held exclusively for the whole run
+    ui::ErrorIcon error_icon = ui::ErrorIcon::Warning;   // of the error boxes of its database steps
 };
 
 // Opens the main and transactions databases (their settings keys read in that order), the setup table and the

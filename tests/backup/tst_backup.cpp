@@ -221,26 +221,34 @@ private slots:
     void systemPathsAreRefused_data()
     {
         QTest::addColumn<QString>("key");
-        QTest::addColumn<bool>("by_another_name");
+        QTest::addColumn<QString>("spelling");
         QTest::addColumn<QString>("kind");
-        QTest::newRow("main") << "main" << false << "main";
-        QTest::newRow("transactions") << "transactions" << false << "transactions";
-        QTest::newRow("working") << "working" << false << "working";
-        QTest::newRow("main by another name") << "main" << true << "main";
+        QTest::newRow("main") << "main" << "" << "main";
+        QTest::newRow("transactions") << "transactions" << "" << "transactions";
+        QTest::newRow("working") << "working" << "" << "working";
+        QTest::newRow("main by another name") << "main" << "linked file" << "main";
+        QTest::newRow("main through a linked folder") << "main" << "linked folder" << "main";
+        // The working database does not exist between compactions: its folder and name still tell it.
+        QTest::newRow("working through a linked folder") << "working" << "linked folder" << "working";
     }
     void systemPathsAreRefused()
     {
         QFETCH(QString, key);
-        QFETCH(bool, by_another_name);
+        QFETCH(QString, spelling);
         QFETCH(QString, kind);
         Shell_fixture fixture;
         const Installation& files = fixture.Files();
         QString path = key == "main" ? files.main_database
                        : key == "transactions" ? files.transactions_database : files.working_database;
-        if (by_another_name) {
+        QTemporaryDir other_folder;
+        if (spelling == "linked file") {
             const QString link = QFileInfo(path).absolutePath() + "/alias.mdb";
             QVERIFY(QFile::link(path, link));
             path = link;
+        } else if (spelling == "linked folder") {
+            const QString link = other_folder.filePath("databases");
+            QVERIFY(QFile::link(QFileInfo(path).absolutePath(), link));
+            path = link + "/" + QFileInfo(path).fileName();
         }
         const QByteArray before = [&] { QFile f(files.main_database); f.open(QIODevice::ReadOnly); return f.readAll(); }();
         Backup_program program;
@@ -316,6 +324,21 @@ private slots:
         QVERIFY(program.window.txtBackup_path->text().isEmpty());
     }
 
+    // The unload's error box (reached by Close too) has no icon, as the start-up's has none.
+    void anErrorAtCloseIsShownWithoutAnIcon()
+    {
+        Shell_fixture fixture;
+        Backup_program program;
+        program.Start();
+        dbTransactions.Close();
+        fixture.Boxes().Answer(ui::vbCancel);
+        program.window.cmdClose_Click();
+        QCOMPARE(fixture.Boxes().Last().title, QStringLiteral("Error"));
+        QCOMPARE(fixture.Boxes().Last().icon, 0);
+        QCOMPARE(fixture.Boxes().Last().buttons, int(ui::vbRetryCancel));
+        QVERIFY(!program.window.IsLoaded());
+    }
+
     void databasesAreHeldExclusivelyBothWays()
     {
         Shell_fixture fixture;
@@ -327,6 +350,9 @@ private slots:
             fixture.Boxes().Answer(ui::vbCancel);
             QVERIFY(Ends_program([&] { program.window.Form_Activate(); }));
             QCOMPARE(fixture.Boxes().Last().title, QStringLiteral("Error"));
+            // The start-up's error box has no icon.
+            QCOMPARE(fixture.Boxes().Last().icon, 0);
+            QCOMPARE(fixture.Boxes().Last().buttons, int(ui::vbRetryCancel));
         }
         Close_shared_files();
         Backup_program program;

@@ -7,4 +7,8 @@ namespace dao {
 // False when either file does not exist.
 bool IsSameFile(const QString& a, const QString& b);
 
+// Whether the two paths name one file, whether it exists yet or not: the same file, or the same name in the same
+// folder however each folder is spelt (through a symbolic link, with dots).
+bool NameSameFile(const QString& a, const QString& b);
+
 }  // namespace dao

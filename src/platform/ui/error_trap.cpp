@@ -73,9 +73,9 @@ void RunAsOneTransaction(const std::function<void()>& step, bool writing)
     level.Keep();
 }
 
-bool TrapStep(const std::function<void()>& step, bool writing)
+bool TrapStep(const std::function<void()>& step, bool writing, ErrorIcon icon)
 {
-    return RetryOnError([&] { RunAsOneTransaction(step, writing); });
+    return RetryOnError([&] { RunAsOneTransaction(step, writing); }, icon);
 }
 
 }  // namespace
@@ -95,8 +95,9 @@ bool StepTransactionOpen()
     return programTransaction != nullptr && stepDepth > 0;
 }
 
-bool RetryOnError(const std::function<void()>& attempt)
+bool RetryOnError(const std::function<void()>& attempt, ErrorIcon icon)
 {
+    const int box = (icon == ErrorIcon::Warning ? vbExclamation : 0) + vbRetryCancel;
     for (;;) {
         QString description;
         try {
@@ -116,24 +117,24 @@ bool RetryOnError(const std::function<void()>& attempt)
         } catch (const std::exception& error) {
             description = QString::fromUtf8(error.what());
         }
-        if (MsgBox(description, vbExclamation + vbRetryCancel, QStringLiteral("Error")) != vbRetry)
+        if (MsgBox(description, box, QStringLiteral("Error")) != vbRetry)
             return false;
     }
 }
 
-bool Trap(const std::function<void()>& step)
+bool Trap(const std::function<void()>& step, ErrorIcon icon)
 {
-    return TrapStep(step, false);
+    return TrapStep(step, false, icon);
 }
 
 bool TrapWriting(const std::function<void()>& step)
 {
-    return TrapStep(step, true);
+    return TrapStep(step, true, ErrorIcon::Warning);
 }
 
-void TrapOrEndProgram(const std::function<void()>& step)
+void TrapOrEndProgram(const std::function<void()>& step, ErrorIcon icon)
 {
-    if (!Trap(step))
+    if (!Trap(step, icon))
         os::EndProgram();
 }
 

@@ -21,13 +21,13 @@ private:
 
 }  // namespace
 
-bool TrapWithoutTransaction(const std::function<void()>& step)
+bool TrapWithoutTransaction(const std::function<void()>& step, ErrorIcon icon)
 {
     // Inside another trapped step the checks share its transaction: it is already open.
     if (StepTransactionOpen())
-        return Trap(step);
+        return Trap(step, icon);
     No_step_transaction untransacted;
-    return Trap(step);
+    return Trap(step, icon);
 }
 
 }  // namespace ui

@@ -4,10 +4,12 @@
 // false. Use it only for steps that read; writes belong in a trapped step of their own (Trap).
 #pragma once
 
+#include "platform/ui/error_trap.h"
+
 #include <functional>
 
 namespace ui {
 
-bool TrapWithoutTransaction(const std::function<void()>& step);
+bool TrapWithoutTransaction(const std::function<void()>& step, ErrorIcon icon = ErrorIcon::Warning);
 
 }  // namespace ui
