@@ -52,8 +52,10 @@ std::optional<ui::Verdict> Open_backup_file(const QString& path)
 {
     Close_backup_file();
     dbBackup = dao::DefaultWorkspace().OpenDatabase(path, true);
-    for (const QString& table : {names::setup::TABLE, names::main_log::TABLE, names::subscriber_log::TABLE,
-                                 names::books_log::TABLE, names::users_log::TABLE})
+    // The tables are found without regard to case; a missing one is named as the restore has always spelt it.
+    for (const QString& table : {QStringLiteral("Backup Setup table"), QStringLiteral("Backup main log"),
+                                 QStringLiteral("Backup subscriber log"), QStringLiteral("Backup books log"),
+                                 QStringLiteral("Backup user's log")})
         if (!Has_table(table))
             return ui::Verdict{QStringLiteral("Could not locate backup table ") + table, ui::vbCritical,
                                QStringLiteral("Aborting")};

@@ -12,6 +12,8 @@
 #include "Shared_databases.h"
 
 #include "platform/os/program_dir.h"
+
+#include <QFileInfo>
 #include "platform/os/text_file.h"
 #include "platform/ui/message_box.h"
 #include "platform/vb/date_functions.h"
@@ -56,15 +58,62 @@ std::optional<ui::Verdict> Copy_and_replay(
 
 } // namespace
 
+Restore_paths Building_paths(const Restore_paths& paths)
+{
+    const auto building = [](const QString& destination) { return destination + QStringLiteral(".restoring"); };
+    return {paths.source, building(paths.transactions), building(paths.main)};
+}
+
 void Create_destination_databases(const Restore_paths& paths, const Restore_display& display)
 {
     display.status(QStringLiteral("Creating destination databases ..."));
-    Create_main_database(paths.main);
+    // A destination in use would only refuse the move at the end, after the whole replay.
+    for (const QString& destination : {paths.main, paths.transactions}) {
+        if (!QFileInfo(destination).exists())
+            continue;
+        const dao::DatabaseFileHold not_in_use(destination);   // taken and let go at once
+    }
+    const Restore_paths building = Building_paths(paths);
+    Create_main_database(building.main);
     display.progress(33);
-    Create_transactions_database(paths.transactions);
+    Create_transactions_database(building.transactions);
     display.progress(66);
     // Both are ready for the copies and the replay.
     display.progress(100);
+}
+
+std::optional<ui::Verdict> Build_new_databases(const Restore_paths& paths, const Restore_display& display)
+{
+    Close_new_databases();
+    Create_destination_databases(paths, display);
+    const Restore_paths building = Building_paths(paths);
+    for (const auto& step : {Restore_books, Restore_subscribers, Restore_main_log})
+        if (auto stop = step(building, display))
+            return stop;
+    Restore_users_log(building, display);
+    Restore_setup_table(building, display);
+    return std::nullopt;
+}
+
+void Move_new_databases_into_place(const Restore_paths& paths)
+{
+    Close_new_databases();
+    const Restore_paths building = Building_paths(paths);
+    dao::Workspace& workspace = dao::DefaultWorkspace();
+    workspace.ReplaceDatabaseFile(building.main, paths.main);
+    workspace.ReplaceDatabaseFile(building.transactions, paths.transactions);
+}
+
+void Remove_building_files(const Restore_paths& paths)
+{
+    const Restore_paths building = Building_paths(paths);
+    for (const QString& path : {building.main, building.transactions}) {
+        try {
+            if (QFileInfo(path).exists())
+                dao::DefaultWorkspace().DeleteDatabaseFile(path);
+        } catch (const vb::RuntimeError&) {
+        }
+    }
 }
 
 std::optional<ui::Verdict> Restore_books(const Restore_paths& paths, const Restore_display& display)

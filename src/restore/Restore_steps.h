@@ -21,10 +21,26 @@ struct Restore_display {
     Progress progress;
 };
 
-// Creates the main and transactions databases at their destinations, each replacing a file there that no
-// program has open.
+// Where a new database is built: beside its destination, under a name of its own, so that the old database stays
+// whole until the new one is moved over it in one rename.
+Restore_paths Building_paths(const Restore_paths& paths);
+
+// Creates the main and transactions databases at their building paths (a file left there by a restore that died
+// is replaced), once neither destination is held open by a program.
 void Create_destination_databases(const Restore_paths& paths, const Restore_display& display);
 
+// Builds the new databases at their building paths: created, the three logs copied and replayed, the user's log
+// and the settings store copied. The stop message of a log with a row that cannot be applied.
+std::optional<ui::Verdict> Build_new_databases(const Restore_paths& paths, const Restore_display& display);
+
+// Closes the new databases and moves each over its destination in one rename (a file there is replaced when no
+// program has it open).
+void Move_new_databases_into_place(const Restore_paths& paths);
+
+// Deletes what a restore that did not finish built, ignoring every error.
+void Remove_building_files(const Restore_paths& paths);
+
+// The steps of Build_new_databases, each on the paths it is given.
 // Copies one log of the backup file into the new transactions database and replays it; the copy and the rows
 // replayed are kept together, up to a stop, and an error leaves neither. The stop message when the log has a
 // row that cannot be applied.

@@ -212,6 +212,7 @@ void frmRestore::cmdRestore_Click()
         Set_status(restored ? QStringLiteral("Restoration successfull") : UNSUCCESSFUL);
     pnlProgress_percentage->setValue(0);
     Close_restore_files();
+    Remove_building_files(paths);
 }
 
 bool frmRestore::Run_restore(const Restore_paths& paths)
@@ -224,16 +225,12 @@ bool frmRestore::Run_restore(const Restore_paths& paths)
             ui::ShowVerdict(*missing);
             return false;
         }
-    Close_new_databases();
-    Create_destination_databases(paths, display);
-    for (const auto& step : {Restore_books, Restore_subscribers, Restore_main_log}) {
-        if (const auto stop = step(paths, display)) {
-            ui::ShowVerdict(*stop);
-            return false;
-        }
+    if (const auto stop = Build_new_databases(paths, display)) {
+        ui::ShowVerdict(*stop);
+        return false;
     }
-    Restore_users_log(paths, display);
-    Restore_setup_table(paths, display);
+    // Only a restore that has built both databases whole replaces the old ones.
+    Move_new_databases_into_place(paths);
     Set_status(QStringLiteral("Updating database locations..."));
     const ui::Ruling<QString> working_path = Working_path_for_settings();
     Update_settings_file(ui::ShowRuling(working_path), paths);

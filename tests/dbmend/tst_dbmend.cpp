@@ -17,9 +17,14 @@
 
 #include "platform/dao/file_lock.h"
 
+#include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace sheld;
 using namespace sheld::testing;
@@ -161,6 +166,64 @@ private slots:
         const ui::Verdict verdict = dbmend::Compact_database(files.main_database, "Main", files.main_database);
         QVERIFY(verdict.prompt.startsWith(" Aborting : "));
         QCOMPARE(Bytes_of(files.main_database), before);
+    }
+
+    // A program that died while writing left the database with a hot journal: the compaction rolls it back first
+    // and keeps the database as it was before the unfinished transaction.
+    void aHotJournalIsRolledBackBeforeTheCompaction()
+    {
+        Shell_fixture fixture;
+        const Installation& files = fixture.Files();
+        const QStringList before = Contents_of(files.main_database);
+        QProcess writer;
+        writer.start(QStringLiteral(HOT_JOURNAL_WRITER), {files.main_database});
+        QVERIFY(writer.waitForFinished(60000));
+        QCOMPARE(writer.exitStatus(), QProcess::CrashExit);
+        QCOMPARE(writer.readAllStandardOutput().trimmed(), QByteArray("written"));
+        QVERIFY(QFileInfo(files.main_database + "-journal").size() > 0);
+
+        Dbmend_program program;
+        program.Run(program.window.optMain);
+        QCOMPARE(fixture.Boxes().Last().prompt, QStringLiteral("Main database successfully repaired and optimised."));
+        QVERIFY(!QFileInfo::exists(files.main_database + "-journal"));
+        QCOMPARE(Contents_of(files.main_database), before);
+    }
+
+    // A working path on another file system: the copy is moved into the database's folder and renamed there.
+    void aWorkingPathOnAnotherFileSystem()
+    {
+        Shell_fixture fixture;
+        const Installation& files = fixture.Files();
+        QTemporaryDir other(QStringLiteral("/dev/shm/dbmend-XXXXXX"));
+        struct stat here {}, there {};
+        if (!other.isValid() || ::stat(QFile::encodeName(QFileInfo(files.main_database).absolutePath()), &here) != 0 ||
+            ::stat(QFile::encodeName(other.path()), &there) != 0 || here.st_dev == there.st_dev)
+            QSKIP("no second file system to put the working database on");
+        const QStringList before = Contents_of(files.main_database);
+        const QString working = other.filePath(QStringLiteral("working.mdb"));
+        const ui::Verdict verdict = dbmend::Compact_database(files.main_database, "Main", working);
+        QCOMPARE(verdict.prompt, QStringLiteral("Main database successfully repaired and optimised."));
+        QCOMPARE(Contents_of(files.main_database), before);
+        QVERIFY(!QFileInfo::exists(working));
+        QVERIFY(!QFileInfo::exists(working + "-lock"));
+        const QDir folder = QFileInfo(files.main_database).absoluteDir();
+        QVERIFY2(folder.entryList({"*.moving"}, QDir::Files | QDir::Hidden).isEmpty(), "the copy beside the database");
+    }
+
+    // A compaction that fails leaves nothing at the working path, not even its lock file.
+    void aFailedCompactionLeavesNoWorkingFile()
+    {
+        Shell_fixture fixture;
+        const Installation& files = fixture.Files();
+        {
+            QFile database(files.main_database);
+            QVERIFY(database.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            database.write(QByteArray(4096, 'x'));
+        }
+        const ui::Verdict verdict = dbmend::Compact_database(files.main_database, "Main", files.working_database);
+        QVERIFY(verdict.prompt.startsWith(" Aborting : "));
+        QVERIFY(!QFileInfo::exists(files.working_database));
+        QVERIFY(!QFileInfo::exists(files.working_database + "-lock"));
     }
 
     void messages()

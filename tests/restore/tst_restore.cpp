@@ -10,6 +10,8 @@
 #include "../main/Shell_fixture.h"
 
 #include "main/Global_declarations_and_procedures.h"
+#include "main/Start_up_sequence.h"
+#include "main/frmSheldmain.h"
 
 #include "Log_types.h"
 #include "Maintenance_code.h"
@@ -23,8 +25,10 @@
 #include "platform/os/text_file.h"
 #include "platform/ui/common_dialog.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QProcess>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QRegularExpression>
@@ -262,9 +266,95 @@ private slots:
         program.Restore(folder.filePath("b.mdb"), folder.filePath("t.mdb"), folder.filePath("m.mdb"));
         QCOMPARE(fixture.Boxes().Last().title, QStringLiteral("Error"));
         QCOMPARE(fixture.Boxes().Last().prompt, QStringLiteral("Invalid use of Null"));
-        dao::Database main = dao::DefaultWorkspace().OpenDatabase(folder.filePath("m.mdb"));
-        QCOMPARE(Rows_of(main, schema::books_borrowed::TABLE).size(), 0);
-        main.Close();
+        // Nothing of an unfinished restore is left at the destinations or beside them.
+        QCOMPARE(QDir(folder.path()).entryList({"m.mdb*", "t.mdb*"}, QDir::Files), QStringList());
+    }
+
+    // Each of the five tables is looked for in its turn, and a missing one is named in the restore's own spelling.
+    void aMissingBackupTableIsNamed_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<QString>("named");
+        namespace names = schema::backup;
+        QTest::newRow("setup") << names::setup::TABLE << "Backup Setup table";
+        QTest::newRow("main log") << names::main_log::TABLE << "Backup main log";
+        QTest::newRow("subscriber log") << names::subscriber_log::TABLE << "Backup subscriber log";
+        QTest::newRow("books log") << names::books_log::TABLE << "Backup books log";
+        QTest::newRow("user's log") << names::users_log::TABLE << "Backup user's log";
+    }
+    void aMissingBackupTableIsNamed()
+    {
+        QFETCH(QString, table);
+        QFETCH(QString, named);
+        Shell_fixture fixture;
+        QTemporaryDir folder;
+        const QString path = folder.filePath("b.mdb");
+        Make_backup(fixture.Files(), path);
+        dao::Database file = dao::DefaultWorkspace().OpenDatabase(path);
+        file.Execute("DROP TABLE [" + table + "]");
+        file.Close();
+
+        Restore_program program;
+        program.Restore(path, folder.filePath("t.mdb"), folder.filePath("m.mdb"));
+        QCOMPARE(fixture.Boxes().Last().prompt, "Could not locate backup table " + named);
+        QCOMPARE(fixture.Boxes().Last().title, QStringLiteral("Aborting"));
+        QCOMPARE(program.window.pnlProgress_description->text(), UNSUCCESSFUL);
+        QVERIFY(!QFileInfo::exists(folder.filePath("t.mdb")));
+    }
+
+    // A restore over the live databases that dies part way through its replay leaves them as they were: the
+    // settings file still names them and the main program starts on them; a later restore goes through.
+    void aRestoreThatDiesLeavesTheOldDatabases()
+    {
+        Shell_fixture fixture;
+        const Installation& files = fixture.Files();
+        fixture.Set_settings({{"Confirm date", "0"}, {"Summary stats", "0"}});
+        Open_installation(files);
+        Library_history history;
+        const QDateTime t0 = Days_from_today(-10);
+        history.Register_book(1, "Alpha", t0);
+        history.Register_book(2, "Beta", t0);
+        history.Register_subscriber("00001AAA", "Smith", t0);
+        history.Circulation(LOG_BORROW, 1, "00001AAA", t0.addSecs(3600), t0.addDays(14));
+        history.Circulation(LOG_BORROW, 2, "00001AAA", t0.addSecs(7200), t0.addDays(14));
+        Close_databases();
+        QTemporaryDir folder;
+        const QString backup_path = folder.filePath("b.mdb");
+        Make_backup(files, backup_path);
+        const QList<QList<QVariantList>> before = Contents(files.main_database, files.transactions_database);
+        const QStringList settings_before = os::ReadTextLines(Settings_file_path());
+
+        QProcess restore;
+        restore.start(QStringLiteral(RESTORE_UNTIL_KILLED),
+                      {backup_path, files.transactions_database, files.main_database});
+        QVERIFY(restore.waitForFinished(60000));
+        QCOMPARE(restore.exitStatus(), QProcess::CrashExit);
+        QCOMPARE(restore.readAllStandardOutput().trimmed(), QByteArray("killed"));
+        QCOMPARE(os::ReadTextLines(Settings_file_path()), settings_before);
+        QCOMPARE(Contents(files.main_database, files.transactions_database), before);
+        // The scratch file of the restore's workspace is removed by the next program that starts.
+        const QString dead = QStringLiteral("sheldara-ws-%1-*.db").arg(restore.processId());
+        QCOMPARE(QDir::temp().entryList({dead}).size(), 1);
+        {
+            dao::Workspace next;
+        }
+        QVERIFY(QDir::temp().entryList({dead}).isEmpty());
+
+        {
+            frmSheldmain main_window;
+            Prompt_typist typist({INSTALLATION_PASSWORD});
+            Run_start_up_sequence(main_window, nullptr);
+            QCOMPARE(intUser_number, 1);
+            QVERIFY(fixture.Boxes().Shown().isEmpty());
+            Close_shared_files();
+        }
+
+        Restore_program program;
+        program.Restore(backup_path, files.transactions_database, files.main_database);
+        QCOMPARE(fixture.Boxes().Last().prompt, QStringLiteral("Databases restored successfully."));
+        QCOMPARE(Contents(files.main_database, files.transactions_database), before);
+        QVERIFY(QDir(folder.path()).entryList({"*.restoring*"}).isEmpty());
+        QVERIFY(QFileInfo(files.main_database).absoluteDir().entryList({"*.restoring*"}).isEmpty());
     }
 
     void aRefusedPathCreatesNothing()

@@ -7,11 +7,11 @@
 #include "platform/dao/sql_identifier.h"
 #include "platform/dao/sqlite_errors.h"
 #include "platform/dao/text_collation.h"
+#include "platform/dao/workspace_anchor.h"
 
 #include <QDir>
 #include <QFile>
 #include <QUrl>
-#include <QUuid>
 
 namespace dao {
 
@@ -65,7 +65,9 @@ void RefuseQuotedTextFallback(sqlite3* db) {
 WorkspaceImpl::WorkspaceImpl() {
     // The main database of the connection is an empty file of our own: SQLite commits a transaction over
     // several attached files atomically only when the main database is a real file.
-    anchorPath = QDir::temp().filePath(QStringLiteral("sheldara-ws-%1.db").arg(QUuid::createUuid().toString(QUuid::Id128)));
+    // Programs that died left theirs behind.
+    RemoveStaleAnchors();
+    anchorPath = NewAnchorPath();
     // Single-threaded: no mutex of SQLite's own; this thread alone uses the connection (see AssertOwnerThread).
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX;
     if (sqlite3_open_v2(anchorPath.toUtf8().constData(), &db, flags, nullptr) != SQLITE_OK) {

@@ -141,6 +141,8 @@ inline constexpr ErrorEntry InvalidFieldType{errTypeConversion, "Invalid field d
 inline constexpr ErrorEntry TypeConversion{errTypeConversion, "Data type conversion error."};
 // A file the operating system would not let go: the runtime's own error, as a file statement gives it.
 inline constexpr ErrorEntry PermissionDenied{vb::err::PermissionDenied, "Permission denied"};
+// Any other failure of the operating system with a file, in the system's own words.
+inline constexpr ErrorEntry FileSystemMessage{vb::err::PathFileAccessError, "%1"};
 }  // namespace catalogue
 
 // The entry's description with the details in their places.

@@ -7,8 +7,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace dao {
@@ -42,7 +45,9 @@ void RemoveDatabaseFiles(const QString& path) {
 void CompactFile(const QString& from, const QString& to, const QString& source) {
     CreateEmptyFile(to);   // owner-only from the start; VACUUM INTO fills an empty file
     sqlite3* db = nullptr;
-    int rc = sqlite3_open_v2(QFile::encodeName(from).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    // Read-write, so that a journal left behind by a writer that died is rolled back (under the caller's exclusive
+    // hold) before the copy is taken; the copy itself writes nothing to the source.
+    int rc = sqlite3_open_v2(QFile::encodeName(from).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
     if (rc == SQLITE_OK) {
         try {
             RefuseQuotedTextFallback(db);
@@ -74,6 +79,76 @@ void CompactFile(const QString& from, const QString& to, const QString& source) 
     const int closed = sqlite3_close(db);
     Q_ASSERT(closed == SQLITE_OK);
     Q_UNUSED(closed);
+}
+
+// A failure of the operating system with a file, told in its own words.
+[[noreturn]] void RaiseFileError(int error) {
+    if (error == EACCES || error == EPERM) Raise(catalogue::PermissionDenied);
+    if (error == ENOSPC || error == EDQUOT) Raise(catalogue::DiskFull);
+    Raise(catalogue::FileSystemMessage, QString::fromLocal8Bit(std::strerror(error)));
+}
+
+// Copies the file `from` to a new file `to` with its permissions, on disk before it returns; the errno of a failure.
+int CopyWholeFile(const QByteArray& from, const QByteArray& to) {
+    const int in = ::open(from.constData(), O_RDONLY | O_CLOEXEC);
+    if (in < 0) return errno;
+    struct stat status {};
+    int error = ::fstat(in, &status) == 0 ? 0 : errno;
+    const int out = error ? -1 : ::open(to.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, status.st_mode & 07777);
+    if (!error && out < 0) error = errno;
+    char buffer[1 << 16];
+    while (!error) {
+        const ssize_t read = ::read(in, buffer, sizeof buffer);
+        if (read < 0) error = errno;
+        if (read <= 0) break;
+        for (ssize_t written = 0; !error && written < read;) {
+            const ssize_t n = ::write(out, buffer + written, size_t(read - written));
+            if (n < 0) error = errno;
+            else written += n;
+        }
+    }
+    if (!error && ::fsync(out) != 0) error = errno;
+    if (out >= 0 && ::close(out) != 0 && !error) error = errno;
+    ::close(in);
+    return error;
+}
+
+// Moves the file `from` over `to` so that `to` changes in one step: a rename, or where `from` is on another file
+// system, a copy into `to`'s folder first that is renamed there and `from` removed after.
+void MoveFileOver(const QString& from, const QString& to) {
+    const QByteArray source = QFile::encodeName(from), target = QFile::encodeName(to);
+    if (std::rename(source.constData(), target.constData()) == 0) return;
+    if (errno != EXDEV) RaiseFileError(errno);
+    const QByteArray copy = target + ".moving";
+    ::unlink(copy.constData());
+    int error = CopyWholeFile(source, copy);
+    if (!error && std::rename(copy.constData(), target.constData()) != 0) error = errno;
+    if (error) {
+        ::unlink(copy.constData());
+        RaiseFileError(error);
+    }
+    ::unlink(source.constData());
+}
+
+// Moves the database file `newFile` to `to` (absolute, held exclusively by the caller), taking the new file's
+// exclusive lock too.
+void MoveNewFileTo(const QString& newFile, const QString& to) {
+    const QString from = AbsolutePath(newFile);
+    if (!QFileInfo(from).isFile()) ThrowFileNotFound(newFile);
+    FileLock fromLock = FileLock::Acquire(from, FileLock::Mode::Exclusive);
+    // A journal left by the old file must not be played back into the new one; it is set aside rather than
+    // deleted, so that the old file gets it back if the new one cannot be moved in.
+    const QByteArray journal = QFile::encodeName(to + QStringLiteral("-journal"));
+    const QByteArray setAside = journal + ".replaced";
+    const bool hadJournal = std::rename(journal.constData(), setAside.constData()) == 0;
+    try {
+        MoveFileOver(from, to);
+    } catch (...) {
+        if (hadJournal) std::rename(setAside.constData(), journal.constData());
+        throw;
+    }
+    if (hadJournal) std::remove(setAside.constData());
+    QFile::remove(FileLock::LockPathOf(from));
 }
 
 }  // namespace
@@ -185,7 +260,14 @@ void Workspace::DeleteDatabaseFile(const QString& path) {
 }
 
 void Workspace::ReplaceDatabaseFile(const QString& newFile, const QString& target) {
-    DatabaseFileHold(target).ReplaceWith(newFile);
+    const QFileInfo file(AbsolutePath(target));
+    if (file.exists() || file.isSymLink()) {
+        DatabaseFileHold(target).ReplaceWith(newFile);
+        return;
+    }
+    // No file there yet: the path is held, so that no program makes one there meanwhile.
+    const FileLock hold = FileLock::Acquire(file.absoluteFilePath(), FileLock::Mode::Exclusive);
+    MoveNewFileTo(newFile, file.absoluteFilePath());
 }
 
 DatabaseFileHold::DatabaseFileHold(const QString& path) : name_(path), path_(AbsolutePath(path)) {
@@ -197,24 +279,17 @@ void DatabaseFileHold::CompactInto(const QString& destination) const {
     const QString to = AbsolutePath(destination);
     if (QFileInfo::exists(to)) Raise(catalogue::DatabaseExists);
     FileLock destinationLock = FileLock::Acquire(to, FileLock::Mode::Exclusive);
-    CompactFile(path_, to, name_);
+    try {
+        CompactFile(path_, to, name_);
+    } catch (...) {
+        // No copy is left, so nothing is left of it.
+        QFile::remove(FileLock::LockPathOf(to));
+        throw;
+    }
 }
 
 void DatabaseFileHold::ReplaceWith(const QString& newFile) const {
-    const QString from = AbsolutePath(newFile);
-    if (!QFileInfo(from).isFile()) ThrowFileNotFound(newFile);
-    FileLock fromLock = FileLock::Acquire(from, FileLock::Mode::Exclusive);
-    // A journal left by the old file must not be played back into the new one; it is set aside rather than
-    // deleted, so that the old file gets it back if the new one cannot be moved in.
-    const QByteArray journal = QFile::encodeName(path_ + QStringLiteral("-journal"));
-    const QByteArray setAside = journal + ".replaced";
-    const bool hadJournal = std::rename(journal.constData(), setAside.constData()) == 0;
-    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(path_).constData()) != 0) {
-        if (hadJournal) std::rename(setAside.constData(), journal.constData());
-        Raise(catalogue::PermissionDenied);
-    }
-    if (hadJournal) std::remove(setAside.constData());
-    QFile::remove(FileLock::LockPathOf(from));
+    MoveNewFileTo(newFile, path_);
 }
 
 Workspace& DefaultWorkspace() {

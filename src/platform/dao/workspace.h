@@ -36,7 +36,8 @@ public:
     // file is open anywhere (in this program too).
     void CompactDatabase(const QString& source, const QString& destination);
     void DeleteDatabaseFile(const QString& path);   // removes its journal and lock files too
-    void ReplaceDatabaseFile(const QString& newFile, const QString& target);  // atomic rename over an existing file
+    // Moves a new database file to the target path in one rename, over the file there if there is one.
+    void ReplaceDatabaseFile(const QString& newFile, const QString& target);
 
     WorkspaceImpl& Impl() const { return *impl_; }
 
@@ -51,9 +52,11 @@ private:
 class DatabaseFileHold {
 public:
     explicit DatabaseFileHold(const QString& path);
-    // Writes a compacted copy of the file to `destination`, which must not exist yet (DatabaseExists).
+    // Writes a compacted copy of the file to `destination`, which must not exist yet (DatabaseExists), after
+    // rolling back a journal that a writer that died left behind. A failure leaves nothing at `destination`.
     void CompactInto(const QString& destination) const;
-    // Moves `newFile` over the held file in one rename, taking the new file's exclusive lock too.
+    // Moves `newFile` over the held file in one rename, taking the new file's exclusive lock too; a new file on
+    // another file system is copied beside the held one first. A failure is told in the system's own words.
     void ReplaceWith(const QString& newFile) const;
 
 private:

@@ -1,0 +1,15 @@
+#pragma once
+// The connection's own empty main file, in the temporary folder. Its name carries the id of the process that made
+// it, so that the file of a program that died (killed, crashed) can be told from one of a program still running.
+#include <QString>
+
+namespace dao {
+
+// A new path for this process's anchor.
+QString NewAnchorPath();
+
+// Removes the anchors (and their journals) of processes that are no longer running. A super-journal beside one is
+// left to SQLite, which still needs it to roll back the journals that name it.
+void RemoveStaleAnchors();
+
+}  // namespace dao
