@@ -13,6 +13,7 @@
 #include "Log_types.h"
 #include "Schema_names.h"
 #include "Sessions.h"
+#include "Shared_databases.h"
 
 #include "platform/ui/flex_grid.h"
 

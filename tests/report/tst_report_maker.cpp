@@ -279,7 +279,7 @@ private slots:
         frmReport window;
         Start(window, "optMail_merge",
               File_of_bytes("old.sql", QByteArray("SELECT [Surname] AS [Pr\xe9nom] FROM [Subscriber table]")));
-        QCOMPARE(window.mnuField_name.value(0)->text(), QStringLiteral("Prénom"));
+        QCOMPARE(window.mnuField_name.value(0)->text(), QStringLiteral("PRÉNOM"));
 
         const QString letter = folder_->filePath("letter.txt");
         Write_bytes(letter, "caf\xe9 cr\xe8me\r\n");

@@ -14,6 +14,7 @@
 #include "main/frmSheldmain.h"
 
 #include "Log_types.h"
+#include "Login_context.h"
 #include "Maintenance_code.h"
 #include "Password_hash_testing.h"
 #include "Sample_rows.h"
@@ -291,7 +292,7 @@ private slots:
         const QString path = folder.filePath("b.mdb");
         Make_backup(fixture.Files(), path);
         dao::Database file = dao::DefaultWorkspace().OpenDatabase(path);
-        file.Execute("DROP TABLE [" + table + "]");
+        file.TableDefs().Delete(table);
         file.Close();
 
         Restore_program program;
@@ -324,7 +325,12 @@ private slots:
         const QList<QList<QVariantList>> before = Contents(files.main_database, files.transactions_database);
         const QStringList settings_before = os::ReadTextLines(Settings_file_path());
 
+        // The restore's temporary folder is one of its own, so that no other program clears it meanwhile.
+        QTemporaryDir temporary;
         QProcess restore;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("TMPDIR", temporary.path());
+        restore.setProcessEnvironment(environment);
         restore.start(QStringLiteral(RESTORE_UNTIL_KILLED),
                       {backup_path, files.transactions_database, files.main_database});
         QVERIFY(restore.waitForFinished(60000));
@@ -333,12 +339,17 @@ private slots:
         QCOMPARE(os::ReadTextLines(Settings_file_path()), settings_before);
         QCOMPARE(Contents(files.main_database, files.transactions_database), before);
         // The scratch file of the restore's workspace is removed by the next program that starts.
-        const QString dead = QStringLiteral("sheldara-ws-%1-*.db").arg(restore.processId());
-        QCOMPARE(QDir::temp().entryList({dead}).size(), 1);
+        const QDir left(temporary.path());
+        const QStringList anchors = {QStringLiteral("sheldara-ws-*.db")};
+        QCOMPARE(left.entryList(anchors).size(), 1);
+        const QByteArray saved = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(temporary.path()));
         {
             dao::Workspace next;
+            QCOMPARE(left.entryList(anchors).size(), 1);   // its own
         }
-        QVERIFY(QDir::temp().entryList({dead}).isEmpty());
+        saved.isNull() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", saved);
+        QVERIFY(left.entryList(anchors).isEmpty());
 
         {
             frmSheldmain main_window;
@@ -508,15 +519,8 @@ private slots:
         QCOMPARE(fixture.Boxes().Last().title, QStringLiteral("Error : Aborting"));
         QCOMPARE(program.window.pnlProgress_description->text(), UNSUCCESSFUL);
         QCOMPARE(os::ReadTextLines(Settings_file_path()), settings_before);
-        dao::Database main = dao::DefaultWorkspace().OpenDatabase(folder.filePath("m.mdb"));
-        const QList<QVariantList> books = Rows_of(main, schema::books::TABLE);
-        main.Close();
-        QCOMPARE(books.size(), 1);
-        QCOMPARE(books[0][2].toString(), QStringLiteral("First"));
-        // The new books log holds the whole history all the same.
-        dao::Database logs = dao::DefaultWorkspace().OpenDatabase(folder.filePath("t.mdb"));
-        QCOMPARE(Rows_of(logs, schema::books_log::TABLE).size(), 3);
-        logs.Close();
+        // A restore that stopped replaces nothing and leaves nothing of what it built.
+        QCOMPARE(QDir(folder.path()).entryList({"m.mdb*", "t.mdb*"}, QDir::Files), QStringList());
     }
 };
 
