@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building and testing Sheldara need.
+# Installs the Debian packages that building and testing Sheldara need, and the fonts with the widths of those
+# that the windows and reports name (fonts-liberation).
 # Does nothing when every package is already there.
 set -euo pipefail
 
@@ -8,6 +9,7 @@ packages=(
   qt6-base-dev
   libsqlite3-dev libicu-dev libsodium-dev
   libbenchmark-dev
+  fonts-liberation
 )
 
 missing=()

@@ -16,6 +16,7 @@
 #include "platform/ui/single_copy.h"
 #include "platform/ui/trap_without_transaction.h"
 
+#include <algorithm>
 #include <functional>
 
 #include <QEvent>
@@ -33,7 +34,26 @@ namespace backup {
 using namespace sheld;
 
 namespace {
+const QString STARTING = QStringLiteral("Starting Up ....");
+const QString WAITING = QStringLiteral("Waiting for the name of the backup file");
+const QString VALIDATING = QStringLiteral("Validating destination path...");
+const QString CREATING = QStringLiteral("Creating destination database...");
+const QString BUILDING = QStringLiteral("Building catalogue table...");
+const QString DONE = QStringLiteral("Backup completed successfully");
 const QString UNSUCCESSFUL = QStringLiteral("Backup unsuccessful. Please start over or exit by choosing Close.");
+
+// The window keeps its size, so its status line is made wide enough for the longest status it will show.
+int Status_line_width(const QLabel* line)
+{
+    QStringList statuses = {STARTING, WAITING, VALIDATING, CREATING, BUILDING, DONE, UNSUCCESSFUL};
+    for (const Table_copy& copy : Table_copies())
+        statuses << copy.status;
+    int widest = 0;
+    for (const QString& status : statuses)
+        widest = std::max(widest, line->fontMetrics().horizontalAdvance(status));
+    const int indent = line->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2;  // a framed label's own
+    return widest + indent + 2 * line->frameWidth() + 1;
+}
 } // namespace
 
 frmBackup::frmBackup(QWidget* parent)
@@ -50,9 +70,10 @@ frmBackup::frmBackup(QWidget* parent)
     cmdBackup = ui::New_button(this, QStringLiteral("cmdBackup"), QStringLiteral("Backup"));
     cmdHelp = ui::New_button(this, QStringLiteral("cmdHelp"), QStringLiteral("Help"));
     cmdClose = ui::New_button(this, QStringLiteral("cmdClose"), QStringLiteral("Close"));
-    pnlProgress = ui::New_control<QLabel>(this, QStringLiteral("pnlProgress"), QStringLiteral("Starting Up ...."));
+    pnlProgress = ui::New_control<QLabel>(this, QStringLiteral("pnlProgress"), STARTING);
     pnlProgress->setFrameShape(QFrame::Panel);
     pnlProgress->setFrameShadow(QFrame::Sunken);
+    pnlProgress->setMinimumWidth(Status_line_width(pnlProgress));
 
     auto* path_row = new QHBoxLayout;
     path_row->addWidget(Label1);
@@ -115,7 +136,7 @@ void frmBackup::Form_Activate()
                          .error_icon = ui::ErrorIcon::None},
                         this);
     blnFirst_activation = false;
-    Set_status(QStringLiteral("Waiting for the name of the backup file"));
+    Set_status(WAITING);
 }
 
 void frmBackup::Form_Unload(int& cancel)
@@ -166,7 +187,7 @@ void frmBackup::cmdBackup_Click()
     if (!stage([&] { return Validate_destination(path); }))
         return;
     if (!stage([&] {
-            Set_status(QStringLiteral("Creating destination database..."));
+            Set_status(CREATING);
             Create_backup_database(path);
             return true;
         }))
@@ -174,19 +195,18 @@ void frmBackup::cmdBackup_Click()
     if (!Copy_tables(path))
         return;
     if (!stage([&] {
-            Set_status(QStringLiteral("Building catalogue table..."));
+            Set_status(BUILDING);
             Build_catalogue();
             return true;
         }))
         return;
-    const QString done = QStringLiteral("Backup completed successfully");
-    Set_status(done);
-    ui::MsgBox(done, ui::vbInformation, QStringLiteral("Backup"));
+    Set_status(DONE);
+    ui::MsgBox(DONE, ui::vbInformation, QStringLiteral("Backup"));
 }
 
 bool frmBackup::Validate_destination(const QString& path)
 {
-    Set_status(QStringLiteral("Validating destination path..."));
+    Set_status(VALIDATING);
     const QFileInfo file(path);
     if (!file.exists() && !file.isSymLink())
         return true;

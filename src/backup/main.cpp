@@ -2,6 +2,7 @@
 #include "frmBackup.h"
 
 #include "platform/dao/workspace.h"
+#include "platform/ui/metric_compatible_fonts.h"
 #include "platform/ui_dao/workspace_step_transaction.h"
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    ui::Use_metric_compatible_fonts();
     ui::InstallWorkspaceStepTransaction(dao::DefaultWorkspace());
     backup::frmBackup window;
     // However the window closes, the program ends with it.

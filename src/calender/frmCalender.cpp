@@ -2,7 +2,7 @@
 
 #include "frmJump.h"
 #include "help_context.h"
-#include "twips_placement.h"
+#include "platform/ui/twips_placement.h"
 
 #include "platform/ui/controls.h"
 #include "platform/ui/error_trap.h"
@@ -23,7 +23,7 @@
 #include <QVBoxLayout>
 
 using calender::Direction;
-using calender::Place;
+using ui::Place;
 
 namespace {
 
@@ -52,7 +52,7 @@ frmCalender::frmCalender(QWidget* parent) : ui::Form(QStringLiteral("frmCalender
 
     // The controls stand at fixed places below the menu bar.
     auto* face = new QWidget(this);
-    face->setFixedSize(calender::Pixels(this, 7170), calender::Pixels(this, 3150));
+    face->setFixedSize(ui::Pixels_across(this, 7170), ui::Pixels_down(this, 3150));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setMenuBar(menuBar);
@@ -74,7 +74,7 @@ frmCalender::frmCalender(QWidget* parent) : ui::Form(QStringLiteral("frmCalender
     Grid1->SetCols(calender::WEEK_DAYS);
     Grid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Grid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Grid1->move(calender::Pixels(Grid1, 120), calender::Pixels(Grid1, 480));
+    Grid1->move(ui::Pixels_across(face, 120), ui::Pixels_down(face, 480));
 
     cmdPrevious = ui::New_button(face, QStringLiteral("cmdPrevious"), QStringLiteral("<< Previous"));
     cmdPrevious->setToolTip(QStringLiteral("Go to the previous month"));
@@ -100,8 +100,20 @@ void frmCalender::Form_Load()
     Loading = true;
 }
 
-// The set-up waits for the first activation; later activations change nothing.
+// The set-up runs once, when the window is first shown or activated, whichever comes first: a calendar started
+// without the focus is set up all the same. Later activations change nothing.
+void frmCalender::showEvent(QShowEvent* event)
+{
+    ui::Form::showEvent(event);
+    Set_up_once();
+}
+
 void frmCalender::Form_Activate()
+{
+    Set_up_once();
+}
+
+void frmCalender::Set_up_once()
 {
     if (!Loading)
         return;
@@ -114,7 +126,7 @@ void frmCalender::Form_Activate()
             }
             // Exactly the seven columns and seven rows, without scroll bars.
             const int frame = 2 * Grid1->frameWidth();
-            Grid1->setFixedSize(calender::Pixels(Grid1, calender::WEEK_DAYS * Grid1->ColWidth(1)) + frame,
+            Grid1->setFixedSize(ui::Pixels_across(Grid1, calender::WEEK_DAYS * Grid1->ColWidth(1)) + frame,
                                 Grid1->horizontalHeader()->height() +
                                     calender::WEEK_ROWS * Grid1->verticalHeader()->defaultSectionSize() +
                                     frame);

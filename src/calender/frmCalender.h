@@ -48,9 +48,11 @@ public:
 protected:
     void Form_Load() override;
     void Form_Activate() override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     calender::Month Shown() const { return {Calender_month, Calender_year}; }
+    void Set_up_once();
     void Write_weekday_names();
     short Get_days_in_month() const;
     QString Get_month_tip(calender::Direction direction) const;

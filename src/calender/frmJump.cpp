@@ -2,7 +2,7 @@
 
 #include "help_context.h"
 #include "jump_year.h"
-#include "twips_placement.h"
+#include "platform/ui/twips_placement.h"
 
 #include "platform/ui/controls.h"
 #include "platform/ui/error_trap.h"
@@ -16,7 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-using calender::Place;
+using ui::Place;
 
 frmJump::frmJump(QWidget* parent)
     : ui::Form(QStringLiteral("frmJump"), parent),
@@ -31,7 +31,7 @@ frmJump::frmJump(QWidget* parent)
     setWindowTitle(QStringLiteral("Jump To"));
     SetHelpContext(calender::HELP_CONTEXT);
     SetCancelButton(cmdClose);
-    setFixedSize(calender::Pixels(this, 4890), calender::Pixels(this, 1920));
+    setFixedSize(ui::Pixels_across(this, 4890), ui::Pixels_down(this, 1920));
 
     cboMonth->setEditable(false);
     cboMonth->setToolTip(QStringLiteral("Select a month from the drop down list"));

@@ -4,7 +4,7 @@
 
 #include "platform/ui/classic_font.h"
 #include "platform/ui/controls.h"
-#include "platform/ui/twips.h"
+#include "platform/ui/font_scaled_twips.h"
 #include "platform/vb/number_conversion.h"
 
 #include <QGridLayout>
@@ -24,7 +24,7 @@ QLabel* Make_panel(QWidget* parent, const QString& name, const QString& caption)
     panel->setFrameShape(QFrame::Box);
     panel->setFrameShadow(QFrame::Plain);
     panel->setFont(ui::Bold_sans_serif());
-    panel->setFixedHeight(ui::TwipsToPixels(PANEL_HEIGHT_TWIPS, panel->logicalDpiY()));
+    panel->setFixedHeight(ui::Pixels_down(panel, PANEL_HEIGHT_TWIPS));
     return panel;
 }
 

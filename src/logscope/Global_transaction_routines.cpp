@@ -8,7 +8,7 @@
 #include "platform/ui/flex_grid.h"
 #include "platform/ui/painted_window.h"
 #include "platform/ui/single_window.h"
-#include "platform/ui/twips.h"
+#include "platform/ui/font_scaled_twips.h"
 #include "platform/vb/number_conversion.h"
 
 #include <QApplication>
@@ -49,9 +49,8 @@ void Show_message(const QString& text, bool with_progress)
 {
     frmMessage& window = The_message_window();
     window.lblMsg->setText(text);
-    const int dpi = window.logicalDpiY();
-    const int height = ui::TwipsToPixels(with_progress ? 1080 : 685, dpi);
-    const int bar_height = ui::TwipsToPixels(330, dpi);
+    const int height = ui::Pixels_down(&window, with_progress ? 1080 : 685);
+    const int bar_height = ui::Pixels_down(&window, 330);
     window.pnlProgress->setVisible(with_progress);
     window.pnlProgress->setGeometry(0, height - bar_height, window.width(), bar_height);
     window.pnlProgress->setValue(0);

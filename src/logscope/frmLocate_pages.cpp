@@ -44,8 +44,7 @@ frmLocate_pages::frmLocate_pages(QWidget* parent)
 {
     setWindowTitle(QStringLiteral("Locate Page"));
     setModal(true);
-    const int dpi = logicalDpiX();
-    setFixedSize(ui::TwipsToPixels(4665, dpi), ui::TwipsToPixels(1545, dpi));
+    setFixedSize(ui::Pixels_across(this, 4665), ui::Pixels_down(this, 1545));
     SetCancelButton(cmdCancel);
     SetHelpButton(cmdHelp);
     cmdOK->setDefault(true);

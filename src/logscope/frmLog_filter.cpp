@@ -36,8 +36,7 @@ frmLog_filter::frmLog_filter(const Log_view& view, QWidget* parent)
     const Filter_dialog_layout& layout = view.filter;
     setWindowTitle(layout.caption);
     setModal(true);
-    const int dpi = logicalDpiX();
-    setFixedSize(ui::TwipsToPixels(layout.width, dpi), ui::TwipsToPixels(layout.height, dpi));
+    setFixedSize(ui::Pixels_across(this, layout.width), ui::Pixels_down(this, layout.height));
     const int inner_width = layout.width - 2 * MARGIN;
 
     int top = MARGIN;

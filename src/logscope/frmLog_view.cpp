@@ -48,8 +48,7 @@ QPushButton* Picture_button(QWidget* panel, const QString& name, QStyle::Standar
     QPushButton* button = ui::New_button(panel, name, QString());
     button->setIcon(panel->style()->standardIcon(picture));
     button->setToolTip(tip);
-    button->setGeometry(ui::Pixels(panel, FIRST_BUTTON_LEFT + place * BUTTON_STEP), ui::Pixels(panel, BUTTON_TOP),
-                        ui::Pixels(panel, BUTTON_SIZE_WIDTH), ui::Pixels(panel, BUTTON_SIZE_HEIGHT));
+    ui::Place(button, FIRST_BUTTON_LEFT + place * BUTTON_STEP, BUTTON_TOP, BUTTON_SIZE_WIDTH, BUTTON_SIZE_HEIGHT);
     return button;
 }
 
@@ -74,11 +73,11 @@ frmLog_view::frmLog_view(const Log_view& view, QWidget* parent) : ui::Form(view.
     setWindowTitle(view.caption);
     setWindowFlags(Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     SetHelpContext(view.help_context);
-    resize(ui::Pixels(this, view.width), ui::Pixels(this, view.height));
+    resize(ui::Pixels_across(this, view.width), ui::Pixels_down(this, view.height));
 
     Grid1 = ui::New_control<ui::FlexGrid>(this, QStringLiteral("Grid1"));
     SSPanel1 = ui::New_control<QWidget>(this, QStringLiteral("SSPanel1"));
-    SSPanel1->setFixedHeight(ui::Pixels(this, PANEL_HEIGHT));
+    SSPanel1->setFixedHeight(ui::Pixels_down(this, PANEL_HEIGHT));
     cmdBack = Picture_button(SSPanel1, QStringLiteral("cmdBack"), QStyle::SP_ArrowBack, QStringLiteral("Previous page"), 0);
     cmdJump_to_page = Picture_button(SSPanel1, QStringLiteral("cmdJump_to_page"), QStyle::SP_FileDialogContentsView,
                                      QStringLiteral("Jump to a page"), 1);
@@ -90,7 +89,7 @@ frmLog_view::frmLog_view(const Log_view& view, QWidget* parent) : ui::Form(view.
     pnlPage = ui::New_control<QLabel>(SSPanel1, QStringLiteral("pnlPage"), QStringLiteral("Page 1 of 1"));
     pnlPage->setFrameShape(QFrame::Box);
     pnlPage->setFont(ui::Bold_sans_serif());
-    pnlPage->move(ui::Pixels(this, PAGE_LABEL_LEFT), ui::Pixels(this, PAGE_LABEL_TOP));
+    pnlPage->move(ui::Pixels_across(this, PAGE_LABEL_LEFT), ui::Pixels_down(this, PAGE_LABEL_TOP));
     pnlPage->adjustSize();
     SetHelpButton(cmdHelp);
     // The window opens wide enough for the longest page label, of a set of 32767 pages.

@@ -25,14 +25,14 @@ frmMessage::frmMessage(QWidget* parent)
     setPalette(grey);
     setFont(ui::Bold_sans_serif());
 
-    const int icon_size = ui::Pixels(this, 480);
+    const int icon_size = ui::Pixels_across(this, 480);
     imgMsg->setPixmap(QApplication::style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(icon_size));
-    imgMsg->setGeometry(ui::Pixels(this, 150), ui::Pixels(this, 90), icon_size, icon_size);
+    ui::Place(imgMsg, 150, 90, 480, 480);
     lblMsg->setWordWrap(true);
-    lblMsg->setGeometry(ui::Pixels(this, 828), ui::Pixels(this, 204), ui::Pixels(this, 5745 - 828 - 150), ui::Pixels(this, 400));
+    ui::Place(lblMsg, 828, 204, 5745 - 828 - 150, 400);
     pnlProgress->setRange(0, 100);
     pnlProgress->setTextVisible(false);
-    setFixedWidth(ui::Pixels(this, 5745));
+    setFixedWidth(ui::Pixels_across(this, 5745));
 }
 
 }  // namespace logscope

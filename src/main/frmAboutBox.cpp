@@ -8,7 +8,7 @@
 #include "platform/os/program_start.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/message_box.h"
-#include "platform/ui/twips.h"
+#include "platform/ui/font_scaled_twips.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -45,7 +45,7 @@ frmAboutBox::frmAboutBox(QWidget* parent) : ui::Form(QStringLiteral("frmAboutBox
     setWindowTitle(QStringLiteral("About Sheldara"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     SetHelpContext(HELP_ABOUT_BOX);
-    setFixedSize(ui::TwipsToPixels(WIDTH_TWIPS, logicalDpiX()), ui::TwipsToPixels(HEIGHT_TWIPS, logicalDpiY()));
+    setFixedSize(ui::Pixels_across(this, WIDTH_TWIPS), ui::Pixels_down(this, HEIGHT_TWIPS));
 
     picIcon = Make_label(this, QStringLiteral("picIcon"));
     picIcon->setPixmap(style()->standardIcon(QStyle::SP_FileDialogContentsView).pixmap(48, 48));

@@ -4,10 +4,13 @@
 #include "main/Text_saving_and_printing.h"
 
 #include "platform/ui/common_dialog.h"
+#include "platform/ui/font_scaled_twips.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 
 namespace sheld {
 
@@ -33,6 +36,9 @@ frmReport::frmReport(ui::CommonDialog& commonDialog, QWidget* parent)
     setPalette(grey);
     setAutoFillBackground(true);
     resize(640, 480);
+    // In the middle of the screen, not over its owner: the main window is a bar along the top of the screen.
+    if (const QScreen* screen = QApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
 
     SetCancelButton(CmdClose);
 
@@ -41,6 +47,7 @@ frmReport::frmReport(ui::CommonDialog& commonDialog, QWidget* parent)
     QFont arial(QStringLiteral("Arial"));
     arial.setPointSizeF(9.75);
     txtReport->setFont(arial);
+    ui::Set_report_tab_stops(txtReport);
 
     connect(cmdSave, &QPushButton::clicked, this, &frmReport::cmdSave_Click);
     connect(cmdPrint, &QPushButton::clicked, this, &frmReport::cmdPrint_Click);

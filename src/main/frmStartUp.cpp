@@ -6,7 +6,7 @@
 
 #include "platform/ui/controls.h"
 #include "platform/ui/error_trap.h"
-#include "platform/ui/twips.h"
+#include "platform/ui/font_scaled_twips.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -27,7 +27,7 @@ frmStartUp::frmStartUp(frmSheldmain& main_window)
     SetControlBox(false);
     SetHelpContext(HELP_START_UP);
     setWindowTitle(QStringLiteral("Sheldara"));
-    setFixedSize(ui::TwipsToPixels(WIDTH_TWIPS, logicalDpiX()), ui::TwipsToPixels(HEIGHT_TWIPS, logicalDpiY()));
+    setFixedSize(ui::Pixels_across(this, WIDTH_TWIPS), ui::Pixels_down(this, HEIGHT_TWIPS));
     setStyleSheet(QStringLiteral("#frmStartUp { background: qlineargradient(x1:0, y1:0, x2:1, y2:1, "
                                  "stop:0 #1f3a5f, stop:1 #7a9cc6); border: 2px solid #102030; }"));
 

@@ -3,6 +3,8 @@
 #include "Maintenance_code_setter.h"
 #include "frmDB_Initialisation.h"
 
+#include "platform/ui/metric_compatible_fonts.h"
+
 #include <QApplication>
 #include <cstdio>
 #include <cstring>
@@ -17,6 +19,7 @@ int main(int argc, char* argv[])
     }
 
     QApplication app(argc, argv);
+    ui::Use_metric_compatible_fonts();
     sheld::frmDB_Initialisation window;
     window.show();
     // Ask for activation: the maintenance code is asked for at the first activation, and a desktop without a

@@ -88,7 +88,7 @@ frmDirect_SQL::frmDirect_SQL(QWidget* parent) : ui::Form(QStringLiteral("frmDire
     SetCancelButton(cmdClose);
     SetHelpButton(cmdHelp);
     SetHelpContext(HELP_DIRECT_SQL);
-    resize(ui::Pixels(this, 6720), ui::Pixels(this, 4605) + menuBar->sizeHint().height());
+    resize(ui::Pixels_across(this, 6720), ui::Pixels_down(this, 4605) + menuBar->sizeHint().height());
 
     connect(cmdExecute, &QPushButton::clicked, this, &frmDirect_SQL::cmdExecute_Click);
     connect(cmdHelp, &QPushButton::clicked, this, &frmDirect_SQL::cmdHelp_Click);
@@ -272,7 +272,7 @@ void frmDirect_SQL::Form_Resize()
 {
     const int top = menuBar->sizeHint().height();
     const int inner_height = height() - top;
-    const int panel_height = ui::Pixels(this, PANEL_HEIGHT);
+    const int panel_height = ui::Pixels_down(this, PANEL_HEIGHT);
     SSPanel1->setGeometry(0, height() - panel_height, width(), panel_height);
     const int text_height = inner_height - panel_height > 0 ? inner_height - panel_height : txtSQL->height();
     txtSQL->setGeometry(0, top, width(), text_height);

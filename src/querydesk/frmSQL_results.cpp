@@ -58,7 +58,7 @@ frmSQL_results::frmSQL_results(QWidget* parent) : ui::Form(QStringLiteral("frmSQ
 
     SetHelpContext(HELP_DIRECT_SQL);
     SetHelpButton(cmdHelp);
-    resize(ui::Pixels(this, 7890), ui::Pixels(this, 5580));
+    resize(ui::Pixels_across(this, 7890), ui::Pixels_down(this, 5580));
 
     connect(cmdBack, &QToolButton::clicked, this, &frmSQL_results::cmdBack_Click);
     connect(cmdNext, &QToolButton::clicked, this, &frmSQL_results::cmdNext_Click);
@@ -187,7 +187,7 @@ void frmSQL_results::resizeEvent(QResizeEvent* event)
 
 void frmSQL_results::Form_Resize()
 {
-    const int panel_height = ui::Pixels(this, PANEL_HEIGHT);
+    const int panel_height = ui::Pixels_down(this, PANEL_HEIGHT);
     SSPanel1->setGeometry(0, height() - panel_height, width(), panel_height);
     const int grid_height = height() - panel_height > 0 ? height() - panel_height : Grid1->height();
     Grid1->setGeometry(0, 0, width(), grid_height);

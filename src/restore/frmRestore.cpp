@@ -8,6 +8,7 @@
 #include "Login_context.h"
 #include "Password_prompt.h"
 
+#include "platform/ui/bold_frame_caption.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/single_copy.h"
@@ -41,9 +42,6 @@ frmRestore::frmRestore(QWidget* parent)
     Label1 = ui::New_control<QLabel>(this, QStringLiteral("Label1"), QStringLiteral("Source file"));
     txtSource_file = ui::New_control<QLineEdit>(this, QStringLiteral("txtSource_file"));
     Frame1 = ui::New_control<QGroupBox>(this, QStringLiteral("Frame1"), QStringLiteral("Destinations"));
-    QFont bold = Frame1->font();
-    bold.setBold(true);
-    Frame1->setFont(bold);
     Label3 = ui::New_control<QLabel>(Frame1, QStringLiteral("Label3"), QStringLiteral("Transactions"));
     Label4 = ui::New_control<QLabel>(Frame1, QStringLiteral("Label4"), QStringLiteral("Main"));
     for (int i : {1, 2}) {
@@ -51,6 +49,7 @@ frmRestore::frmRestore(QWidget* parent)
         txtDestination_Path[std::size_t(i)]->setProperty("Index", i);
         txtDestination_Path[std::size_t(i)]->installEventFilter(this);
     }
+    ui::Make_caption_bold(Frame1);
     txtSource_file->installEventFilter(this);
     cmdRestore = ui::New_button(this, QStringLiteral("cmdRestore"), QStringLiteral("Restore"));
     cmdInfo = ui::New_button(this, QStringLiteral("cmdInfo"), QStringLiteral("Catalog Info"));

@@ -19,7 +19,7 @@
 #include "platform/ui/message_box.h"
 #include "platform/ui/single_copy.h"
 #include "platform/ui/trap_without_transaction.h"
-#include "platform/ui/twips.h"
+#include "platform/ui/font_scaled_twips.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -82,8 +82,8 @@ frmSecurity_settings::frmSecurity_settings(QWidget* parent)
     body->addWidget(Image1);
     body->addLayout(right_side, 1);
 
-    const QSize design(ui::TwipsToPixels(WIDTH_TWIPS, logicalDpiX()), ui::TwipsToPixels(HEIGHT_TWIPS, logicalDpiY()));
-    const QSize picture(ui::TwipsToPixels(PICTURE_WIDTH_TWIPS, logicalDpiX()), design.height());
+    const QSize design(ui::Pixels_across(this, WIDTH_TWIPS), ui::Pixels_down(this, HEIGHT_TWIPS));
+    const QSize picture(ui::Pixels_across(this, PICTURE_WIDTH_TWIPS), design.height());
     Image1->setFixedWidth(picture.width());
     Image1->setPixmap(Security_side_picture(picture));
     setFixedSize(design.expandedTo(sizeHint()));

@@ -64,6 +64,7 @@ class TestCalenderWindow : public QObject {
 private slots:
     void init();
     void first_activation_shows_today();
+    void set_up_when_shown_without_focus();
     void month_drawing_data();
     void month_drawing();
     void stepping_data();
@@ -113,6 +114,18 @@ void TestCalenderWindow::first_activation_shows_today()
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     QCOMPARE(window->Calender_year, 1950);
+}
+
+// A calendar started without the focus is set up all the same, as soon as it shows.
+void TestCalenderWindow::set_up_when_shown_without_focus()
+{
+    frmCalender calendar;
+    calendar.setAttribute(Qt::WA_ShowWithoutActivating);
+    calendar.show();
+    QVERIFY(!calendar.Loading);
+    QCOMPARE(calendar.Grid1->TextMatrix(0, 3), QStringLiteral("Wednesday"));
+    QCOMPARE(calendar.Grid1->ColWidth(3), 950);
+    QCOMPARE(calendar.Calender_year, QDate::currentDate().year());
 }
 
 void TestCalenderWindow::month_drawing_data()

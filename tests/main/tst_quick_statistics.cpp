@@ -11,11 +11,14 @@
 #include "platform/dao/dao.h"
 #include "platform/ui/beep_and_cursor.h"
 #include "platform/ui/common_dialog.h"
+#include "platform/ui/metric_compatible_fonts.h"
 #include "platform/vb/date_functions.h"
 #include "platform/vb/format.h"
 
 #include <QApplication>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextBlock>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -70,11 +73,16 @@ class QuickStatisticsTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { strNew_line = CR_LF; }
+    void initTestCase()
+    {
+        strNew_line = CR_LF;
+        ui::Use_metric_compatible_fonts();
+    }
     void cleanup();
     void emptyInstallationShowsTheExactLayout();
     void countsCompareWithToday();
     void reportIsShownInTheReportWindow();
+    void countsStandInOneColumn();
     void scratchQueryKeepsTheLastStatement();
     void failedCountShowsNoWindow();
 
@@ -189,6 +197,28 @@ void QuickStatisticsTest::reportIsShownInTheReportWindow()
     QCOMPARE(Count_on_line(shown, "Current books"), QString("1"));
     // The hourglass shows while the counts run and is gone before the window shows.
     QCOMPARE(pointersWhileShown, (QList<int>{ui::vbHourglass, ui::vbDefault}));
+}
+
+// The fixed tab counts put all nine counts at one tab stop in the report window.
+void QuickStatisticsTest::countsStandInOneColumn()
+{
+    Install();
+    ui::CommonDialog SheldCommonDialog;
+    frmReport window(SheldCommonDialog);
+    window.txtReport->setPlainText(Summary_statistics_text());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QMap<int, QStringList> labels_by_count_place;
+    for (QTextBlock line = window.txtReport->document()->begin(); line.isValid(); line = line.next()) {
+        const qsizetype tab = line.text().lastIndexOf(QLatin1Char('\t'));
+        if (tab < 0)
+            continue;
+        QTextCursor count(line);
+        count.setPosition(line.position() + int(tab) + 1);
+        labels_by_count_place[window.txtReport->cursorRect(count).left()] << line.text().left(line.text().indexOf('\t'));
+    }
+    QVERIFY2(labels_by_count_place.size() == 1, qPrintable(QDebug::toString(labels_by_count_place)));
+    QCOMPARE(labels_by_count_place.first().size(), 9);
 }
 
 void QuickStatisticsTest::scratchQueryKeepsTheLastStatement()

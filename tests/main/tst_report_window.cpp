@@ -9,10 +9,12 @@
 #include "platform/vb/runtime_error.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -74,6 +76,7 @@ private slots:
     void failedPrintingIsAbandonedAndRetriedWhole();
     void menuItemsDoWhatTheButtonsDo();
     void escapeClosesAndTabStaysInTheText();
+    void opensInTheMiddleOfTheScreen();
 };
 
 void ReportWindowTest::controlsCarryTheirNames()
@@ -283,6 +286,23 @@ void ReportWindowTest::escapeClosesAndTabStaysInTheText()
 
     QTest::keyClick(report.window.txtReport, Qt::Key_Escape);
     QVERIFY(!report.window.isVisible());
+}
+
+// Not over its owner, the main window that lies along the top of the screen.
+void ReportWindowTest::opensInTheMiddleOfTheScreen()
+{
+    QWidget main_window;
+    const QRect screen = QApplication::primaryScreen()->availableGeometry();
+    main_window.setGeometry(screen.left(), screen.top(), screen.width(), 60);
+    main_window.show();
+    ui::CommonDialog SheldCommonDialog;
+    frmReport window(SheldCommonDialog, &main_window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QPoint centre = window.geometry().center();
+    QVERIFY2((centre - screen.center()).manhattanLength() <= 4,
+             qPrintable(QStringLiteral("centre at %1, %2").arg(centre.x()).arg(centre.y())));
+    window.close();
 }
 
 QTEST_MAIN(ReportWindowTest)

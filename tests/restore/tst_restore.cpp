@@ -28,6 +28,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QProcess>
 #include <QLineEdit>
@@ -121,6 +122,17 @@ private slots:
     {
         Use_cheap_password_hashing(true);
         Set_maintenance_code(CODE);
+    }
+
+    // Only the frame's caption is bold; the labels and boxes inside it keep the window's font.
+    void onlyTheFramesCaptionIsBold()
+    {
+        restore::frmRestore window;
+        QVERIFY(window.Frame1->font().bold());
+        for (const QWidget* inside : std::initializer_list<const QWidget*>{
+                 window.Label3, window.Label4, window.txtDestination_Path[1], window.txtDestination_Path[2]})
+            QVERIFY2(!inside->font().bold(), qPrintable(inside->objectName()));
+        QCOMPARE(window.Label3->font(), window.Label1->font());
     }
 
     void pathChecksInTheirOrder_data()

@@ -2,6 +2,7 @@
 
 #include "Display_formats.h"
 #include "Schema_names.h"
+#include "main/Date_box_width.h"
 #include "main/books/Book_formats.h"
 
 #include "platform/ui/controls.h"
@@ -51,6 +52,7 @@ QHBoxLayout* Loan_period_line(QWidget* parent, QLineEdit* loan_period, QCheckBox
 void Fit_book_box(QLineEdit* box)
 {
     box->setMinimumWidth(box->fontMetrics().averageCharWidth() * BOOK_BOX_CHARACTERS);
+    Fit_dates(box);
 }
 
 void Centre_on_screen(QWidget* window)

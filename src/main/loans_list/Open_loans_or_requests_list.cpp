@@ -4,6 +4,7 @@
 #include "main/Global_declarations_and_procedures.h"
 #include "main/loans_list/frmBooks_borrowed_or_requested.h"
 
+#include "platform/ui/caption_width.h"
 #include "platform/ui/error_trap.h"
 #include "platform/vb/string_functions.h"
 
@@ -41,6 +42,7 @@ bool Open_list(QWidget* parent, const List_opening& opening)
     frmBooks_borrowed_or_requested list(parent);
     list.SetTag(opening.mode);
     list.setWindowTitle(opening.caption);
+    list.setMinimumWidth(ui::Width_for_caption(&list));
     list.Label1->setText(QStringLiteral("Book number"));
     list.Label2->setText(opening.right_heading);
     list.exec();

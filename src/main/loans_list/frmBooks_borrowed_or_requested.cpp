@@ -1,6 +1,7 @@
 #include "main/loans_list/frmBooks_borrowed_or_requested.h"
 
 #include "main/Global_declarations_and_procedures.h"
+#include "main/Date_box_width.h"
 #include "main/circulation/Main_log_rows.h"
 #include "main/loans_list/Book_drag_and_drop.h"
 #include "main/loans_list/frmAdjust_due_or_expiry_date.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/beep_and_cursor.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/error_trap.h"
+#include "platform/ui/help_picture.h"
 #include "platform/ui/message_box.h"
 #include "platform/vb/date_functions.h"
 #include "platform/vb/format.h"
@@ -54,10 +56,10 @@ QLineEdit* Make_cell(QWidget* parent, const QString& name)
 }
 
 template <class Button>
-Button* Make_picture_button(QWidget* parent, const QString& name, QStyle::StandardPixmap picture, const QString& tip)
+Button* Make_picture_button(QWidget* parent, const QString& name, const QIcon& picture, const QString& tip)
 {
     auto* button = ui::New_control<Button>(parent, name);
-    button->setIcon(button->style()->standardIcon(picture));
+    button->setIcon(picture);
     button->setToolTip(tip);
     button->setAutoDefault(false);
     return button;
@@ -85,21 +87,28 @@ frmBooks_borrowed_or_requested::frmBooks_borrowed_or_requested(QWidget* parent)
         txtDate_borrowed_or_requested[row] =
             Make_cell(this, QStringLiteral("txtDate_borrowed_or_requested(%1)").arg(row));
         txtDue_date[row] = Make_cell(this, QStringLiteral("txtDue_date(%1)").arg(row));
+        Fit_dates(txtDate_borrowed_or_requested[row]);
+        Fit_dates(txtDue_date[row]);
         txtDue_date[row]->installEventFilter(this);
         rows->addWidget(lblBook[row], row, 0);
         rows->addWidget(txtDate_borrowed_or_requested[row], row, 1);
         rows->addWidget(txtDue_date[row], row, 2);
     }
 
-    cmdBack = Make_picture_button<QPushButton>(this, QStringLiteral("cmdBack"), QStyle::SP_ArrowBack,
+    const QStyle* pictures = style();
+    cmdBack = Make_picture_button<QPushButton>(this, QStringLiteral("cmdBack"),
+                                               pictures->standardIcon(QStyle::SP_ArrowBack),
                                                QStringLiteral("Go to the previous page"));
-    cmdNext = Make_picture_button<QPushButton>(this, QStringLiteral("cmdNext"), QStyle::SP_ArrowForward,
+    cmdNext = Make_picture_button<QPushButton>(this, QStringLiteral("cmdNext"),
+                                               pictures->standardIcon(QStyle::SP_ArrowForward),
                                                QStringLiteral("Go to the next page"));
-    cmdHelp = Make_picture_button<QPushButton>(this, QStringLiteral("cmdHelp"), QStyle::SP_DialogHelpButton,
+    cmdHelp = Make_picture_button<QPushButton>(this, QStringLiteral("cmdHelp"), ui::Help_picture(),
                                                QStringLiteral("Get Help"));
-    cmdDelete = Make_picture_button<Recycle_bin_button>(this, QStringLiteral("cmdDelete"), QStyle::SP_TrashIcon,
+    cmdDelete = Make_picture_button<Recycle_bin_button>(this, QStringLiteral("cmdDelete"),
+                                                        pictures->standardIcon(QStyle::SP_TrashIcon),
                                                         QStringLiteral("Delete Entry"));
-    cmdClose = Make_picture_button<QPushButton>(this, QStringLiteral("cmdClose"), QStyle::SP_DialogCloseButton,
+    cmdClose = Make_picture_button<QPushButton>(this, QStringLiteral("cmdClose"),
+                                                pictures->standardIcon(QStyle::SP_DialogCloseButton),
                                                 QStringLiteral("Close"));
     SetHelpButton(cmdHelp);
 
@@ -111,6 +120,9 @@ frmBooks_borrowed_or_requested::frmBooks_borrowed_or_requested(QWidget* parent)
     panel.setPointSize(12);
     panel.setBold(true);
     pnlPage->setFont(panel);
+    // Room for the page text of a long list; the numbers stand in sign places ("Page  12 of  12").
+    pnlPage->setMinimumWidth(pnlPage->fontMetrics().horizontalAdvance(QStringLiteral("Page  99 of  99")) +
+                             2 * pnlPage->frameWidth() + pnlPage->fontMetrics().horizontalAdvance(QLatin1Char('x')));
 
     auto* buttons = new QHBoxLayout();
     for (QPushButton* button : {cmdBack, cmdNext, cmdHelp, static_cast<QPushButton*>(cmdDelete), cmdClose})

@@ -5,9 +5,11 @@
 #include "Help.h"
 
 #include "platform/ui/beep_and_cursor.h"
+#include "platform/ui/caption_width.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/message_box.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,11 +17,14 @@
 #include <QValidator>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace sheld {
 
 namespace {
 
 constexpr int PASSWORD_MAX_LENGTH = 30;
+constexpr int MINIMUM_WIDTH = 320;  // pixels
 
 // A password may hold the characters 32 to 126 but "?"; the settings store keeps no others. The rule holds for
 // pasted text as for typed keys: an edit that would bring in any other character is dropped whole, with a beep.
@@ -75,8 +80,20 @@ frmChange_Password::frmChange_Password(QWidget* parent) : ui::Form(QStringLitera
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(entry);
     layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
-    setMinimumWidth(320);
+    Fit_caption();
+}
+
+// A fixed size, wide enough for the caption that the caller sets (the user's name follows "Change Password : ").
+void frmChange_Password::Fit_caption()
+{
+    setFixedSize(std::max({MINIMUM_WIDTH, sizeHint().width(), ui::Width_for_caption(this)}), sizeHint().height());
+}
+
+void frmChange_Password::changeEvent(QEvent* event)
+{
+    ui::Form::changeEvent(event);
+    if (event->type() == QEvent::WindowTitleChange)
+        Fit_caption();
 }
 
 void frmChange_Password::Form_Activate()

@@ -38,8 +38,11 @@ public:
 
 protected:
     void Form_Activate() override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void Fit_caption();
+
     QString first_entry_;
     bool confirming_ = false;
     QString result_ = PASSWORD_CHANGE_CANCELLED;

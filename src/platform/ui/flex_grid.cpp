@@ -1,11 +1,13 @@
 #include "platform/ui/flex_grid.h"
 
-#include "platform/ui/twips.h"
+#include "platform/ui/font_scaled_twips.h"
 #include "platform/vb/runtime_error.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <cmath>
 #include <stdexcept>
 
 namespace ui {
@@ -102,7 +104,7 @@ void FlexGrid::CheckCol(int col) const
 
 int FlexGrid::PixelsOf(int twips) const
 {
-    return TwipsToPixels(twips, logicalDpiX());
+    return Pixels_across(this, twips);
 }
 
 // ---- Shape
@@ -154,7 +156,6 @@ void FlexGrid::Restructure(int fixedRows, int fixedCols)
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c)
             texts.append(TextMatrix(r, c));
-    const QVector<int> widths = colWidthTwips_;
     fixedRows_ = fixedRows;
     fixedCols_ = fixedCols;
     clearContents();
@@ -163,9 +164,7 @@ void FlexGrid::Restructure(int fixedRows, int fixedCols)
     horizontalHeader()->setVisible(fixedRows_ > 0);
     verticalHeader()->setVisible(fixedCols_ > 0);
     FillHeaderItems();
-    for (int c = 0; c < cols; ++c)
-        if (widths[c] >= 0)
-            SetColWidth(c, widths[c]);
+    ApplyColWidths();
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < cols; ++c)
             SetTextMatrix(r, c, texts[r * cols + c]);
@@ -203,7 +202,7 @@ int FlexGrid::ColWidth(int col) const
     if (colWidthTwips_[col] >= 0)
         return colWidthTwips_[col];
     const int pixels = col < fixedCols_ ? verticalHeader()->width() : columnWidth(col - fixedCols_);
-    return static_cast<int>(PixelsToTwips(pixels, logicalDpiX()));
+    return static_cast<int>(std::lround(Twips_across(this, pixels)));
 }
 
 void FlexGrid::SetColWidth(int col, int twips)
@@ -237,6 +236,20 @@ void FlexGrid::WidenColToContents(int col)
     settingColWidth_ = true;
     setColumnWidth(tableCol, needed);
     settingColWidth_ = false;
+}
+
+void FlexGrid::ApplyColWidths()
+{
+    for (int c = 0; c < Cols(); ++c)
+        if (colWidthTwips_[c] >= 0)
+            SetColWidth(c, colWidthTwips_[c]);
+}
+
+void FlexGrid::changeEvent(QEvent* event)
+{
+    QTableWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        ApplyColWidths();
 }
 
 // ---- Alignment

@@ -21,7 +21,7 @@ inline constexpr int flexAlignGeneral = 9;  // text to the left, a cell that rea
 // A read-only grid addressed the way the programs address theirs: rows and columns count from 0 and include the
 // fixed (heading) ones; the grid has a current cell (Row, Col), which may be a fixed cell, and Text reads and
 // writes it. A fixed row or column looks like a header, stays in view and cannot be selected. Column widths are in
-// twips. Rows or columns out of range raise the runtime's "Invalid Row value" (30009) or "Invalid Col value"
+// twips, turned into pixels by the rule of font_scaled_twips.h in the grid's font. Rows or columns out of range raise the runtime's "Invalid Row value" (30009) or "Invalid Col value"
 // (30010). At most one fixed row and one fixed column are supported: the programs use no more.
 class FlexGrid : public QTableWidget {
     Q_OBJECT
@@ -79,7 +79,12 @@ signals:
     // The user clicked a (non-fixed) cell; it is the current cell by now.
     void Click(int row, int col);
 
+protected:
+    // Widths set in twips are measured again in a new font.
+    void changeEvent(QEvent* event) override;
+
 private:
+    void ApplyColWidths();
     void CheckRow(int row) const;
     void CheckCol(int col) const;
     void Restructure(int fixedRows, int fixedCols);

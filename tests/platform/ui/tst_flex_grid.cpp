@@ -1,4 +1,5 @@
 #include "platform/ui/flex_grid.h"
+#include "platform/ui/font_scaled_twips.h"
 #include "platform/vb/runtime_error.h"
 
 #include <QHeaderView>
@@ -235,9 +236,16 @@ void FlexGridTest::columnWidthsInTwips()
     grid.SetColWidth(1, 1500);
     QCOMPARE(grid.ColWidth(0), 560);
     QCOMPARE(grid.ColWidth(1), 1500);
-    const double dpi = grid.logicalDpiX();
-    QCOMPARE(grid.columnWidth(0), qRound(1500 * dpi / 1440));
-    QCOMPARE(grid.verticalHeader()->width(), qRound(560 * dpi / 1440));
+    QCOMPARE(grid.columnWidth(0), Pixels_across(&grid, 1500));
+    QCOMPARE(grid.verticalHeader()->width(), Pixels_across(&grid, 560));
+
+    // A column keeps its characters in a new font: twice the size, twice the pixels.
+    const int before = grid.columnWidth(0);
+    QFont larger = grid.font();
+    larger.setPointSizeF(2 * larger.pointSizeF());
+    grid.setFont(larger);
+    QVERIFY2(qAbs(grid.columnWidth(0) - 2 * before) <= 2, qPrintable(QString::number(grid.columnWidth(0))));
+    QCOMPARE(grid.ColWidth(1), 1500);
 }
 
 void FlexGridTest::alignmentSettings_data()
