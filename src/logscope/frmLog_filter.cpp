@@ -103,7 +103,7 @@ frmLog_filter::frmLog_filter(const Log_view& view, QWidget* parent)
 // right of one that grew moves along. Gives how much the frame grew.
 int frmLog_filter::Fit_frame_to_texts()
 {
-    const int gap = ui::Pixels(this, MARGIN);
+    const int gap = ui::Pixels_across(this, MARGIN);
     int right_column_shift = 0;
     for (qsizetype b = 0; b < type_boxes.size(); ++b) {
         QCheckBox* box = type_boxes[b];
