@@ -328,7 +328,7 @@ void FlexGridTest::userResizingIsAllowedOnRequest()
     QCOMPARE(grid.horizontalHeader()->sectionResizeMode(0), QHeaderView::Interactive);
     // A width the user drags is the width the grid reports.
     grid.horizontalHeader()->resizeSection(0, 300);
-    QCOMPARE(grid.ColWidth(1), qRound(300 * 1440 / double(grid.logicalDpiX())));
+    QCOMPARE(grid.ColWidth(1), qRound(ui::Twips_across(&grid, 300)));
 }
 
 QTEST_MAIN(FlexGridTest)
