@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # On a machine with no Sheldara installation (no Sheldcfg.ini in the system settings folder): sets the
-# maintenance access code when none is set, then runs the set-up wizard Primewell. Does nothing otherwise.
+# maintenance access code when none is set, then runs the set-up wizard Primewell, and fails when the wizard was
+# left without setting Sheldara up. Does nothing otherwise.
 # Usage: scripts/first-run.sh [program folder, default build/bin]
 set -euo pipefail
 bin="${1:-$(cd "$(dirname "$0")/.." && pwd)/build/bin}"
@@ -18,3 +19,8 @@ if [ ! -f "$settings/Sheldmaint.code" ]; then
 fi
 
 "$bin/Primewell"
+# Quitting the wizard ends Primewell normally but leaves no installation: say so, and stop whoever runs this.
+if [ ! -f "$settings/Sheldcfg.ini" ]; then
+    echo "The set-up wizard was left before it finished: Sheldara is not set up. Run it again to finish." >&2
+    exit 1
+fi
