@@ -4,8 +4,9 @@
 // as Execute opens it: its grid set up, the rows counted, page 1 read and written into the grid) and to the last
 // page (the same, then the last page shown as Next shows a page), against the same statement stepped with raw
 // SQLite (prepared, stepped to its end for the count, the rows of the same pages read as text), the two sides run
-// in turn; and how far one Execute with its last page raises the peak resident memory. Prints the median times,
-// their ratios and the memory growth.
+// in turn; and how far one Execute with its last page raises the peak resident memory. Then the grouped log read
+// whole forward, every field of every row as a columnar report reads it, against raw SQLite stepping it once.
+// Prints the median times, their ratios and the memory growth.
 #include "Bench_timing.h"
 #include "Main_log_rows.h"
 #include "Peak_memory.h"
@@ -97,6 +98,40 @@ int Raw_page(sqlite3* db, const Statement_case& statement, bool last)
     return read;
 }
 
+// Execute, then every field of every row read in order, as a columnar report prints the result; the rows read.
+long Console_whole_read(const QString& statement)
+{
+    using namespace querydesk;
+    if (!Run_SQL(statement).value)
+        std::abort();
+    long rows = 0;
+    for (; !rsSQL_result.Eof(); rsSQL_result.MoveNext(), ++rows) {
+        for (int f = 0; f < rsSQL_result.FieldCount(); ++f)
+            (void)rsSQL_result.Fields(f).Value();
+    }
+    return rows;
+}
+
+// The same statement stepped once with raw SQLite, every column of every row read as text; the rows read.
+long Raw_whole_read(sqlite3* db, const char* statement)
+{
+    sqlite3_stmt* select = nullptr;
+    if (sqlite3_prepare_v2(db, statement, -1, &select, nullptr) != SQLITE_OK)
+        bench::Fail(db, "prepare the statement");
+    const int columns = sqlite3_column_count(select);
+    long rows = 0;
+    int step = SQLITE_ROW;
+    for (; (step = sqlite3_step(select)) == SQLITE_ROW; ++rows) {
+        for (int c = 0; c < columns; ++c)
+            (void)sqlite3_column_text(select, c);
+    }
+    if (step != SQLITE_DONE)
+        bench::Fail(db, "step the statement");
+    if (sqlite3_finalize(select) != SQLITE_OK)
+        bench::Fail(db, "finish the statement");
+    return rows;
+}
+
 // The rows of the statement's result, counted with raw SQLite.
 long Raw_count(sqlite3* db, const char* statement)
 {
@@ -153,6 +188,20 @@ int main(int argc, char* argv[])
             std::printf(" (target under %.0f MB)", statement.target_memory_mb);
         std::printf("\n");
     }
+    // A whole forward read of the grouped Main log: the statement runs a few times whatever the result's size.
+    const Statement_case& grouped = cases[1];
+    long layer_rows = 0;
+    long raw_rows = 0;
+    const bench::Paired_medians whole = bench::Medians_in_turn(
+        3, [&] { layer_rows = Console_whole_read(grouped.statement); }, [&] { raw_rows = Raw_whole_read(raw_log, grouped.raw_statement); });
+    std::printf("%-16s %ld rows, whole forward read: console %8.1f ms, raw SQLite %8.1f ms; ", grouped.name, grouped.rows,
+                whole.layer_ms, whole.plain_ms);
+    bench::Print_ratio(whole.layer_ms, whole.plain_ms, "none");
+    querydesk::rsSQL_result.Close();
+    const double whole_growth = bench::Peak_memory_growth_mb([&] { Console_whole_read(grouped.statement); });
+    querydesk::rsSQL_result.Close();
+    std::printf("%-16s peak memory growth for a whole forward read: %.1f MB\n", grouped.name, whole_growth);
+    all_read = all_read && layer_rows == grouped.rows && raw_rows == grouped.rows;
     if (sqlite3_close(raw_main) != SQLITE_OK)
         bench::Fail(raw_main, "close the main database");
     if (sqlite3_close(raw_log) != SQLITE_OK)

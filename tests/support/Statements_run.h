@@ -1,5 +1,5 @@
-// The statements the program's connection runs while one of these lives, by their text, so that a test can tell
-// what a step of a window reads without timing it.
+// The statements a connection (the program's, or a workspace's own) runs while one of these lives, by their text,
+// so that a test can tell what a step of a window or a read of a result runs without timing it.
 #pragma once
 
 #include "platform/dao/connection.h"
@@ -12,7 +12,8 @@ namespace sheld::testing {
 
 class Statements_run {
 public:
-    Statements_run() : db_(dao::DefaultWorkspace().Impl().db)
+    // The program's connection, or a workspace's own.
+    explicit Statements_run(const dao::Workspace& workspace = dao::DefaultWorkspace()) : db_(workspace.Impl().db)
     {
         sqlite3_trace_v2(db_, SQLITE_TRACE_STMT, &Record, this);
     }

@@ -7,9 +7,14 @@ namespace {
 // statement again.
 constexpr qsizetype kHeadRows = 1000;
 // A stretch is a page; reading on from the end of a stretch doubles the next, up to the most rows held, so that
-// reading a whole result forward runs its statement about n / kLongestStretch times rather than n / 1000.
+// the first pages read on run the statement a few times.
 constexpr qsizetype kStretchRows = 1000;
 constexpr qsizetype kLongestStretch = 8000;
+// Reading on from this row is taken for reading the whole result (a report's walk, paging on and on in the SQL
+// console): the rest is copied to disk in one run, where running the statement again for every stretch would take
+// time that grows with the square of the result's size. Before it, a page read on costs a short run, where a copy
+// of a large join would take far longer. (Copying in the count at the open would slow every first page as much.)
+constexpr qsizetype kCopyFrom = kLongestStretch;
 }
 
 ForwardRows::ForwardRows(WorkspaceImpl* workspace, jet::Translation text, ParameterValues values, Statement& statement,
@@ -54,14 +59,29 @@ void ForwardRows::ReadStretch(qsizetype position, int direction) {
     const qsizetype readTo = stretch_.isEmpty() ? head_.size() : stretchFirst_ + stretch_.size();
     const bool readingOn = position == readTo && direction > 0;
     const qsizetype length = readingOn ? std::clamp<qsizetype>(2 * stretch_.size(), kStretchRows, kLongestStretch) : kStretchRows;
-    const qsizetype first = direction > 0 ? position : std::max<qsizetype>(0, position - length + 1);
+    if (readingOn && position >= kCopyFrom && !onDisk_) CopyToDisk();
+    qsizetype first = direction > 0 ? position : std::max<qsizetype>(0, position - length + 1);
+    if (onDisk_) first = std::max(first, head_.size());
     stretch_.clear();   // before the next is read: no more than one stretch is ever held
     stretchFirst_ = first;
+    if (onDisk_) {
+        Statement copied = onDisk_->RowsFrom(first - head_.size());
+        stretch_ = ReadRows(copied, first, length);
+        return;
+    }
     Statement statement = PrepareStatement(
         workspace_, QStringLiteral("SELECT * FROM (\n%1\n) LIMIT %2 OFFSET %3").arg(text_.sql).arg(length).arg(first), text_, values_);
     stretch_ = ReadRows(statement, first, length);
     // A short stretch ends the result; so does an empty one that follows the rows read before.
     if (stretch_.size() < length && (!stretch_.isEmpty() || readingOn)) count_ = first + stretch_.size();
+}
+
+void ForwardRows::CopyToDisk() {
+    Statement statement = PrepareStatement(
+        workspace_, QStringLiteral("SELECT * FROM (\n%1\n) LIMIT -1 OFFSET %2").arg(text_.sql).arg(head_.size()), text_, values_);
+    onDisk_ = std::make_unique<ResultOnDisk>(statement);
+    // The copy is the result from now on: reads agree with the count whatever changed since it was counted.
+    count_ = head_.size() + onDisk_->Size();
 }
 
 bool ForwardRows::Has(qsizetype position) {

@@ -1,5 +1,6 @@
 // Dynasets against real files: a keyset over one table shows other programs' changes and deletions when a row is
 // read again; results are paged with Move n; results without row ids are read forward as far as they are moved.
+#include "Statements_run.h"
 #include "dao_test_helpers.h"
 
 #include <QTemporaryDir>
@@ -44,6 +45,21 @@ Database NumbersDatabase(Workspace& ws, const QString& path) {
 }
 
 int N(const Recordset& rs) { return rs[QStringLiteral("N")].Value().toInt(); }
+
+// Every N with each M from 1 to `perN`, grouped: kRows * perN rows, in the order of N, then M.
+QString GroupedPairs(int perN) {
+    return QStringLiteral("SELECT A.N, B.N AS M, Count(*) AS C FROM Numbers AS A, Numbers AS B WHERE B.N <= %1 "
+                          "GROUP BY A.N, B.N").arg(perN);
+}
+
+// The row at `position` of GroupedPairs(perN); not when it reads as deleted.
+bool IsPair(const Recordset& rs, int perN, int position) {
+    try {
+        return N(rs) == position / perN + 1 && rs[QStringLiteral("M")].Value().toInt() == position % perN + 1;
+    } catch (const Error&) {
+        return false;
+    }
+}
 
 }  // namespace
 
@@ -224,6 +240,47 @@ private slots:
         for (rs.MoveLast(); !rs.Bof(); rs.MovePrevious()) QVERIFY(expect(rs, --position));
         QCOMPARE(position, 0);
         QVERIFY(rs.RowsHeld() <= kFewPages);
+    }
+
+    // Counted, then read whole forward row by row (as a report is printed), a grouped result runs its statement the
+    // same few times whatever its size, not once more for every stretch of rows.
+    void wholeForwardReadRunsTheStatementAFewTimes() {
+        QList<qsizetype> runs;
+        for (const int perN : {7, 17}) {   // 21 000 and 51 000 rows
+            const sheld::testing::Statements_run statements(ws_);
+            Recordset rs = db_.OpenRecordset(GroupedPairs(perN), dbOpenDynaset);
+            QCOMPARE(rs.RecordCount(), long(kRows) * perN);
+            int position = 0;
+            for (; !rs.Eof(); rs.MoveNext(), ++position) QVERIFY2(IsPair(rs, perN, position), qPrintable(QString::number(position)));
+            QCOMPARE(position, kRows * perN);
+            runs << statements.Texts().filter(QStringLiteral("GROUP BY"), Qt::CaseInsensitive).size();
+        }
+        QCOMPARE(runs[1], runs[0]);
+        QVERIFY2(runs[1] <= 6, qPrintable(QString::number(runs[1])));
+    }
+
+    // Once a forward read has gone far on, the result it reads is the one it copied: rows another program deletes
+    // then are still read where they were, and the count stays, so the read neither skips rows nor meets holes.
+    // Before that, a stretch read again shows the result as it stands.
+    void resultChangedElsewhereWhileReadForward() {
+        constexpr int perN = 10;
+        Recordset rs = db_.OpenRecordset(GroupedPairs(perN), dbOpenDynaset);
+        QCOMPARE(rs.RecordCount(), long(kRows) * perN);
+        int position = 0;
+        for (; position < 20000; rs.MoveNext(), ++position) QVERIFY(IsPair(rs, perN, position));
+        OtherProgram(path_).Run("DELETE FROM Numbers WHERE N > 1000");
+        for (; !rs.Eof(); rs.MoveNext(), ++position) QVERIFY2(IsPair(rs, perN, position), qPrintable(QString::number(position)));
+        QCOMPARE(position, kRows * perN);
+        QCOMPARE(rs.RecordCount(), long(kRows) * perN);
+        rs.MoveLast();
+        rs.Move(-20000);
+        QVERIFY(IsPair(rs, perN, kRows * perN - 20001));
+
+        // Deleted before the read went on past its first page, the rows after it read as the result now stands.
+        Recordset again = db_.OpenRecordset(GroupedPairs(perN), dbOpenDynaset);
+        OtherProgram(path_).Run("DELETE FROM Numbers WHERE N > 500");
+        for (position = 0; !again.Eof(); again.MoveNext(), ++position) QVERIFY(IsPair(again, perN, position));
+        QCOMPARE(position, 500 * perN);
     }
 };
 
