@@ -2,6 +2,7 @@
 #include "frmBackup.h"
 
 #include "platform/dao/workspace.h"
+#include "platform/ui/application.h"
 #include "platform/ui/metric_compatible_fonts.h"
 #include "platform/ui_dao/workspace_step_transaction.h"
 
@@ -9,7 +10,7 @@
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    ui::Application app(argc, argv);
     ui::Use_metric_compatible_fonts();
     ui::InstallWorkspaceStepTransaction(dao::DefaultWorkspace());
     backup::frmBackup window;

@@ -1,13 +1,14 @@
 // Dbmend: compacts the main or transactions database, or deletes the working database. One copy runs at a time.
 #include "frmDbmend.h"
 
+#include "platform/ui/application.h"
 #include "platform/ui/metric_compatible_fonts.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    ui::Application app(argc, argv);
     ui::Use_metric_compatible_fonts();
     dbmend::frmDbmend window;
     // Closing the window ends the program.

@@ -21,7 +21,6 @@
 #include "platform/ui/message_box.h"
 #include "platform/vb/date_functions.h"
 #include "platform/vb/format.h"
-#include "platform/vb/runtime_error.h"
 
 #include <QTimer>
 
@@ -79,27 +78,43 @@ void Confirm_system_date()
     }
 }
 
-void Run_start_up_sequence(frmSheldmain& main_window, QWidget* start_up_window)
+QList<Start_up_step> Start_up_steps(frmSheldmain& main_window, QWidget* start_up_window)
+{
+    return {
+        {QStringLiteral("Set_new_line"), Set_new_line},
+        {QStringLiteral("Open_main_database"), Open_main_database},
+        {QStringLiteral("Open_transaction_logs"), Open_transaction_logs},
+        {QStringLiteral("Initialise_recordsets"), Initialise_recordsets},
+        {QStringLiteral("Prompt_for_password"),
+         [start_up_window] { Prompt_for_password(false, start_up_window, Prompt_place::Just_above); }},
+        {QStringLiteral("Apply_menu_rights"), Apply_menu_rights},
+        {QStringLiteral("Load_display_formats"), Load_display_formats},
+        {QStringLiteral("Log_session_start"), [] { Log_session_start(AREA_MAIN); }},
+        {QStringLiteral("Confirm_system_date"), Confirm_system_date},
+        {QStringLiteral("Show_summary_statistics"),
+         [&main_window] {
+             if (Setting_is_on(QStringLiteral("Summary stats")))
+                 main_window.Show_statistics();
+         }},
+        {QStringLiteral("Start_the_clock"), [&main_window] { main_window.Timer1->start(); }},
+    };
+}
+
+void Run_start_up_steps(const QList<Start_up_step>& steps)
 {
     try {
-        Set_new_line();
-        Open_main_database();
-        Open_transaction_logs();
-        Initialise_recordsets();
-        Prompt_for_password(false, start_up_window, Prompt_place::Just_above);
-        Apply_menu_rights();
-        Load_display_formats();
-        Log_session_start(AREA_MAIN);
-        Confirm_system_date();
-        if (Setting_is_on(QStringLiteral("Summary stats")))
-            main_window.Show_statistics();
-        main_window.Timer1->start();
-    } catch (const ui::FatalVerdict& fatal) {
-        ui::EndWithVerdict(fatal);
-    } catch (const vb::RuntimeError& error) {
-        // The start-up has no error trap: the program cannot run without what failed.
-        ui::EndWithVerdict(ui::Fatal(error.Description(), QStringLiteral("Sheldara")));
+        for (const Start_up_step& step : steps)
+            step.run();
+    } catch (...) {
+        // The start-up has no error trap: the program cannot run without what failed. Whatever failed, it ends
+        // here, after its box, and never reaches the event loop (which would abort the program).
+        ui::EndAfterUncaughtException(QStringLiteral("Sheldara"), 0);
     }
+}
+
+void Run_start_up_sequence(frmSheldmain& main_window, QWidget* start_up_window)
+{
+    Run_start_up_steps(Start_up_steps(main_window, start_up_window));
 }
 
 } // namespace sheld

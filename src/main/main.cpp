@@ -3,14 +3,14 @@
 #include "main/program/Main_window_items.h"
 
 #include "platform/dao/workspace.h"
+#include "platform/ui/application.h"
 #include "platform/ui/metric_compatible_fonts.h"
 #include "platform/ui_dao/workspace_step_transaction.h"
 
-#include <QApplication>
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    ui::Application app(argc, argv);
     ui::Use_metric_compatible_fonts();
     // Each trapped step of a handler is one transaction of the workspace that the start-up opens the databases in.
     ui::InstallWorkspaceStepTransaction(dao::DefaultWorkspace());

@@ -3,9 +3,9 @@
 #include "Maintenance_code_setter.h"
 #include "frmDB_Initialisation.h"
 
+#include "platform/ui/application.h"
 #include "platform/ui/metric_compatible_fonts.h"
 
-#include <QApplication>
 #include <cstdio>
 #include <cstring>
 
@@ -18,7 +18,7 @@ int main(int argc, char* argv[])
         return 2;
     }
 
-    QApplication app(argc, argv);
+    ui::Application app(argc, argv);
     ui::Use_metric_compatible_fonts();
     sheld::frmDB_Initialisation window;
     window.show();

@@ -1,13 +1,14 @@
 // Querydesk, the SQL console. It starts on its console window, whose first activation logs the user in.
 #include "frmDirect_SQL.h"
 
+#include "platform/ui/application.h"
 #include "platform/ui/metric_compatible_fonts.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    ui::Application app(argc, argv);
     ui::Use_metric_compatible_fonts();
     querydesk::frmDirect_SQL window;
     // Closing the console, by Close, Esc or its close box, ends the program.

@@ -1,13 +1,14 @@
 // Report, the report and mail-merge writer. It starts on its main window, whose first activation logs the user in.
 #include "frmReport.h"
 
+#include "platform/ui/application.h"
 #include "platform/ui/metric_compatible_fonts.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    ui::Application app(argc, argv);
     ui::Use_metric_compatible_fonts();
     report::frmReport main_window;
     // Closing the window, once its save question is answered, ends the program.

@@ -1,13 +1,14 @@
 // Restore: rebuilds the main and transactions databases from a backup file. One copy runs at a time.
 #include "frmRestore.h"
 
+#include "platform/ui/application.h"
 #include "platform/ui/metric_compatible_fonts.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    ui::Application app(argc, argv);
     ui::Use_metric_compatible_fonts();
     restore::frmRestore window;
     // Closing the window writes the session row and ends the program.

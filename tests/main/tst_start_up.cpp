@@ -1,5 +1,6 @@
 // The main program's start-up: the order of its steps, where it ends on a failure, the date question and the
 // statistics shown before the clock starts.
+#include "Fatal_verdicts.h"
 #include "Modal_watcher.h"
 #include "Schema_names.h"
 #include "Shell_fixture.h"
@@ -15,12 +16,18 @@
 #include "Settings_file.h"
 #include "Shared_databases.h"
 
+#include "platform/os/program_end.h"
+#include "platform/ui/error_description.h"
 #include "platform/vb/date_functions.h"
 #include "platform/vb/format.h"
+#include "platform/vb/runtime_error.h"
 
 #include <QFile>
 #include <QTest>
 #include <QTimer>
+#include <functional>
+#include <new>
+#include <stdexcept>
 
 using namespace sheld;
 using namespace sheld::testing;
@@ -28,6 +35,55 @@ using namespace sheld::testing;
 namespace {
 
 const QList<QPair<QString, QString>> NO_QUESTIONS = {{"Confirm date", "0"}, {"Summary stats", "0"}};
+
+// A way a start-up step can fail, and the box the start-up then ends with.
+struct Step_failure {
+    QString name;
+    std::function<void()> fail;
+    ui::Verdict box;
+};
+
+const ui::Verdict ERROR_BOX{QString(), ui::vbCritical | ui::vbOKOnly, QStringLiteral("Sheldara")};
+
+ui::Verdict Error_box(const QString& prompt)
+{
+    ui::Verdict box = ERROR_BOX;
+    box.prompt = prompt;
+    return box;
+}
+
+const QList<Step_failure> STEP_FAILURES = {
+    {"engine error", [] { throw vb::RuntimeError(3051, "The database engine could not open the file."); },
+     Error_box("The database engine could not open the file.")},
+    {"standard exception", [] { throw std::runtime_error("The cryptographic library could not be started."); },
+     Error_box("The cryptographic library could not be started.")},
+    {"failed allocation", [] { throw std::bad_alloc(); }, Error_box("Out of memory")},
+    {"unknown exception", [] { throw 42; }, Error_box(ui::UnknownErrorDescription())},
+    {"fatal verdict", [] { throw ui::Fatal("Unable to determine LOGSCOPE_DB_PATH", "Initialisation Error"); },
+     ui::Fatal("Unable to determine LOGSCOPE_DB_PATH", "Initialisation Error").verdict},
+};
+
+// How running the work came out: the program ended (with its code), it ran through, or an exception left it.
+QString Outcome_of(const std::function<void()>& work)
+{
+    try {
+        work();
+    } catch (const os::ProgramEnded& ended) {
+        return QStringLiteral("ended with %1").arg(ended.code);
+    } catch (...) {
+        return QStringLiteral("let an exception out");
+    }
+    return QStringLiteral("ran through");
+}
+
+int Step_index(const QList<Start_up_step>& steps, const QString& name)
+{
+    for (int index = 0; index < steps.size(); ++index) {
+        if (steps[index].name == name)
+            return index;
+    }
+    return -1;
+}
 
 } // namespace
 
@@ -189,6 +245,54 @@ private slots:
         QCOMPARE(statistics.shown, 1);
         QVERIFY(!clock_running_under_statistics);
         QVERIFY(main_window.Timer1->isActive());
+    }
+
+    // Each step fails in turn, the ways a step can fail taken in turn too (each at two steps or more, every way
+    // at every step would only repeat the one catch): the program ends after one box, cleanly (no exception leaves
+    // the start-up for the event loop, which would abort the program), the steps before the failing one stay done
+    // and none after it runs; a session is recorded only when its step ran.
+    void eachStepsFailureEndsWithABoxAndACleanEnd_data()
+    {
+        QTest::addColumn<int>("failing_step");
+        QTest::addColumn<int>("failure");
+        frmSheldmain main_window;
+        const QList<Start_up_step> steps = Start_up_steps(main_window, nullptr);
+        for (int step = 0; step < steps.size(); ++step) {
+            const int failure = step % STEP_FAILURES.size();
+            QTest::addRow("%s, %s", qPrintable(steps[step].name), qPrintable(STEP_FAILURES[failure].name))
+                << step << failure;
+        }
+    }
+    void eachStepsFailureEndsWithABoxAndACleanEnd()
+    {
+        QFETCH(int, failing_step);
+        QFETCH(int, failure);
+        fixture->Set_settings(NO_QUESTIONS);
+        frmSheldmain main_window;
+        QList<Start_up_step> steps = Start_up_steps(main_window, nullptr);
+        QStringList ran;
+        for (int index = 0; index < steps.size(); ++index) {
+            Start_up_step& step = steps[index];
+            step.run = [&ran, real = step.run, name = step.name, fails = index == failing_step,
+                        fail = STEP_FAILURES[failure].fail] {
+                if (fails)
+                    fail();
+                real();
+                ran << name;
+            };
+        }
+        Prompt_typist typist({INSTALLATION_PASSWORD});
+
+        const QString outcome = Outcome_of([&] { Run_start_up_steps(steps); });
+
+        QCOMPARE(outcome, QStringLiteral("ended with 0"));
+        QCOMPARE(fixture->Boxes().Shown().size(), 1);
+        const ui::testing::ShownBox& box = fixture->Boxes().Last();
+        QCOMPARE((ui::Verdict{box.prompt, box.buttons | box.icon, box.title}), STEP_FAILURES[failure].box);
+        QCOMPARE(ran.size(), failing_step);
+        QVERIFY(!main_window.Timer1->isActive());
+        const bool session_recorded = failing_step > Step_index(steps, "Log_session_start");
+        QCOMPARE(Session_times_out(fixture->Files()), session_recorded ? QList<QVariant>{QVariant()} : QList<QVariant>{});
     }
 
 private:

@@ -1,13 +1,12 @@
 #include "platform/ui/error_trap.h"
 
+#include "platform/ui/error_description.h"
 #include "platform/ui/fatal_verdict.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/step_transaction.h"
 #include "platform/os/program_end.h"
-#include "platform/vb/runtime_error.h"
 
 #include <exception>
-#include <new>
 
 namespace ui {
 namespace {
@@ -110,12 +109,8 @@ bool RetryOnError(const std::function<void()>& attempt, ErrorIcon icon)
             if (stepDepth > 0)
                 throw;
             EndWithVerdict(fatal);
-        } catch (const vb::RuntimeError& error) {
-            description = error.Description();
-        } catch (const std::bad_alloc&) {
-            description = vb::OutOfMemoryError().Description();
         } catch (const std::exception& error) {
-            description = QString::fromUtf8(error.what());
+            description = ErrorDescription(error);
         }
         if (MsgBox(description, box, QStringLiteral("Error")) != vbRetry)
             return false;

@@ -1,4 +1,5 @@
 #include "platform/ui/error_trap.h"
+#include "platform/ui/fatal_verdict.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/step_transaction.h"
 #include "platform/os/program_end.h"
@@ -79,6 +80,7 @@ private slots:
     void programEndPassesThroughRolledBack();
     void fatalVerdictEndsTheProgramOnceRolledBack_data();
     void fatalVerdictEndsTheProgramOnceRolledBack();
+    void uncaughtExceptionInAStepEndsTheProgramOnceRolledBack();
     void cancelCanEndTheProgram_data();
     void cancelCanEndTheProgram();
     void scriptMistakesPassThrough();
@@ -217,6 +219,40 @@ void ErrorTrapTest::fatalVerdictEndsTheProgramOnceRolledBack()
     QCOMPARE(boxes.Last().icon, vbCritical);
     QVERIFY(!boxes.Last().inTransaction);
     QCOMPARE(calls_at_the_end, callsAtTheEnd);
+    QVERIFY(db_.committed.isEmpty());
+}
+
+// An exception that left a handler of an event loop run inside a trapped step (a modal window's) is caught at the
+// loop's edge: the step's transaction is undone before the box shows, and the program ends with the code asked.
+void ErrorTrapTest::uncaughtExceptionInAStepEndsTheProgramOnceRolledBack()
+{
+    QStringList calls_at_the_end;
+    os::SetEndProgramHook([&](int code) {
+        calls_at_the_end = db_.calls;
+        os::ThrowProgramEnded(code);
+    });
+    ScriptedBoxes boxes;
+    int code = -1;
+    try {
+        Trap([&] {
+            db_.Write("row");
+            try {
+                throw std::runtime_error("The cryptographic library could not be started.");
+            } catch (...) {
+                EndAfterUncaughtException(QStringLiteral("Sheld"), 1);
+            }
+        });
+    } catch (const os::ProgramEnded& ended) {
+        code = ended.code;
+    }
+    os::SetEndProgramHook({});
+    QCOMPARE(code, 1);
+    QCOMPARE(boxes.Shown().size(), 1);
+    QCOMPARE(boxes.Last().prompt, QStringLiteral("The cryptographic library could not be started."));
+    QCOMPARE(boxes.Last().title, QStringLiteral("Sheld"));
+    QCOMPARE(boxes.Last().icon, vbCritical);
+    QVERIFY(!boxes.Last().inTransaction);
+    QCOMPARE(calls_at_the_end, (QStringList{"begin", "rollback"}));
     QVERIFY(db_.committed.isEmpty());
 }
 
