@@ -24,11 +24,12 @@ bool OperatorGivesDate(const QString& op, bool leftDate, bool rightDate);
 bool CallGivesDate(const QString& name, const QList<Operand>& arguments);
 
 // An item of a select list: the name it is known by outside (its alias, or the field it names), whether it is a
-// date, or whether it stands for many columns (*, [Table].*).
+// date, whether it stands for many columns (*, [Table].*), and whether it is computed (not a field named alone).
 struct ResultItem {
     QString name;
     bool date = false;
     bool star = false;
+    bool computed = false;
 };
 
 // The items of a UNION's SELECTs, matched by position: a column is a date when it is one in every SELECT. A star

@@ -151,6 +151,13 @@ QString Chain(const char* function, const char* infix, const QStringList& terms)
     return sql;
 }
 
+// A field named alone in a select list: the translated field and the name it is known by outside (its alias, or
+// the field's own).
+struct FieldItem {
+    QString field;
+    QString name;
+};
+
 // One SELECT of a statement, before its ORDER BY, and the aliases of its items.
 struct SelectCoreText {
     SelectParts parts;
@@ -158,6 +165,8 @@ struct SelectCoreText {
     QList<SelectAlias> aliases;
     QList<ResultItem> items;
     QList<Source> sources;
+    QStringList columns;                     // the translated items, of which parts.items is made
+    QList<std::optional<FieldItem>> fields;  // for each of them: the field it names alone, if it does
 };
 
 // A translated SELECT statement (with its unions and ORDER BY), its result's items and the sources of its first
@@ -326,14 +335,18 @@ private:
     {
         SelectCoreText first = SelectCore(into);
         const bool single = !Peek().IsWord("UNION");
-        QString sql = single ? QString() : UnionBranch(first);
+        QString sql;  // the SELECTs after the first
         QList<ResultItem> items = first.items;
+        QList<QList<ResultItem>> laterItems;
         while (AcceptWord("UNION")) {
             sql += AcceptWord("ALL") ? QStringLiteral(" UNION ALL ") : QStringLiteral(" UNION ");
             const SelectCoreText next = SelectCore(nullptr);
             sql += UnionBranch(next);
             items = UnionItems(items, next.items);
+            laterItems.append(next.items);
         }
+        if (!single)
+            sql = UnionBranch(FirstOfUnion(first, laterItems)) + sql;
         QList<OrderKey> keys;
         if (AcceptWord("ORDER")) {
             ExpectWord("BY", catalogue::SyntaxInExpression);
@@ -371,6 +384,32 @@ private:
             names.append(item.name);
         }
         return names;
+    }
+
+    // The first SELECT of a union names each field it shows alone outright: the union's ORDER BY finds a column
+    // by that name, where SQLite would look the name up in the FROM clauses and miss a field of a join. SQLite
+    // compares a union's column with the first SELECT's collation, and a number field's own tells case apart:
+    // where a later SELECT computes the column (a text, perhaps), the field takes the collation of text.
+    static SelectCoreText FirstOfUnion(SelectCoreText first, const QList<QList<ResultItem>>& laterItems)
+    {
+        const auto hasStar = [](const QList<ResultItem>& items) {
+            return std::any_of(items.cbegin(), items.cend(), [](const ResultItem& item) { return item.star; });
+        };
+        // A * leaves the columns' places unknown, and a * over shared names stands for several items.
+        if (hasStar(first.items) || first.columns.size() != first.items.size())
+            return first;
+        for (qsizetype i = 0; i < first.columns.size(); ++i) {
+            if (!first.fields[i])
+                continue;
+            const bool computedLater = std::any_of(laterItems.cbegin(), laterItems.cend(), [&](const QList<ResultItem>& items) {
+                return !hasStar(items) && i < items.size() && items[i].computed;
+            });
+            const FieldItem& item = *first.fields[i];
+            first.columns[i] = item.field + (computedLater ? QStringLiteral(" COLLATE ") + kTextCollation : QString())
+                               + QStringLiteral(" AS ") + QString::fromUtf8(QuoteIdentifier(item.name));
+        }
+        first.parts.items = first.columns.join(QStringLiteral(", "));
+        return first;
     }
 
     static QString UnionBranch(const SelectCoreText& core)
@@ -425,13 +464,15 @@ private:
         }
         const qsizetype afterFrom = at_;
         at_ = itemsStart;
-        QStringList columns;
+        QStringList& columns = core.columns;
         QSet<qsizetype> shown;  // the sources whose fields the items show
         {
             const ScopedValue<bool> inList(aliasesVisible_, true);
             const ScopedValue<QSet<qsizetype>*> showing(shownSources_, &shown);
             do {
-                columns.append(SelectItem(&core.items, columns.size()));
+                std::optional<FieldItem> field;
+                columns.append(SelectItem(&core.items, columns.size(), &field));
+                core.fields.append(field);
             } while (AcceptSymbol(","));
             core.aliases = selectAliases_;
         }
@@ -487,7 +528,7 @@ private:
     }
 
     // The item at `position` of the select list.
-    QString SelectItem(QList<ResultItem>* items, qsizetype position)
+    QString SelectItem(QList<ResultItem>* items, qsizetype position, std::optional<FieldItem>* field)
     {
         const QList<Source>& sources = sources_.Innermost();
         if (AcceptSymbol("*")) {
@@ -515,7 +556,7 @@ private:
         const Expr expression = Expression();
         // A computed text is told apart by DISTINCT and UNION, and by the queries around a subquery, as a column's.
         QString item = Collated(expression, {});
-        ResultItem result{expression.isColumn ? fieldName : QString(), expression.date, false};
+        ResultItem result{expression.isColumn ? fieldName : QString(), expression.date, false, !expression.isColumn};
         if (AcceptWord("AS")) {
             const Token& alias = Take();
             if (alias.kind != Kind::Bracketed && alias.kind != Kind::Word)
@@ -528,6 +569,8 @@ private:
             result.name = QStringLiteral("Expr%1").arg(1000 + position);
             item += QStringLiteral(" AS ") + QString::fromUtf8(QuoteIdentifier(result.name));
         }
+        if (expression.isColumn && !result.name.isEmpty())
+            *field = FieldItem{expression.Value(), result.name};
         items->append(result);
         return item;
     }

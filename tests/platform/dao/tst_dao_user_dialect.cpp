@@ -208,6 +208,10 @@ private:
             << "SELECT Count(*) FROM (SELECT Left(Surname, 1) AS I FROM Names UNION SELECT 'b' FROM Names)" << "4";
         QTest::newRow("computed text: UNION after a constant")
             << "SELECT Count(*) FROM (SELECT 'S' AS I FROM Names UNION SELECT Left(Surname, 1) FROM Names)" << "4";
+        QTest::newRow("computed text: UNION after a number field")
+            << "SELECT Count(*) FROM (SELECT ProductID FROM Products WHERE ProductID = 1 UNION SELECT Left(Surname, 1) "
+               "FROM Names)"
+            << "5";
         QTest::newRow("computed text: Max and Min")
             << "SELECT Max(Left(Surname, 1)), Min(Right(Surname, 1)), Max(Surname & '') FROM Names" << "s|d|smith";
         QTest::newRow("computed text: ORDER BY")
@@ -338,6 +342,11 @@ private slots:
             << "SELECT CustomerID AS ID FROM Customers WHERE Country = 'Argentina' UNION SELECT CustomerID FROM Orders "
                "ORDER BY ID DESC"
             << "CACTU;BONAP;ALFKI";
+        QTest::newRow("ORDER BY after a union of joins names a field shown without an alias")
+            << "SELECT O.ProductID FROM Orders AS O, Products AS P WHERE O.ProductID = P.ProductID AND P.ProductID < 3 "
+               "UNION SELECT P.ProductID FROM Products AS P, Orders AS O WHERE P.ProductID = O.ProductID + 3 "
+               "ORDER BY ProductID DESC"
+            << "5;4;2;1";
     }
     void statements() {
         QFETCH(QString, jet);
