@@ -2,6 +2,7 @@
 
 #include "platform/dao/connection.h"
 #include "platform/dao/error.h"
+#include "platform/dao/file_errors.h"
 #include "platform/dao/text_collation.h"
 
 #include <QDir>
@@ -9,7 +10,6 @@
 #include <QFileInfo>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -28,10 +28,7 @@ QString AbsolutePath(const QString& path) { return QFileInfo(path).absoluteFileP
 
 void CreateEmptyFile(const QString& path) {
     const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        if (QFileInfo::exists(path)) Raise(catalogue::DatabaseExists);
-        Raise(catalogue::BadPath, path);
-    }
+    if (fd < 0) RaiseFileCreationError(errno, path);
     ::close(fd);
 }
 
@@ -79,13 +76,6 @@ void CompactFile(const QString& from, const QString& to, const QString& source) 
     const int closed = sqlite3_close(db);
     Q_ASSERT(closed == SQLITE_OK);
     Q_UNUSED(closed);
-}
-
-// A failure of the operating system with a file, told in its own words.
-[[noreturn]] void RaiseFileError(int error) {
-    if (error == EACCES || error == EPERM) Raise(catalogue::PermissionDenied);
-    if (error == ENOSPC || error == EDQUOT) Raise(catalogue::DiskFull);
-    Raise(catalogue::FileSystemMessage, QString::fromLocal8Bit(std::strerror(error)));
 }
 
 // Copies the file `from` to a new file `to` with its permissions, on disk before it returns; the errno of a failure.
