@@ -336,7 +336,8 @@ void frmDB_Initialisation::Choose_path(QLineEdit* box, const QString& database_w
 {
     ui::Trap([&] {
         CmnDlgPath.DialogTitle = "Specify the location for the " + database_word + "database";
-        CmnDlgPath.Flags = ui::cdlOFNOverwritePrompt | ui::cdlOFNHideReadOnly | ui::cdlOFNPathMustExist;
+        CmnDlgPath.Flags = ui::cdlOFNOverwritePrompt | ui::cdlOFNHideReadOnly | ui::cdlOFNPathMustExist |
+                           ui::cdlOFNNoReadOnlyReturn;
         CmnDlgPath.Filter = "Databases (*.mdb)|*.mdb";
         CmnDlgPath.FileName.clear();
         const QString program_dir = os::ProgramDir();

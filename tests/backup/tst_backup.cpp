@@ -114,7 +114,8 @@ private slots:
         QTest::addColumn<bool>("with_rows");
         QTest::newRow("rows") << "backup.mdb" << true;
         QTest::newRow("empty logs") << "backup.mdb" << false;
-        QTest::newRow("odd path") << "a folder/It's \"my\" Sicherung ü.mdb" << true;
+        // Quotes, blanks and letters beyond ASCII; not a double quote, which the save dialog refuses.
+        QTest::newRow("odd path") << "a folder/It's 'my' Sicherung ü.mdb" << true;
     }
     void writesTheWholeBackupFile()
     {

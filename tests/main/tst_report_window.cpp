@@ -71,6 +71,7 @@ private slots:
     void saveWritesTheTextAndOneLineBreak();
     void saveOffersTheLastFileAgainAndReplacesIt();
     void cancelledDialogsAreSilent();
+    void saveDialogRefusesAMissingFolder();
     void failedSaveIsReportedAndCanBeCancelled();
     void printingReachesTheCanvas();
     void failedPrintingIsAbandonedAndRetriedWhole();
@@ -172,10 +173,38 @@ void ReportWindowTest::cancelledDialogsAreSilent()
     QVERIFY(report.window.isVisible());
 }
 
+// The folder must exist: the dialog refuses a name in one that does not and stays open, so no error box follows and
+// nothing is written; a name then chosen in the folder is saved.
+void ReportWindowTest::saveDialogRefusesAMissingFolder()
+{
+    QTemporaryDir folder;
+    const QString missing = folder.filePath("no such folder/report.txt");
+    const QString path = folder.filePath("report.txt");
+    ui::CommonDialog SheldCommonDialog;
+    Shown_report report(SheldCommonDialog, TWO_LINES);
+    ScriptedDialogs dialogs;
+    dialogs.ChooseFile(missing);
+    dialogs.ChooseFile(path);
+    ScriptedBoxes boxes;
+
+    report.window.cmdSave->click();
+
+    QCOMPARE(boxes.Shown().size(), 1);
+    QCOMPARE(boxes.Last().title, QString("Save Report"));
+    QCOMPARE(boxes.Last().prompt, missing + "\nPath does not exist.\nCheck the path and try again.");
+    QCOMPARE(boxes.Last().buttons, ui::vbOKOnly);
+    QCOMPARE(boxes.Last().icon, ui::vbExclamation);
+    QCOMPARE(dialogs.Shown().size(), 1);
+    QCOMPARE(Contents(path), QByteArray("Books on loan:\t12\r\nRequests:\t3\r\n"));
+    QVERIFY(!QFileInfo::exists(folder.filePath("no such folder")));
+}
+
+// A write that fails after the dialog (here a name longer than the file system takes) is reported in the error
+// box; Retry tries the write again.
 void ReportWindowTest::failedSaveIsReportedAndCanBeCancelled()
 {
     QTemporaryDir folder;
-    const QString path = folder.filePath("no such folder/report.txt");
+    const QString path = folder.filePath(QString(300, 'r') + ".txt");
     ui::CommonDialog SheldCommonDialog;
     Shown_report report(SheldCommonDialog, TWO_LINES);
     ScriptedDialogs dialogs;
@@ -186,10 +215,10 @@ void ReportWindowTest::failedSaveIsReportedAndCanBeCancelled()
 
     QCOMPARE(boxes.Shown().size(), 2);  // the retried write failed again
     QCOMPARE(boxes.Last().title, QString("Error"));
-    QCOMPARE(boxes.Last().prompt, QString("Path not found"));
+    QCOMPARE(boxes.Last().prompt, QString("Path/File access error"));
     QCOMPARE(boxes.Last().buttons, ui::vbRetryCancel);
     QCOMPARE(boxes.Last().icon, ui::vbExclamation);
-    QVERIFY(!QFile::exists(path));
+    QVERIFY(QDir(folder.path()).isEmpty());
     QVERIFY(report.window.isVisible());
 }
 

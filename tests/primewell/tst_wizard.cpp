@@ -305,7 +305,8 @@ private slots:
         QCOMPARE(dialogs.Last().title, title);
         QCOMPARE(dialogs.Last().filter, QString("Databases (*.mdb)|*.mdb"));
         QCOMPARE(dialogs.Last().fileName, QString());
-        QCOMPARE(dialogs.Last().flags, ui::cdlOFNOverwritePrompt | ui::cdlOFNHideReadOnly | ui::cdlOFNPathMustExist);
+        QCOMPARE(dialogs.Last().flags, ui::cdlOFNOverwritePrompt | ui::cdlOFNHideReadOnly | ui::cdlOFNPathMustExist |
+                                           ui::cdlOFNNoReadOnlyReturn);
         QCOMPARE(QDir(dialogs.Last().initDir), QDir(program_dir.path()));
 
         // With a "database" folder in the program's folder, the dialog starts there; Cancel empties the box.
@@ -316,6 +317,46 @@ private slots:
         QCOMPARE(path_box->text(), QString());
         wizard->hide();
         qputenv("SHELDARA_PROGRAM_DIR", real_program_dir);
+    }
+
+    // The path dialog refuses, with its box, a path that Finish could not use, and stays open: the page never takes
+    // it, and a read-only file is left as it was.
+    void aPathDialogRefusesWhatFinishCouldNotUse_data()
+    {
+        QTest::addColumn<QString>("refused");   // in the test's folder
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("folder not there") << "no such folder/main.mdb" << "Path does not exist.";
+        QTest::newRow("read-only file") << "read only.mdb" << "This file is read-only.";
+        QTest::newRow("double quotes") << "\"main\".mdb" << "The file name is not valid.";
+    }
+    void aPathDialogRefusesWhatFinishCouldNotUse()
+    {
+        QFETCH(QString, refused);
+        QFETCH(QString, reason);
+        QFile read_only(Path("read only.mdb"));
+        QVERIFY(read_only.open(QIODevice::WriteOnly));
+        read_only.write("kept");
+        read_only.close();
+        QVERIFY(read_only.setPermissions(QFileDevice::ReadOwner));
+        auto wizard = Loaded_wizard();
+        Go_to_step(*wizard, 3);
+        wizard->txtMain_DB->clear();
+        ScriptedDialogs dialogs;
+        dialogs.ChooseFile(Path(refused));
+        dialogs.ChooseFile(Path("chosen.mdb"));
+        ScriptedBoxes boxes;
+
+        wizard->txtMain_DB_Click();
+
+        QCOMPARE(boxes.Shown().size(), 1);
+        QCOMPARE(boxes.Last().title, QString("Specify the location for the  Main database"));
+        QCOMPARE(boxes.Last().icon, ui::vbExclamation);
+        QVERIFY2(boxes.Last().prompt.startsWith(Path(refused) + "\n" + reason), qPrintable(boxes.Last().prompt));
+        QCOMPARE(wizard->txtMain_DB->text(), Path("chosen.mdb"));
+        QCOMPARE(dialogs.Shown().size(), 1);   // one dialog, kept open
+        QCOMPARE(read_only.size(), 4);
+        read_only.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        read_only.remove();
     }
 
     void theSummaryWithholdsThePassword()

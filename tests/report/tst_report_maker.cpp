@@ -272,6 +272,36 @@ private slots:
         QCOMPARE(window.windowTitle(), "Sheldara' Report Maker : " + path);
     }
 
+    // The save dialog refuses a folder that is not there and the open dialog a file that is not there, each with
+    // its own box and no "Error" box after it; the dialog stays open, and the next name chosen is used.
+    void theFileDialogsRefuseWhatTheirFlagsRefuse()
+    {
+        frmReport window;
+        Start(window, "optText_editing");
+        window.Set_editor_text("Dear reader");
+        const QString missing_folder = folder_->filePath("no such folder/letter.txt");
+        const QString path = folder_->filePath("letter.txt");
+        dialogs_->ChooseFile(missing_folder);
+        dialogs_->ChooseFile(path);
+        window.mnuSave_As_Click();
+        QCOMPARE(boxes_->Shown().size(), 1);
+        QCOMPARE(boxes_->Last().prompt, missing_folder + "\nPath does not exist.\nCheck the path and try again.");
+        QCOMPARE(boxes_->Last().title, QStringLiteral("Save Text Results"));
+        QCOMPARE(Saved_bytes(path), QByteArray("Dear reader\r\n"));
+        QCOMPARE(window.Current_file(), path);
+
+        const QString missing_file = folder_->filePath("no such letter.txt");
+        dialogs_->ChooseFile(missing_file);
+        dialogs_->ChooseFile(path);
+        boxes_->Answer(ui::vbNo);   // the text is not saved again
+        window.mnuOpen_Click();
+        QCOMPARE(boxes_->Shown().size(), 3);
+        QCOMPARE(boxes_->Last().prompt, missing_file + "\nFile not found.\nCheck the file name and try again.");
+        QCOMPARE(boxes_->Last().title, QStringLiteral("Open"));
+        QCOMPARE(window.Editor_text(), QStringLiteral("Dear reader\r\n"));
+        QCOMPARE(dialogs_->UnusedAnswers(), 0);
+    }
+
     // A library's older letters and statements are in the old platform's code page: they are read with their
     // letters and saved back in that code page; a text that no file was read into is saved in UTF-8.
     void keepsTheEncodingAFileWasReadIn()

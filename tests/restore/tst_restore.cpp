@@ -194,20 +194,24 @@ private slots:
         ui::testing::ScriptedDialogs dialogs;
         QLineEdit* path = box == 0 ? program.window.txtSource_file : program.window.txtDestination_Path[std::size_t(box)];
         path->setText("typed.mdb");
-        dialogs.ChooseFile("/elsewhere/chosen file");
+        // A file that is there, in a folder that is there: the backup file's dialog takes only such a file.
+        QTemporaryDir elsewhere;
+        const QString chosen = elsewhere.filePath("chosen file");
+        QFile(chosen).open(QIODevice::WriteOnly);
+        dialogs.ChooseFile(chosen);
         QTest::mouseClick(path, Qt::LeftButton);
         QCOMPARE(int(dialogs.Last().kind), kind);
         QCOMPARE(dialogs.Last().title, title);
         QCOMPARE(dialogs.Last().filter, QStringLiteral("Databases (*.mdb)|*.mdb"));
         QCOMPARE(int(dialogs.Last().flags), flags);
         QCOMPARE(dialogs.Last().fileName, QStringLiteral("typed.mdb"));
-        QCOMPARE(path->text(), QStringLiteral("/elsewhere/chosen file"));
+        QCOMPARE(path->text(), chosen);
 
         const auto boxes = fixture.Boxes().Shown().size();
         dialogs.Cancel();
         QTest::mouseClick(path, Qt::LeftButton);
         QCOMPARE(dialogs.Shown().size(), 2);
-        QCOMPARE(path->text(), QStringLiteral("/elsewhere/chosen file"));
+        QCOMPARE(path->text(), chosen);
         QCOMPARE(fixture.Boxes().Shown().size(), boxes);
     }
 

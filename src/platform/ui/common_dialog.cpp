@@ -1,5 +1,6 @@
 #include "platform/ui/common_dialog.h"
 
+#include "platform/ui/file_name_refusal.h"
 #include "platform/ui/message_box.h"
 
 #include <QFileInfo>
@@ -31,11 +32,21 @@ QStringList NameFiltersOf(const QString& filter)
     return nameFilters;
 }
 
+QString CommonDialog::ReturnedName(const QString& typed) const
+{
+    if (!DefaultExt.isEmpty() && QFileInfo(typed).suffix().isEmpty())
+        return typed + QLatin1Char('.') + DefaultExt;
+    return typed;
+}
+
+std::optional<Verdict> CommonDialog::FileRefusal(const QString& typed) const
+{
+    return FileNameRefusal(Flags, ReturnedName(typed), DialogTitle);
+}
+
 void CommonDialog::TakeFile(const QString& path, int filterIndex)
 {
-    QString chosen = path;
-    if (!DefaultExt.isEmpty() && QFileInfo(chosen).suffix().isEmpty())
-        chosen += QLatin1Char('.') + DefaultExt;
+    const QString chosen = ReturnedName(path);
     FileName = chosen;
     FileTitle = QFileInfo(chosen).fileName();
     if (filterIndex > 0)
@@ -89,36 +100,49 @@ bool ScriptedDialogs::Take(ShownDialog::Kind kind, CommonDialog& dialog)
 {
     shown_.append({kind, dialog.DialogTitle, dialog.Filter, dialog.FilterIndex, dialog.FileName, dialog.InitDir,
                    dialog.Flags});
-    if (answers_.empty())
-        return false;
-    const Answer answer = answers_.front();
-    answers_.pop_front();
     const bool fileDialog = kind == ShownDialog::Open || kind == ShownDialog::Save;
-    switch (answer.kind) {
-    case Answer::Cancel:
-        return false;
-    case Answer::Accept:
-        if (fileDialog) {
-            if (dialog.FileName.isEmpty())
-                throw ScriptError("a file dialog with no file name offered cannot be accepted as it is");
-            dialog.TakeFile(dialog.FileName, 0);
+    QString nameInBox = dialog.FileName;
+    // A file name refused on OK leaves the dialog open for the next answer.
+    const auto pressOK = [&](const QString& typed, int filterIndex) {
+        nameInBox = typed;
+        if (const auto refusal = dialog.FileRefusal(typed)) {
+            ShowVerdict(*refusal);
+            return false;
         }
+        dialog.TakeFile(typed, filterIndex);
         return true;
-    case Answer::File:
-        if (!fileDialog)
-            throw ScriptError("a file was chosen in a dialog that is not a file dialog");
-        dialog.TakeFile(answer.path, answer.filterIndex);
-        return true;
-    case Answer::Selection:
-        if (kind != ShownDialog::Printer)
-            throw ScriptError("the selection was chosen in a dialog that is not the printer dialog");
-        dialog.Flags = (dialog.Flags & ~cdlPDPageNums) | cdlPDSelection;
-        return true;
-    case Answer::Font:
-        if (kind != ShownDialog::Font)
-            throw ScriptError("a font was chosen in a dialog that is not the font dialog");
-        dialog.TakeFont(answer.font);
-        return true;
+    };
+    while (!answers_.empty()) {
+        const Answer answer = answers_.front();
+        answers_.pop_front();
+        switch (answer.kind) {
+        case Answer::Cancel:
+            return false;
+        case Answer::Accept:
+            if (!fileDialog)
+                return true;
+            if (nameInBox.isEmpty())
+                throw ScriptError("a file dialog with no file name offered cannot be accepted as it is");
+            if (pressOK(nameInBox, 0))
+                return true;
+            break;
+        case Answer::File:
+            if (!fileDialog)
+                throw ScriptError("a file was chosen in a dialog that is not a file dialog");
+            if (pressOK(answer.path, answer.filterIndex))
+                return true;
+            break;
+        case Answer::Selection:
+            if (kind != ShownDialog::Printer)
+                throw ScriptError("the selection was chosen in a dialog that is not the printer dialog");
+            dialog.Flags = (dialog.Flags & ~cdlPDPageNums) | cdlPDSelection;
+            return true;
+        case Answer::Font:
+            if (kind != ShownDialog::Font)
+                throw ScriptError("a font was chosen in a dialog that is not the font dialog");
+            dialog.TakeFont(answer.font);
+            return true;
+        }
     }
     return false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/scoped_test_hook.h"
+#include "platform/ui/verdict.h"
 
 #include <QFont>
 #include <QList>
@@ -17,6 +18,7 @@ inline constexpr long cdlOFNHideReadOnly = 4;
 inline constexpr long cdlOFNNoChangeDir = 8;
 inline constexpr long cdlOFNPathMustExist = 2048;
 inline constexpr long cdlOFNFileMustExist = 4096;
+inline constexpr long cdlOFNNoReadOnlyReturn = 32768;
 // Flags of the printer dialog.
 inline constexpr long cdlPDAllPages = 0;
 inline constexpr long cdlPDSelection = 1;
@@ -48,7 +50,9 @@ inline constexpr long cdlCFScalableOnly = 131072;
 //
 // Filter holds pairs of description and patterns: "Text Files (*.TXT)|*.txt|All Files (*.*)|*.*"; FilterIndex
 // counts them from 1. After OK, FileName is the whole path chosen, FileTitle its last part, and a name typed
-// without an extension gets DefaultExt. The printer dialog sets up the system printer (ui::Printer()).
+// without an extension gets DefaultExt. A file dialog refuses on OK, with a box, a name that its Flags do not let
+// it return (ui::FileNameRefusal) and stays open with the name typed. The printer dialog sets up the system
+// printer (ui::Printer()).
 class CommonDialog {
 public:
     QString DialogTitle;
@@ -80,12 +84,16 @@ public:
     // that stands in for FontName where no font of that name is installed.
     QFont StartingFont() const;
 
-    // The dialog's answers, shared by the real dialogs and the scripted ones.
+    // The dialog's answers, shared by the real dialogs and the scripted ones: the box that refuses the name typed
+    // when OK is pressed (or none), then the file or font taken.
+    std::optional<Verdict> FileRefusal(const QString& typed) const;
     void TakeFile(const QString& path, int filterIndex);
     void TakeFont(const QFont& font);
 
 private:
     bool ShowFileDialog(bool save);
+    // The whole name that OK returns for the name typed.
+    QString ReturnedName(const QString& typed) const;
 };
 
 // The name filters of a file dialog for a Filter in the runtime's form: "Text Files (*.TXT)|*.txt" gives
@@ -107,14 +115,16 @@ struct ShownDialog {
 };
 
 // While it lives, the common dialogs are not shown: each takes the next queued answer (a dialog with none queued
-// is cancelled) and is recorded. An answer that does not fit the dialog throws ScriptError.
+// is cancelled) and is recorded. A file that the dialog refuses shows the refusal's box, and the dialog, still
+// open with that name, takes the next answer (Accept tries the name again). An answer that does not fit the
+// dialog throws ScriptError.
 class ScriptedDialogs : public ScopedTestHook<ScriptedDialogs> {
 public:
     // The user picks or types this file (filterIndex 0 keeps the filter chosen) and presses OK.
     void ChooseFile(const QString& path, int filterIndex = 0);
     // The user picks this font and presses OK.
     void ChooseFont(const QFont& font);
-    // The user presses OK without changing anything.
+    // The user presses OK without changing the name in the box.
     void Accept();
     // In the printer dialog, the user chooses to print the selection only and presses OK.
     void ChoosePrintSelection();

@@ -1,12 +1,14 @@
 // The real dialogs behind CommonDialog.
 #include "platform/ui/common_dialog.h"
 
+#include "platform/ui/message_box.h"
 #include "platform/ui/qprinter_canvas.h"
 
 #include <QApplication>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QFontInfo>
+#include <QLineEdit>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -15,6 +17,44 @@ namespace ui {
 
 using testing::ScriptedDialogs;
 using testing::ShownDialog;
+
+namespace {
+
+// Qt's own file dialog (never the desktop's, whose OK the program cannot check), refusing on OK what the
+// properties' flags refuse, before its question about replacing a file; the name typed stays in its box.
+class CheckedFileDialog : public QFileDialog {
+public:
+    explicit CheckedFileDialog(const CommonDialog& properties)
+        : QFileDialog(QApplication::activeWindow(), properties.DialogTitle, properties.InitDir),
+          properties_(properties)
+    {
+        setOption(QFileDialog::DontUseNativeDialog);
+    }
+
+    void accept() override
+    {
+        if (const auto refusal = properties_.FileRefusal(NameOnOK())) {
+            ShowVerdict(*refusal);
+            return;
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    // The name that OK would return. A typed name with a double quote is taken as it stands: the dialog would read
+    // it as several quoted names and return another.
+    QString NameOnOK() const
+    {
+        const auto* typed = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (typed != nullptr && typed->text().contains(QLatin1Char('"')))
+            return typed->text();
+        return selectedFiles().value(0);
+    }
+
+    const CommonDialog& properties_;
+};
+
+}  // namespace
 
 bool CommonDialog::ShowOpen()
 {
@@ -33,7 +73,7 @@ bool CommonDialog::ShowSave()
 bool CommonDialog::ShowFileDialog(bool save)
 {
     const QStringList nameFilters = NameFiltersOf(Filter);
-    QFileDialog dialog(QApplication::activeWindow(), DialogTitle, InitDir);
+    CheckedFileDialog dialog(*this);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(!save && (Flags & cdlOFNFileMustExist) ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !(Flags & cdlOFNOverwritePrompt));

@@ -1,4 +1,5 @@
 #include "platform/ui/common_dialog.h"
+#include "platform/ui/file_name_refusal.h"
 #include "platform/ui/message_box.h"
 
 #include <QApplication>
@@ -7,6 +8,7 @@
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -14,10 +16,53 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <unistd.h>
 
 using namespace ui;
+using ui::testing::ScriptedBoxes;
 using ui::testing::ScriptedDialogs;
 using ui::testing::ShownDialog;
+
+namespace {
+
+constexpr long kDatabaseSave = cdlOFNOverwritePrompt | cdlOFNHideReadOnly | cdlOFNPathMustExist | cdlOFNNoReadOnlyReturn;
+constexpr long kTextSave = cdlOFNOverwritePrompt | cdlOFNPathMustExist;
+constexpr long kTextOpen = cdlOFNFileMustExist | cdlOFNHideReadOnly;
+
+const QString NOT_VALID = QStringLiteral("The file name is not valid.\nA file name may not contain the character \".");
+const QString NO_PATH = QStringLiteral("Path does not exist.\nCheck the path and try again.");
+const QString NO_FILE = QStringLiteral("File not found.\nCheck the file name and try again.");
+const QString READ_ONLY = QStringLiteral("This file is read-only.\nTry again with a different file name.");
+const QString WRITE_PROTECTED = QStringLiteral("The folder is write-protected.\nTry again with a different folder.");
+
+// A folder with what the refusals tell apart: a folder, a writable file, a read-only file and a folder that may
+// not be written to.
+class Files {
+public:
+    Files()
+    {
+        QDir(dir_.path()).mkdir("reports");
+        for (const char* name : {"kept.mdb", "locked.mdb"}) {
+            QFile file(Path(name));
+            file.open(QIODevice::WriteOnly);
+            file.write("kept");
+        }
+        QFile::setPermissions(Path("locked.mdb"), QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+        QDir(dir_.path()).mkdir("sealed");
+        QFile::setPermissions(Path("sealed"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    }
+    ~Files()
+    {
+        QFile::setPermissions(Path("sealed"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    QString Path(const QString& name) const { return name.isEmpty() ? QString() : dir_.filePath(name); }
+    QString Dir() const { return dir_.path(); }
+
+private:
+    QTemporaryDir dir_;
+};
+
+}  // namespace
 
 class CommonDialogTest : public QObject {
     Q_OBJECT
@@ -32,6 +77,11 @@ private slots:
     void scriptedFont();
     void fontDialogStartsOnAnInstalledFamily();
     void answerThatDoesNotFitTheDialogIsRefused();
+    void fileNameRefusals_data();
+    void fileNameRefusals();
+    void scriptedDialogRefusesAndStaysOpen();
+    void realFileDialogRefusesAndKeepsTheName_data();
+    void realFileDialogRefusesAndKeepsTheName();
     void realOpenDialogIsSetUpFromTheProperties();
     void realSaveDialogOverwritePrompt_data();
     void realSaveDialogOverwritePrompt();
@@ -101,6 +151,8 @@ void CommonDialogTest::cancelKeepsTheProperties()
 
 void CommonDialogTest::dialogsAreRecorded()
 {
+    QTemporaryDir folder;
+    const QString report = folder.filePath("report.txt");
     ScriptedDialogs dialogs;
     dialogs.Accept();
     dialogs.Accept();
@@ -108,7 +160,7 @@ void CommonDialogTest::dialogsAreRecorded()
     dialog.DialogTitle = "Save Report";
     dialog.Filter = "Text Files (*.TXT)|*.txt";
     dialog.Flags = cdlOFNOverwritePrompt | cdlOFNPathMustExist;
-    dialog.FileName = "/data/report.txt";
+    dialog.FileName = report;
     QVERIFY(dialog.ShowSave());
     dialog.Flags = cdlPDHidePrintToFile | cdlPDDisablePrintToFile | cdlPDUseDevModeCopies | cdlPDNoPageNums;
     QVERIFY(dialog.ShowPrinter());
@@ -119,7 +171,7 @@ void CommonDialogTest::dialogsAreRecorded()
     QCOMPARE(save.title, QStringLiteral("Save Report"));
     QCOMPARE(save.filter, QStringLiteral("Text Files (*.TXT)|*.txt"));
     QCOMPARE(save.flags, 2050L);
-    QCOMPARE(save.fileName, QStringLiteral("/data/report.txt"));
+    QCOMPARE(save.fileName, report);
     QCOMPARE(dialogs.Last().kind, ShownDialog::Printer);
     QCOMPARE(dialogs.Last().flags, 1835016L);
 }
@@ -165,6 +217,153 @@ void CommonDialogTest::answerThatDoesNotFitTheDialogIsRefused()
     QVERIFY_THROWS_EXCEPTION(testing::ScriptError, dialog.ShowPrinter());
     QVERIFY_THROWS_EXCEPTION(testing::ScriptError, dialog.ShowOpen());
     QVERIFY_THROWS_EXCEPTION(testing::ScriptError, dialog.ShowOpen());  // accepted with no name offered
+}
+
+void CommonDialogTest::fileNameRefusals_data()
+{
+    QTest::addColumn<long>("flags");
+    QTest::addColumn<QString>("name");     // in the test's folder
+    QTest::addColumn<QString>("reason");   // empty: the dialog returns the name
+    QTest::newRow("save into a missing folder") << kTextSave << "no such folder/report.txt" << NO_PATH;
+    QTest::newRow("open from a missing folder") << kTextOpen << "no such folder/query.sql" << NO_PATH;
+    QTest::newRow("missing folder, no flag asks") << cdlOFNOverwritePrompt << "no such folder/report.txt" << "";
+    QTest::newRow("folder that is a file") << kDatabaseSave << "kept.mdb/main.mdb" << NO_PATH;
+    QTest::newRow("open a missing file") << kTextOpen << "absent.sql" << NO_FILE;
+    QTest::newRow("save a new file") << kTextSave << "absent.txt" << "";
+    QTest::newRow("open an existing file") << kTextOpen << "kept.mdb" << "";
+    QTest::newRow("read-only file refused") << kDatabaseSave << "locked.mdb" << READ_ONLY;
+    QTest::newRow("read-only file, no flag asks") << kTextSave << "locked.mdb" << "";
+    QTest::newRow("writable file") << kDatabaseSave << "kept.mdb" << "";
+    QTest::newRow("new file in a write-protected folder") << kDatabaseSave << "sealed/main.mdb" << WRITE_PROTECTED;
+    QTest::newRow("double quote, no flag") << 0L << "say \"when\".txt" << NOT_VALID;
+    QTest::newRow("name in double quotes") << kTextSave << "\"report.txt\"" << NOT_VALID;
+    QTest::newRow("blanks in and around the name") << kDatabaseSave << " new main .mdb " << "";
+    QTest::newRow("a folder opens") << kTextOpen << "reports" << "";
+    QTest::newRow("nothing typed") << kTextOpen << "" << "";
+}
+
+void CommonDialogTest::fileNameRefusals()
+{
+    QFETCH(long, flags);
+    QFETCH(QString, name);
+    QFETCH(QString, reason);
+    if (name.startsWith("sealed/") && ::geteuid() == 0)
+        QSKIP("the superuser may write into a folder without write permission");
+    const Files files;
+    const QString path = files.Path(name);
+    const std::optional<Verdict> refusal = FileNameRefusal(flags, path, "Save Report");
+    if (reason.isEmpty()) {
+        QVERIFY2(!refusal, qPrintable(refusal ? refusal->prompt : QString()));
+        return;
+    }
+    QVERIFY(refusal);
+    QCOMPARE(refusal->prompt, path + "\n" + reason);   // the name whole, then why
+    QCOMPARE(refusal->title, QStringLiteral("Save Report"));
+    QCOMPARE(refusal->buttons, vbExclamation | vbOKOnly);
+}
+
+// A refused name leaves the scripted dialog open: the box is shown, Accept tries the name in the box again, and a
+// good name is taken whole.
+void CommonDialogTest::scriptedDialogRefusesAndStaysOpen()
+{
+    const Files files;
+    const QString missing = files.Path("no such folder/report.txt");
+    const QString good = files.Path(" my report .txt");
+    ScriptedDialogs dialogs;
+    dialogs.ChooseFile(missing);
+    dialogs.Accept();
+    dialogs.ChooseFile(good);
+    ScriptedBoxes boxes;
+    CommonDialog dialog;
+    dialog.DialogTitle = "Save Report";
+    dialog.Flags = kTextSave;
+    QVERIFY(dialog.ShowSave());
+    QCOMPARE(dialog.FileName, good);
+    QCOMPARE(dialogs.Shown().size(), 1);
+    QCOMPARE(boxes.Shown().size(), 2);
+    for (const auto& box : boxes.Shown()) {
+        QCOMPARE(box.prompt, missing + "\n" + NO_PATH);
+        QCOMPARE(box.title, QStringLiteral("Save Report"));
+        QCOMPARE(box.icon, vbExclamation);
+    }
+
+    // With no answer left after a refusal the user has cancelled: the properties stay as they were.
+    dialogs.ChooseFile(files.Path("locked.mdb"));
+    dialog.Flags = kDatabaseSave;
+    QVERIFY(!dialog.ShowSave());
+    QCOMPARE(dialog.FileName, good);
+    QCOMPARE(boxes.Last().prompt, files.Path("locked.mdb") + "\n" + READ_ONLY);
+}
+
+void CommonDialogTest::realFileDialogRefusesAndKeepsTheName_data()
+{
+    QTest::addColumn<bool>("save");
+    QTest::addColumn<long>("flags");
+    QTest::addColumn<QString>("typed");    // absolute when it names a folder
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("good");
+    QTest::newRow("save into a missing folder") << true << kTextSave << "no such folder/report.txt" << NO_PATH
+                                                << "report.txt";
+    QTest::newRow("double quotes") << true << kTextSave << "my \"best\" report.txt" << NOT_VALID << "report.txt";
+    QTest::newRow("read-only file, before the replace question") << true << kDatabaseSave << "locked.mdb"
+                                                                 << READ_ONLY << "new main.mdb";
+    QTest::newRow("open a missing file") << false << kTextOpen << "absent.sql" << NO_FILE << "kept.mdb";
+}
+
+// The real dialog: OK with a name that the flags refuse shows the box and leaves the dialog open with the name
+// in its box; a good name then closes it.
+void CommonDialogTest::realFileDialogRefusesAndKeepsTheName()
+{
+    QFETCH(bool, save);
+    QFETCH(long, flags);
+    QFETCH(QString, typed);
+    QFETCH(QString, reason);
+    QFETCH(QString, good);
+    const Files files;
+    const bool typedWithFolder = typed.contains('/');
+    const QString typedText = typedWithFolder ? files.Path(typed) : typed;
+    CommonDialog dialog;
+    dialog.DialogTitle = "Choose";
+    dialog.Filter = "All Files (*.*)|*.*";
+    dialog.Flags = flags;
+    dialog.InitDir = files.Dir();
+    ScriptedBoxes boxes;
+    // Noted while the dialog is up, compared once it has closed.
+    bool openAfterRefusal = false, askedToReplace = false;
+    QString keptText;
+    QTimer::singleShot(0, this, [&] {
+        auto* shown = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        auto* name = shown ? shown->findChild<QLineEdit*>("fileNameEdit") : nullptr;
+        if (name == nullptr)
+            return;
+        // A box of Qt's own would come up inside OK (the replace question, or its "File not found"): say No to the
+        // question, close the other. (Tied to the dialog, so that it never outlives this row.)
+        QTimer::singleShot(0, shown, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                QAbstractButton* no = box->button(QMessageBox::No);
+                askedToReplace = no != nullptr;
+                no != nullptr ? no->click() : box->reject();
+            }
+        });
+        name->setText(typedText);
+        static_cast<QDialog*>(shown)->accept();  // OK, as the user presses it
+        openAfterRefusal = shown->isVisible();
+        if (!openAfterRefusal)
+            return;
+        keptText = name->text();
+        shown->selectFile(good);   // picked in the list, as the user may do instead of typing
+        static_cast<QDialog*>(shown)->accept();
+    });
+    QVERIFY(save ? dialog.ShowSave() : dialog.ShowOpen());
+    QVERIFY(openAfterRefusal);
+    QCOMPARE(keptText, typedText);
+    QVERIFY(!askedToReplace);
+    QCOMPARE(boxes.Shown().size(), 1);
+    const QString shownName = typedWithFolder || typed.contains('"') ? typedText : files.Path(typed);
+    QCOMPARE(boxes.Last().prompt, QFileInfo(shownName).filePath() + "\n" + reason);
+    QCOMPARE(boxes.Last().title, QStringLiteral("Choose"));
+    QCOMPARE(QFileInfo(dialog.FileName), QFileInfo(files.Path(good)));
+    QCOMPARE(QFile(files.Path("locked.mdb")).size(), 4);
 }
 
 // The real file dialog, driven once it is up.
