@@ -3,6 +3,7 @@
 #include "Help.h"
 
 #include "platform/ui/controls.h"
+#include "platform/ui/help_picture.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/twips_placement.h"
 
@@ -10,7 +11,6 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 
 namespace logscope {
 
@@ -77,7 +77,7 @@ frmLog_filter::frmLog_filter(const Log_view& view, QWidget* parent)
     cmdReset = ui::New_button(this, QStringLiteral("cmdReset"), QStringLiteral("Reset"));
     cmdCancel = ui::New_button(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"));
     cmdHelp = ui::New_button(this, QStringLiteral("cmdHelp"), QString());
-    cmdHelp->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
+    cmdHelp->setIcon(ui::Help_picture());
     int button_top = MARGIN;
     for (QPushButton* button : {cmdOK, cmdReset, cmdCancel, cmdHelp}) {
         button->setFont(Bold(button->font()));

@@ -10,6 +10,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/error_trap.h"
 #include "platform/ui/flex_grid.h"
+#include "platform/ui/help_picture.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/single_window.h"
 #include "platform/ui/twips_placement.h"
@@ -42,11 +43,10 @@ QHash<QString, QPointer<frmLog_filter>>& Filter_dialogs()
     return dialogs;
 }
 
-QPushButton* Picture_button(QWidget* panel, const QString& name, QStyle::StandardPixmap picture, const QString& tip,
-                            int place)
+QPushButton* Picture_button(QWidget* panel, const QString& name, const QIcon& picture, const QString& tip, int place)
 {
     QPushButton* button = ui::New_button(panel, name, QString());
-    button->setIcon(panel->style()->standardIcon(picture));
+    button->setIcon(picture);
     button->setToolTip(tip);
     ui::Place(button, FIRST_BUTTON_LEFT + place * BUTTON_STEP, BUTTON_TOP, BUTTON_SIZE_WIDTH, BUTTON_SIZE_HEIGHT);
     return button;
@@ -78,14 +78,19 @@ frmLog_view::frmLog_view(const Log_view& view, QWidget* parent) : ui::Form(view.
     Grid1 = ui::New_control<ui::FlexGrid>(this, QStringLiteral("Grid1"));
     SSPanel1 = ui::New_control<QWidget>(this, QStringLiteral("SSPanel1"));
     SSPanel1->setFixedHeight(ui::Pixels_down(this, PANEL_HEIGHT));
-    cmdBack = Picture_button(SSPanel1, QStringLiteral("cmdBack"), QStyle::SP_ArrowBack, QStringLiteral("Previous page"), 0);
-    cmdJump_to_page = Picture_button(SSPanel1, QStringLiteral("cmdJump_to_page"), QStyle::SP_FileDialogContentsView,
+    const QStyle* pictures = style();
+    cmdBack = Picture_button(SSPanel1, QStringLiteral("cmdBack"), pictures->standardIcon(QStyle::SP_ArrowBack),
+                             QStringLiteral("Previous page"), 0);
+    cmdJump_to_page = Picture_button(SSPanel1, QStringLiteral("cmdJump_to_page"),
+                                     pictures->standardIcon(QStyle::SP_FileDialogContentsView),
                                      QStringLiteral("Jump to a page"), 1);
-    cmdNext = Picture_button(SSPanel1, QStringLiteral("cmdNext"), QStyle::SP_ArrowForward, QStringLiteral("Next page"), 2);
-    cmdHelp = Picture_button(SSPanel1, QStringLiteral("cmdHelp"), QStyle::SP_DialogHelpButton, QStringLiteral("Help"), 3);
-    cmdFilter = Picture_button(SSPanel1, QStringLiteral("cmdFilter"), QStyle::SP_FileDialogDetailedView,
-                               QStringLiteral("Filter"), 4);
-    cmdClose = Picture_button(SSPanel1, QStringLiteral("cmdClose"), QStyle::SP_DialogCloseButton, QStringLiteral("Close"), 5);
+    cmdNext = Picture_button(SSPanel1, QStringLiteral("cmdNext"), pictures->standardIcon(QStyle::SP_ArrowForward),
+                             QStringLiteral("Next page"), 2);
+    cmdHelp = Picture_button(SSPanel1, QStringLiteral("cmdHelp"), ui::Help_picture(), QStringLiteral("Help"), 3);
+    cmdFilter = Picture_button(SSPanel1, QStringLiteral("cmdFilter"),
+                               pictures->standardIcon(QStyle::SP_FileDialogDetailedView), QStringLiteral("Filter"), 4);
+    cmdClose = Picture_button(SSPanel1, QStringLiteral("cmdClose"), pictures->standardIcon(QStyle::SP_DialogCloseButton),
+                              QStringLiteral("Close"), 5);
     pnlPage = ui::New_control<QLabel>(SSPanel1, QStringLiteral("pnlPage"), QStringLiteral("Page 1 of 1"));
     pnlPage->setFrameShape(QFrame::Box);
     pnlPage->setFont(ui::Bold_sans_serif());

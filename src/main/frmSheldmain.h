@@ -87,6 +87,8 @@ public:
 
 protected:
     bool FirstActivation() override;
+    // The window is a strip across the top of the screen, as wide as the screen.
+    void Fit_to_screen_width();
     void Form_QueryUnload(int& cancel, int unloadMode) override;
     void Form_Unload(int& cancel) override;
     void changeEvent(QEvent* event) override;
@@ -94,7 +96,6 @@ protected:
 private:
     void Build_menus();
     void Build_status_panels();
-    void Fit_to_screen_width();
     void Form_Resize();
     QAction* Add_item(QMenu* menu, const QString& name, const QString& caption, int right = 0);
 

@@ -11,6 +11,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/error_trap.h"
 #include "platform/ui/flex_grid.h"
+#include "platform/ui/help_picture.h"
 #include "platform/ui/trap_without_transaction.h"
 #include "platform/ui/twips_placement.h"
 
@@ -25,11 +26,11 @@ namespace {
 
 constexpr int PANEL_HEIGHT = 780;   // twips
 
-QToolButton* New_picture_button(QWidget* panel, const QString& name, QStyle::StandardPixmap picture,
-                                const QString& tip, int left)
+QToolButton* New_picture_button(QWidget* panel, const QString& name, const QIcon& picture, const QString& tip,
+                                int left)
 {
     auto* button = ui::New_control<QToolButton>(panel, name);
-    button->setIcon(panel->style()->standardIcon(picture));
+    button->setIcon(picture);
     button->setToolTip(tip);
     ui::Place(button, left, 135, 510, 510);
     return button;
@@ -43,14 +44,14 @@ frmSQL_results::frmSQL_results(QWidget* parent) : ui::Form(QStringLiteral("frmSQ
     setWindowFlag(Qt::WindowMinMaxButtonsHint);
     Grid1 = ui::New_control<ui::FlexGrid>(this, QStringLiteral("Grid1"));
     SSPanel1 = ui::New_control<QWidget>(this, QStringLiteral("SSPanel1"));
-    cmdBack = New_picture_button(SSPanel1, QStringLiteral("cmdBack"), QStyle::SP_ArrowBack,
+    const QStyle* pictures = style();
+    cmdBack = New_picture_button(SSPanel1, QStringLiteral("cmdBack"), pictures->standardIcon(QStyle::SP_ArrowBack),
                                  QStringLiteral("Go to the previous page"), 405);
-    cmdNext = New_picture_button(SSPanel1, QStringLiteral("cmdNext"), QStyle::SP_ArrowForward,
+    cmdNext = New_picture_button(SSPanel1, QStringLiteral("cmdNext"), pictures->standardIcon(QStyle::SP_ArrowForward),
                                  QStringLiteral("Go to the next page"), 1350);
-    cmdHelp = New_picture_button(SSPanel1, QStringLiteral("cmdHelp"), QStyle::SP_DialogHelpButton,
-                                 QStringLiteral("Help"), 2250);
-    cmdClose = New_picture_button(SSPanel1, QStringLiteral("cmdClose"), QStyle::SP_DialogCloseButton,
-                                  QStringLiteral("Exit"), 3150);
+    cmdHelp = New_picture_button(SSPanel1, QStringLiteral("cmdHelp"), ui::Help_picture(), QStringLiteral("Help"), 2250);
+    cmdClose = New_picture_button(SSPanel1, QStringLiteral("cmdClose"),
+                                  pictures->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("Exit"), 3150);
     pnlPage = ui::New_control<QLabel>(SSPanel1, QStringLiteral("pnlPage"), QStringLiteral("Page 1 of 1"));
     pnlPage->setFrameShape(QFrame::Box);
     pnlPage->setFont(ui::Bold_sans_serif());

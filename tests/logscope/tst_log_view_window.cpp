@@ -15,6 +15,8 @@
 #include "Sessions.h"
 #include "Shared_databases.h"
 
+#include "Help_picture_shown.h"
+
 #include "platform/ui/flex_grid.h"
 
 #include <QCheckBox>
@@ -382,40 +384,39 @@ private slots:
         }
     }
 
-    // Every caption of a filter dialog reads whole: the frame's bold caption, each box's, each button's, and
-    // nothing stands outside the dialog.
-    void filterDialogsReadWhole_data()
+    // Every control of a filter dialog stands inside the dialog, each box inside its frame, and the boxes of one
+    // frame do not run into each other (that each caption reads whole is checked with every other window's).
+    void filterDialogsKeepTheirControlsApart_data()
     {
         QTest::addColumn<QString>("view");
         for (const char* name : {"frmMain_Transaction_Log", "frmBook_Transaction_Log", "frmSubscriber_Transaction_Log",
                                  "frmUser_log"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
-    void filterDialogsReadWhole()
+    void filterDialogsKeepTheirControlsApart()
     {
         QFETCH(QString, view);
         Log_fixture fixture;
         frmLog_filter dialog(*View_named(view));
-        QVERIFY2(dialog.Frame1->width() >= dialog.Frame1->minimumSizeHint().width(),
-                 qPrintable(dialog.Frame1->title()));
-        QList<QWidget*> captioned;
         for (QCheckBox* box : dialog.type_boxes + dialog.key_checks)
             if (box->isVisibleTo(&dialog))
-                captioned << box;
-        for (QWidget* control : captioned) {
-            const auto* box = static_cast<QCheckBox*>(control);
-            QVERIFY2(box->width() >= box->sizeHint().width(), qPrintable(box->text()));
-            QVERIFY2(box->parentWidget()->rect().contains(box->geometry()), qPrintable(box->text()));
-        }
-        for (QPushButton* button : {dialog.cmdOK, dialog.cmdReset, dialog.cmdCancel})
-            QVERIFY2(button->width() >= button->fontMetrics().horizontalAdvance(button->text()), qPrintable(button->text()));
+                QVERIFY2(box->parentWidget()->rect().contains(box->geometry()), qPrintable(box->text()));
         for (QWidget* control : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             QVERIFY2(dialog.rect().contains(control->geometry()), qPrintable(control->objectName()));
-        // Boxes of one frame do not run into each other.
         for (QCheckBox* box : dialog.type_boxes)
             for (QCheckBox* other : dialog.type_boxes)
                 if (box != other && box->isVisibleTo(&dialog) && other->isVisibleTo(&dialog))
                     QVERIFY2(!box->geometry().intersects(other->geometry()), qPrintable(box->text() + other->text()));
+    }
+
+    // The Help buttons of a view and of its filter dialog show the help picture, not a warning-red one.
+    void helpButtonsShowTheHelpPicture()
+    {
+        Log_fixture fixture;
+        frmLog_view window(Main_log_view());
+        QVERIFY(test_support::Shows_help_picture(*window.cmdHelp));
+        frmLog_filter dialog(Main_log_view());
+        QVERIFY(test_support::Shows_help_picture(*dialog.cmdHelp));
     }
 
     // The message window is on the screen and painted when the work that it announces starts, though the work
@@ -443,35 +444,6 @@ private slots:
         QVERIFY(window.Grid1->horizontalScrollBar()->maximum() > 0);
         QCOMPARE(window.Grid1->horizontalScrollBar()->value(), 0);
         window.close();
-    }
-
-    // A Main log page as a user sees it reads whole at the window's default size: long dates, a six-digit amount,
-    // the longest type, every header, and the page label of five-digit numbers.
-    void mainLogReadsWhole()
-    {
-        Log_fixture fixture;
-        namespace log = schema::main_log;
-        fixture.Add(log::TABLE, {{log::DATE, QDateTime(QDate(2026, 12, 1), QTime(23, 58))},
-                                 {log::TYPE, LOG_FULFIL_REQUEST},
-                                 {log::SUBSCRIBER_ID, "00001ABC"},
-                                 {log::BOOK_NUMBER, 1234567890},
-                                 {log::EXTRA_DATE, QDate(2026, 12, 31)},
-                                 {log::AMOUNT, 123456.75}});
-        Opened_view window(Main_log_view());
-        QVERIFY(window.Open());
-        const QFontMetrics grid = window.Grid1->fontMetrics();
-        for (int column = 1; column < window.Grid1->Cols(); ++column) {
-            const int width = window.Grid1->columnWidth(column - 1);
-            for (int row : {0, 1}) {
-                const QString text = window.Grid1->TextMatrix(row, column);
-                QVERIFY2(grid.horizontalAdvance(text) < width, qPrintable(text));
-            }
-        }
-        window.pnlPage->setText(QStringLiteral("Page  10000 of  10000"));
-        window.pnlPage->adjustSize();
-        QVERIFY(window.pnlPage->contentsRect().width() >=
-                window.pnlPage->fontMetrics().horizontalAdvance(window.pnlPage->text()));
-        QVERIFY(window.pnlPage->geometry().right() < window.width());
     }
 
     void usersLogFilterLeavesOptimiseOut()

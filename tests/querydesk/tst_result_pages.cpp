@@ -8,6 +8,7 @@
 #include "Schema_names.h"
 #include "Shared_databases.h"
 #include "Test_installation.h"
+#include "Help_picture_shown.h"
 #include "Window_resize.h"
 
 #include "platform/dao/dao.h"
@@ -228,28 +229,22 @@ private slots:
         QCOMPARE(window.Grid1->TextMatrix(1, 1), QString());
     }
 
-    // A column is at least as wide as its name and the values of the page shown, and the user may widen it: a
-    // one-letter alias over book numbers, the Main log's dates and types.
-    void columnsShowTheirNamesAndValues()
+    // The user may widen a column (that a column is as wide as its name and the page's values, a one-letter alias
+    // over book numbers, the Main log's dates and types, is checked with every other window's).
+    void columnsMayBeWidened()
     {
-        using namespace schema::main_log;
-        Add_row(dbTransactions, TABLE,
-                {{DATE, At(23, 59)}, {SUBSCRIBER_ID, QStringLiteral("00001ABC")}, {TYPE, 31}, {BOOK_NUMBER, 1234567890},
-                 {EXTRA_DATE, QDate(2026, 12, 31)}});
-        Run(QStringLiteral("SELECT [BOOK NUMBER] AS N, [DATE], [TYPE], [EXTRA DATE], [SUBSCRIBER ID] AS S "
-                           "FROM [MAIN LOG]"));
+        Add_main_log_rows(1);
+        Run(QStringLiteral("SELECT [BOOK NUMBER] AS N FROM [MAIN LOG]"));
         frmSQL_results window;
         window.Load();
         QVERIFY(window.Grid1->AllowUserResizing());
-        const QFontMetrics metrics = window.Grid1->fontMetrics();
-        for (int column = 1; column < window.Grid1->Cols(); ++column) {
-            const int width = window.Grid1->columnWidth(column - 1);
-            for (int row : {0, 1}) {
-                const QString text = window.Grid1->TextMatrix(row, column);
-                QVERIFY2(width > metrics.horizontalAdvance(text),
-                         qPrintable(QStringLiteral("%1 in %2 px").arg(text).arg(width)));
-            }
-        }
+    }
+
+    // The Help button shows the help picture, not a warning-red one.
+    void theHelpButtonShowsTheHelpPicture()
+    {
+        frmSQL_results window;
+        QVERIFY(test_support::Shows_help_picture(*window.cmdHelp));
     }
 
     // Every page opens on its first row, however many rows it writes.

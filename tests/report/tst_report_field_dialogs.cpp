@@ -124,21 +124,6 @@ private slots:
         QCOMPARE(grid.TextMatrix(1, 2), QStringLiteral("No"));
     }
 
-    // Every heading and value of the grid reads whole, "Longest Field" and "Trim Status" among them.
-    void theGridReadsWhole()
-    {
-        Report_fields fields = Sample_fields();
-        fields.Choose("Surname");
-        ui::CommonDialog common;
-        frmTrim_fields dialog(fields, common);
-        ui::FlexGrid& grid = *dialog.Grid1;
-        for (int col = 1; col < grid.Cols(); ++col)
-            for (int row = 0; row < grid.Rows(); ++row) {
-                const QString text = grid.TextMatrix(row, col);
-                QVERIFY2(grid.fontMetrics().horizontalAdvance(text) < grid.columnWidth(col - 1), qPrintable(text));
-            }
-    }
-
     void paperWidthTellsTheWholeCharacters()
     {
         Report_fields fields = Sample_fields();

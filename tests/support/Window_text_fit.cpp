@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QTableView>
+#include <QTest>
 
 #include <algorithm>
 
@@ -156,6 +157,30 @@ public:
         }
     }
 
+    // The cells of the rows and columns in view; a cell's text keeps a margin off each side of its column.
+    void Cells(const QTableView* grid)
+    {
+        const QAbstractItemModel* model = grid->model();
+        if (model == nullptr)
+            return;
+        const QRect view = grid->viewport()->rect();
+        const int first_row = std::max(0, grid->rowAt(view.top()));
+        const int last_row = grid->rowAt(view.bottom()) < 0 ? model->rowCount() - 1 : grid->rowAt(view.bottom());
+        const int margin = grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1;
+        for (int column = 0; column < model->columnCount(); ++column) {
+            if (grid->isColumnHidden(column) || grid->columnViewportPosition(column) >= view.right())
+                continue;
+            for (int row = first_row; row <= last_row && row < model->rowCount(); ++row) {
+                const QModelIndex cell = model->index(row, column);
+                const QString text = cell.data(Qt::DisplayRole).toString();
+                const QVariant font = cell.data(Qt::FontRole);
+                const QFontMetrics metrics(font.isValid() ? font.value<QFont>() : grid->font());
+                Check(Name_of(grid) + QStringLiteral(" cell"), text, metrics.horizontalAdvance(text) + 2 * margin,
+                      grid->columnWidth(column));
+            }
+        }
+    }
+
     void Caption()
     {
         const QFontMetrics metrics(QApplication::font());
@@ -191,8 +216,10 @@ QList<Cut_text> Cut_texts(const QWidget* window)
             collector.Frame(frame);
         else if (const auto* box = qobject_cast<const QLineEdit*>(widget))
             collector.Line_box(box);
-        else if (const auto* grid = qobject_cast<const QTableView*>(widget))
+        else if (const auto* grid = qobject_cast<const QTableView*>(widget)) {
             collector.Headers(grid);
+            collector.Cells(grid);
+        }
     }
     return collector.Result();
 }
@@ -203,6 +230,13 @@ QString Described(const QList<Cut_text>& cut)
     for (const Cut_text& text : cut)
         lines << QStringLiteral("%1: \"%2\" needs %3 px, has %4").arg(text.widget, text.text).arg(text.needed).arg(text.room);
     return lines.join(QLatin1Char('\n'));
+}
+
+void Add_window_rows(const QStringList& windows)
+{
+    QTest::addColumn<QString>("window");
+    for (const QString& name : windows)
+        QTest::newRow(qPrintable(name)) << name;
 }
 
 }  // namespace test_support

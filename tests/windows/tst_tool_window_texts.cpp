@@ -68,12 +68,7 @@ class ToolWindowTextsTest : public QObject {
 private slots:
     void initTestCase() { ui::Use_metric_compatible_fonts(); }
 
-    void everyTextReadsWhole_data()
-    {
-        QTest::addColumn<QString>("window");
-        for (const QString& name : Windows().keys())
-            QTest::newRow(qPrintable(name)) << name;
-    }
+    void everyTextReadsWhole_data() { test_support::Add_window_rows(Windows().keys()); }
     void everyTextReadsWhole()
     {
         QFETCH(QString, window);

@@ -32,4 +32,7 @@ double Twips_across(const QWidget* widget, double pixels);
 inline constexpr double kReportTabStopTwips = 585.0;
 void Set_report_tab_stops(QPlainTextEdit* box);
 
+// A message box's tabs stop every eight average characters of its font, as drawn text's tabs did on the old platform.
+inline constexpr double kMessageTabStopTwips = 8 * kTwipsPerAverageCharacter;
+
 }  // namespace ui

@@ -1,8 +1,13 @@
 #include "platform/ui/message_box_window.h"
 
+#include "platform/ui/font_scaled_twips.h"
+#include "platform/ui/tabbed_text_label.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -58,6 +63,24 @@ protected:
     }
 };
 
+// A text that lines its columns up with tabs is shown in a label whose tab stops follow its font, in the place of
+// the box's own label (whose stops are 80 pixels apart); the box's own keeps the text and is hidden.
+void Show_tabs_by_font(QMessageBox& box)
+{
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (label == nullptr || !label->text().contains(QLatin1Char('\t')))
+        return;
+    auto* tabbed = new Tabbed_text_label(label->text(), kMessageTabStopTwips, &box);
+    tabbed->setObjectName(QStringLiteral("tabbed_message"));
+    QLayoutItem* replaced = box.layout()->replaceWidget(label, tabbed);
+    if (replaced == nullptr) {
+        delete tabbed;
+        return;
+    }
+    delete replaced;
+    label->hide();
+}
+
 }  // namespace
 
 int ShowMessageBoxWindow(const QString& prompt, const MessageBoxStyle& style, const QString& title)
@@ -67,6 +90,7 @@ int ShowMessageBoxWindow(const QString& prompt, const MessageBoxStyle& style, co
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     RuntimeMessageBox box(IconOf(style.icon), title, text, QMessageBox::NoButton, QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
+    Show_tabs_by_font(box);
     for (int answer : style.answers) {
         QPushButton* button = box.addButton(StandardButtonOf(answer));
         button->setProperty("answer", answer);
