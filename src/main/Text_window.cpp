@@ -34,7 +34,7 @@ Text_window::Text_window(const QString& form_name, const QString& text_box_name,
     text_box_->setLineWrapMode(QPlainTextEdit::NoWrap);
     text_box_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text_box_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    ui::Set_report_tab_stops(text_box_);
+    ui::Set_interface_tab_stops(text_box_);
 
     SSPanel1 = ui::New_control<QFrame>(this, QStringLiteral("SSPanel1"));
     SSPanel1->setFrameShape(QFrame::Panel);

@@ -54,9 +54,9 @@ double Twips_across(const QWidget* widget, double pixels)
     return pixels / Pixels_per_twip_across(widget->font(), widget);
 }
 
-void Set_report_tab_stops(QPlainTextEdit* box)
+void Set_tab_stops(QPlainTextEdit* box, double twips)
 {
-    box->setTabStopDistance(kReportTabStopTwips * Pixels_per_twip_across(box->font(), box));
+    box->setTabStopDistance(twips * Pixels_per_twip_across(box->font(), box));
 }
 
 }  // namespace ui

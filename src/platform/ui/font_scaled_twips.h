@@ -27,12 +27,15 @@ int Pixels_across(const QWidget* widget, double twips);
 int Pixels_down(const QWidget* widget, double twips);
 double Twips_across(const QWidget* widget, double pixels);
 
-// A text box's tab stops, in the box's own font. The fixed tab counts of the reports line up on stops 585 twips
-// apart (a little over seven average characters), much narrower than Qt's 80 pixels.
+// Tab stops in a box's or a label's own font, instead of Qt's 80 pixels. In the windows' own font, tabs stop every
+// eight average characters, as the old platform's boxes and message boxes did, and the fixed tab counts of the
+// summaries, result pages and message boxes line up there. The report box, in a larger face of its own, kept the
+// interface font's stops: 585 twips of its own font (a little over seven average characters), where the reports'
+// tab counts line up.
+inline constexpr double kInterfaceTabStopTwips = 8 * kTwipsPerAverageCharacter;
 inline constexpr double kReportTabStopTwips = 585.0;
-void Set_report_tab_stops(QPlainTextEdit* box);
-
-// A message box's tabs stop every eight average characters of its font, as drawn text's tabs did on the old platform.
-inline constexpr double kMessageTabStopTwips = 8 * kTwipsPerAverageCharacter;
+void Set_tab_stops(QPlainTextEdit* box, double twips);
+inline void Set_interface_tab_stops(QPlainTextEdit* box) { Set_tab_stops(box, kInterfaceTabStopTwips); }
+inline void Set_report_tab_stops(QPlainTextEdit* box) { Set_tab_stops(box, kReportTabStopTwips); }
 
 }  // namespace ui

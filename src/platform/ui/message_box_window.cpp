@@ -70,7 +70,7 @@ void Show_tabs_by_font(QMessageBox& box)
     auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
     if (label == nullptr || !label->text().contains(QLatin1Char('\t')))
         return;
-    auto* tabbed = new Tabbed_text_label(label->text(), kMessageTabStopTwips, &box);
+    auto* tabbed = new Tabbed_text_label(label->text(), kInterfaceTabStopTwips, &box);
     tabbed->setObjectName(QStringLiteral("tabbed_message"));
     QLayoutItem* replaced = box.layout()->replaceWidget(label, tabbed);
     if (replaced == nullptr) {

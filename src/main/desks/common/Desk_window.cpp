@@ -7,6 +7,7 @@
 #include "main/desks/common/Subscriber_details.h"
 
 #include "platform/ui/controls.h"
+#include "platform/ui/font_scaled_twips.h"
 #include "platform/ui/error_trap.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/trap_without_transaction.h"
@@ -55,6 +56,7 @@ Desk_window::Desk_window(const QString& name, const QString& caption, long help_
     SSCmdDetails->setToolTip(QStringLiteral("Details"));
     txtDetails = ui::New_control<QPlainTextEdit>(this, QStringLiteral("txtDetails"));
     txtDetails->setTabChangesFocus(true);
+    ui::Set_interface_tab_stops(txtDetails);
     // The summary puts its values after two tab stops: room for a long date there, so that no line wraps.
     const int long_date = txtDetails->fontMetrics().horizontalAdvance(QStringLiteral("Wednesday 30 September 2027"));
     txtDetails->setMinimumWidth(int(2 * txtDetails->tabStopDistance()) + long_date + 4 * txtDetails->frameWidth() +
