@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building and testing Sheldara need, and the fonts with the widths of those
-# that the windows and reports name (fonts-liberation).
+# Installs the Debian packages that building and testing Sheldara need, the fonts with the widths of those that the
+# windows and reports name (fonts-liberation), and the interface font the windows are measured in (fonts-dejavu-core:
+# fontconfig would otherwise settle for whichever sans face came first, so sizes would differ between machines).
 # Does nothing when every package is already there.
 set -euo pipefail
 
@@ -9,7 +10,7 @@ packages=(
   qt6-base-dev
   libsqlite3-dev libicu-dev libsodium-dev
   libbenchmark-dev
-  fonts-liberation
+  fonts-liberation fonts-dejavu-core
 )
 
 missing=()
