@@ -338,6 +338,14 @@ private slots:
         AddFunctionRows();
         AddComputedDateRows();
         AddComputedTextRows();
+        // A subquery's rows have no row ids of the table its fields come from: its result is read forward.
+        QTest::newRow("the fields of a subquery in FROM")
+            << "SELECT X.ProductName FROM (SELECT ProductName FROM Products WHERE UnitPrice > 18) AS X" << "Chang;Cajun;Gumbo";
+        QTest::newRow("a star over a subquery's star, without an alias")
+            << "SELECT * FROM (SELECT * FROM Customers WHERE Country <> 'France')" << "ALFKI|Alfreds|Germany;CACTU|Cactus|Argentina";
+        QTest::newRow("the fields of a subquery in FROM, with TOP and ORDER BY")
+            << "SELECT TOP 2 X.ProductID FROM (SELECT ProductID, UnitPrice FROM Products) AS X ORDER BY X.UnitPrice DESC, X.ProductID"
+            << "4;2";
         QTest::newRow("ORDER BY after a union orders the whole")
             << "SELECT CustomerID AS ID FROM Customers WHERE Country = 'Argentina' UNION SELECT CustomerID FROM Orders "
                "ORDER BY ID DESC"
