@@ -412,6 +412,45 @@ private slots:
         }
     }
 
+    // A union's column is a date where every SELECT gives a date or Null; where one gives text, the column is
+    // text and its dates are shown in their text form.
+    void union_column_types_data() {
+        QTest::addColumn<QString>("jet");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("rows");
+        QTest::newRow("a date field, then Null")
+            << "SELECT OrderID, ShippedDate FROM Orders WHERE OrderID = 10248 UNION SELECT ProductID, Null FROM Products "
+               "WHERE ProductID = 1"
+            << int(dbDate) << "1|;10248|05/03/2026";
+        QTest::newRow("Null, then a date field")
+            << "SELECT OrderID, Null AS Shipped FROM Orders WHERE OrderID = 10249 UNION ALL SELECT OrderID, ShippedDate "
+               "FROM Orders WHERE OrderID = 10248"
+            << int(dbDate) << "10249|;10248|05/03/2026";
+        QTest::newRow("a computed date, then Null")
+            << "SELECT OrderDate + 1 FROM Orders WHERE OrderID = 10248 UNION ALL SELECT Null FROM Orders WHERE OrderID = 10249"
+            << int(dbDate) << "02/03/2026;";
+        QTest::newRow("a date field, then text")
+            << "SELECT OrderID, ShippedDate FROM Orders WHERE OrderID = 10248 UNION SELECT ProductID, 'none' FROM Products "
+               "WHERE ProductID = 1"
+            << int(dbText) << "1|none;10248|05/03/2026";
+        QTest::newRow("text, then a date field and a computed date")
+            << "SELECT 'none' FROM Products WHERE ProductID = 1 UNION ALL SELECT ShippedDate FROM Orders WHERE OrderID = 10248 "
+               "UNION ALL SELECT OrderDate - 1 FROM Orders WHERE OrderID = 10248"
+            << int(dbText) << "none;05/03/2026;28/02/2026";
+    }
+    void union_column_types() {
+        QFETCH(QString, jet);
+        QFETCH(int, type);
+        QFETCH(QString, rows);
+        try {
+            Recordset rs = db_.OpenUserStatement(jet);
+            QCOMPARE(rs.Fields(rs.FieldCount() - 1).Type(), type);
+            QCOMPARE(Rows(rs), rows);
+        } catch (const Error& e) {
+            QFAIL(qPrintable(e.Description()));
+        }
+    }
+
     void refused_data() {
         QTest::addColumn<QString>("jet");
         QTest::addColumn<int>("error");
