@@ -1,5 +1,7 @@
 #include "Report_fields.h"
 
+#include "Rows_still_there.h"
+
 #include "platform/vb/number_conversion.h"
 
 #include <QDateTime>
@@ -78,9 +80,15 @@ Report_fields Report_fields::Measure(dao::Recordset& result)
         return measured;
     // One pass over the rows measures every field.
     for (result.MoveFirst(); !result.Eof(); result.MoveNext()) {
+        QVariantList values;
+        if (!sheld::Read_row_unless_deleted([&] {
+                for (int i = 0; i < count; ++i)
+                    values.append(result.Fields(i).Value());
+            }))
+            continue;
         for (int i = 0; i < count; ++i) {
             Report_field& field = measured.fields_[i];
-            const Value_measure measure = Measure_value(field.type, result.Fields(i).Value());
+            const Value_measure measure = Measure_value(field.type, values[i]);
             field.longest = std::max(field.longest, measure.length);
             field.widen_only = field.widen_only || measure.widen_only;
         }
