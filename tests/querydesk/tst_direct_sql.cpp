@@ -296,6 +296,9 @@ private slots:
                                                        "02/01/2025|3 01/01/2025"};
         QTest::newRow("the latest date") << "SELECT Max([Date registered]) AS Latest FROM [Books Table]"
                                          << QStringList{"01/01/2025"};
+        // Upper-cased letter by letter: ß has no one-letter capital and stays.
+        QTest::newRow("a text with ß") << "SELECT 'Straße ' & [Book Title] AS Entry FROM [Books Table] WHERE [Book Number] = 1"
+                                       << QStringList{"STRAßE Bread of Sky"};
     }
     void jetFormsUsersWriteRun()
     {

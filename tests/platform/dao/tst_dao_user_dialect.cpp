@@ -130,6 +130,10 @@ private:
                "UCase$(ProductName), LCase$(ProductName), Format$(UnitPrice, '0.00'), Len(Space$(2)), String$(3, '*') "
                "FROM Products WHERE ProductID = 1"
             << "Ch|ha|ai|A|x|CHAI|chai|18.00|2|***";
+        QTest::newRow("UCase and StrConv letter by letter")
+            << "SELECT UCase('Straße'), StrConv('straße', 1), StrConv('STRASSE', 2), StrConv('grüße aus', 3), "
+               "StrConv('x', 1, 1033), UCase(ProductName) = 'CHAI' FROM Products WHERE ProductID = 1"
+            << "STRAßE|STRAßE|strasse|Grüße Aus|X|-1";
         QTest::newRow("texts") << "SELECT StrComp('abc', 'ABC'), StrComp('abc', 'ABC', 0), StrComp('a', 'b'), "
                                   "InStrRev('a-b-c', '-'), InStrRev('a-b-c', '-', 3), Replace('a-b-c', '-', '+'), "
                                   "Replace('a-b-c', '-', '+', 3, 1), StrReverse('abc'), String(2, 66)"
