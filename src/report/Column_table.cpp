@@ -10,9 +10,9 @@ namespace report {
 QList<Report_column> Build_column_table(const Report_fields& fields)
 {
     QList<Report_column> columns;
-    for (const QString& name : fields.Chosen()) {
-        const Report_field* field = fields.Field(name);
-        Report_column column{name, field ? field->type : 0, field ? Report_fields::Width(*field) : 0, 0};
+    for (const int place : fields.Chosen_fields()) {
+        const Report_field& field = fields.Fields()[place];
+        Report_column column{field.name, field.type, Report_fields::Width(field), 0, place};
         if (columns.size() == 1)
             column.start = columns[0].width + 3;
         else if (columns.size() > 1)

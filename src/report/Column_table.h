@@ -18,6 +18,7 @@ struct Report_column {
     int type = 0;    // the engine's type code; 0 when the query holds no such field
     int width = 0;   // in characters
     int start = 0;   // the left edge, in characters from the margin
+    int field = -1;  // the field's place in the result, where two fields may share a name; -1: found by name
 
     bool operator==(const Report_column&) const = default;
 };

@@ -26,12 +26,11 @@ int Longest_line(const QString& text)
     return static_cast<int>(longest);
 }
 
-bool Move_name(QStringList& from, QStringList& to, const QString& name)
+void Move_field(QList<int>& from, QList<int>& to, qsizetype row)
 {
-    if (!from.removeOne(name))
-        return false;
-    to.append(name);
-    return true;
+    if (row < 0 || row >= from.size())
+        return;
+    to.append(from.takeAt(row));
 }
 
 } // namespace
@@ -63,8 +62,16 @@ Value_measure Measure_value(int type, const QVariant& value)
 
 Report_fields::Report_fields(QList<Report_field> fields) : fields_(std::move(fields))
 {
-    for (const Report_field& field : fields_)
-        available_.append(field.name);
+    for (qsizetype place = 0; place < fields_.size(); ++place)
+        available_.append(static_cast<int>(place));
+}
+
+QStringList Report_fields::Names(const QList<int>& places) const
+{
+    QStringList names;
+    for (const int place : places)
+        names.append(fields_[place].name);
+    return names;
 }
 
 Report_fields Report_fields::Measure(dao::Recordset& result)
@@ -97,14 +104,14 @@ Report_fields Report_fields::Measure(dao::Recordset& result)
     return measured;
 }
 
-void Report_fields::Choose(const QString& name)
+void Report_fields::Choose_at(qsizetype row)
 {
-    Move_name(available_, chosen_, name);
+    Move_field(available_, chosen_, row);
 }
 
-void Report_fields::Undo_choice(const QString& name)
+void Report_fields::Undo_choice_at(qsizetype row)
 {
-    Move_name(chosen_, available_, name);
+    Move_field(chosen_, available_, row);
 }
 
 void Report_fields::Choose_all()
@@ -135,33 +142,19 @@ int Report_fields::Width(const Report_field& field)
     return field.trim != 0 ? static_cast<int>(vb::RoundHalfEven(field.trim)) : field.longest;
 }
 
-const Report_field* Report_fields::Field(const QString& name) const
-{
-    const QString wanted = name.trimmed();
-    for (const Report_field& field : fields_) {
-        if (field.name.trimmed().compare(wanted, Qt::CaseInsensitive) == 0)
-            return &field;
-    }
-    return nullptr;
-}
-
 int Report_fields::Report_width() const
 {
     int width = 0;
-    for (const QString& name : chosen_) {
-        if (const Report_field* field = Field(name))
-            width += Width(*field);
-    }
+    for (const int place : chosen_)
+        width += Width(fields_[place]);
     return width;
 }
 
 int Report_fields::Untrimmed_width() const
 {
     int width = 0;
-    for (const QString& name : chosen_) {
-        if (const Report_field* field = Field(name))
-            width += field->longest;
-    }
+    for (const int place : chosen_)
+        width += fields_[place].longest;
     return width;
 }
 

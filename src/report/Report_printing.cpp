@@ -18,6 +18,12 @@ namespace {
 
 const QString CELL_GAP = QStringLiteral("   ");
 
+// A column's field: by its place where it is known, since two fields may share a name.
+dao::Field Field_of(dao::Recordset& rows, const Report_column& column)
+{
+    return column.field >= 0 ? rows.Fields(column.field) : rows.Fields(column.name);
+}
+
 QStringList Cell_lines(const QString& text)
 {
     static const QRegularExpression line_breaks(QStringLiteral("[\r\n]+"));
@@ -130,7 +136,7 @@ bool Print_report(ui::PrinterCanvas& printer, const QString& heading, const QFon
             QStringList cells;
             const bool present = sheld::Read_row_unless_deleted([&] {
                 for (const Report_column& column : columns)
-                    cells.append(Cell_text(column, rows.Fields(column.name).Value()));
+                    cells.append(Cell_text(column, Field_of(rows, column).Value()));
             });
             if (present)
                 Print_row(printer, columns, cells);

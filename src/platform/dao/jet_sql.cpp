@@ -53,12 +53,15 @@ QString Call(const char* function, const QStringList& arguments)
 
 // A translated expression, whether it is a bare column reference (SQLite then compares with the column's
 // own collation and can use its index), whether it is a truth value (a comparison, AND, OR, NOT, ...), and
-// whether it is a date (stored as its day number).
+// whether it is a date (stored as its day number). A column of a source of the innermost SELECT also gives that
+// source's name and the field's name as the source spells it.
 struct Expr {
     QString sql;
     bool isColumn = false;
     bool logical = false;
     bool date = false;
+    QString sourceName = QString();
+    QString fieldName = QString();
 
     // A truth value used as a value is -1 or 0, as in the runtime (SQLite's own are 1 and 0); Null stays Null.
     QString Value() const { return logical ? QStringLiteral("(- ") + sql + u')' : sql; }
@@ -151,11 +154,12 @@ QString Chain(const char* function, const char* infix, const QStringList& terms)
     return sql;
 }
 
-// A field named alone in a select list: the translated field and the name it is known by outside (its alias, or
-// the field's own).
+// A field named alone in a select list: the translated field, the name it is known by outside (its alias, or
+// the field's own), and, without an alias, the name of the source it comes from.
 struct FieldItem {
     QString field;
     QString name;
+    QString source = QString();
 };
 
 // One SELECT of a statement, before its ORDER BY, and the aliases of its items.
@@ -504,6 +508,7 @@ private:
             } while (AcceptSymbol(","));
             core.aliases = selectAliases_;
         }
+        NameRepeatedFields(&core);
         core.parts.items = columns.join(QStringLiteral(", "));
         // Items that end before the clause after them leave the token that ends them to the caller's verdict.
         if (at_ != itemsEnd)
@@ -529,6 +534,25 @@ private:
         if (AcceptWord("HAVING"))
             sql += QStringLiteral(" HAVING ") + Expression().sql;
         return core;
+    }
+
+    // Fields shown alone under one name (B.Remark and S.Remark, both "Remark") are each named Source.Field, as a
+    // bare * names a field that two sources share, so that each column of the result has a name of its own.
+    static void NameRepeatedFields(SelectCoreText* core)
+    {
+        if (core->columns.size() != core->items.size())
+            return;  // a * over shared names stands for several items
+        QHash<QString, int> uses;  // by lower-cased name
+        for (const ResultItem& item : std::as_const(core->items))
+            ++uses[item.name.toLower()];
+        for (qsizetype i = 0; i < core->items.size(); ++i) {
+            std::optional<FieldItem>& field = core->fields[i];
+            if (!field || field->source.isEmpty() || uses.value(field->name.toLower()) < 2)
+                continue;
+            field->name = field->source + u'.' + field->name;
+            core->items[i].name = field->name;
+            core->columns[i] += QStringLiteral(" AS ") + QString::fromUtf8(QuoteIdentifier(field->name));
+        }
     }
 
     // Moves past the select list to the clause after it, and tells whether one of its items is a bare *.
@@ -579,13 +603,15 @@ private:
             }
             return {QString::fromUtf8(QuoteIdentifier(name)) + QStringLiteral(".*")};
         }
-        // A field named alone keeps its name outside, as an alias does.
-        const QString fieldName = IsName(Peek()) ? LastNamePart() : QString();
+        // A field named alone keeps its name outside, as an alias does, spelt as its source spells it.
+        const QString writtenName = IsName(Peek()) ? LastNamePart() : QString();
         const Expr expression = Expression();
+        const QString fieldName = expression.fieldName.isEmpty() ? writtenName : expression.fieldName;
         // A computed text is told apart by DISTINCT and UNION, and by the queries around a subquery, as a column's.
         QString item = Collated(expression, {});
         ResultItem result{expression.isColumn ? fieldName : QString(), expression.date, false, !expression.isColumn,
                           expression.AsOperand().null};
+        const bool aliased = Peek().IsWord("AS");
         if (AcceptWord("AS")) {
             const Token& alias = Take();
             if (alias.kind != Kind::Bracketed && alias.kind != Kind::Word)
@@ -600,7 +626,7 @@ private:
         }
         SelectedItem selected{item};
         if (expression.isColumn && !result.name.isEmpty())
-            selected.field = FieldItem{expression.Value(), result.name};
+            selected.field = FieldItem{expression.Value(), result.name, aliased ? QString() : expression.sourceName};
         if (expression.date) {
             selected.dateAsText = Collated(Expr{expression.Text()}, {});
             if (!result.name.isEmpty())
@@ -1118,9 +1144,16 @@ private:
         for (const QString& part : parts)
             quoted.append(QString::fromUtf8(QuoteIdentifier(part)));
         const std::optional<ResolvedColumn> resolved = sources_.Resolve(parts);
-        if (resolved && resolved->innermostSource)
+        Expr column{quoted.join(u'.'), true, false, resolved && resolved->date};
+        if (resolved && resolved->innermostSource) {
             Show(*resolved->innermostSource);
-        return {quoted.join(u'.'), true, false, resolved && resolved->date};
+            const Source& source = sources_.Innermost()[*resolved->innermostSource];
+            const std::optional<QStringList> names = sources_.ColumnNames(source);
+            const qsizetype spelt = names ? IndexIgnoringCase(*names, parts.last()) : -1;
+            column.sourceName = source.name;
+            column.fieldName = spelt >= 0 ? names->at(spelt) : parts.last();
+        }
+        return column;
     }
 
     Expr FunctionCall()

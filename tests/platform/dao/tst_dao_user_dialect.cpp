@@ -399,6 +399,22 @@ private slots:
         QTest::newRow("a star over a subquery without an alias keeps the names")
             << "SELECT * FROM Customers, (SELECT CustomerID FROM Orders WHERE OrderID = 10248) WHERE Country = 'Germany'"
             << "CustomerID|CompanyName|Country|CustomerID" << "ALFKI|Alfreds|Germany|ALFKI";
+        QTest::newRow("fields of one name from two sources: each by its source")
+            << "SELECT O.CustomerID, C.CustomerID, OrderID FROM Orders AS O, Customers AS C WHERE OrderID = 10248 "
+               "AND C.Country = 'France'"
+            << "O.CustomerID|C.CustomerID|OrderID" << "ALFKI|BONAP|10248";
+        QTest::newRow("fields of one name from two tables without aliases")
+            << "SELECT orders.customerid, Customers.CUSTOMERID FROM Orders, Customers WHERE OrderID = 10248 "
+               "AND Country = 'France'"
+            << "Orders.CustomerID|Customers.CustomerID" << "ALFKI|BONAP";
+        QTest::newRow("fields of one name, one with an alias")
+            << "SELECT O.CustomerID AS Buyer, C.CustomerID FROM Orders AS O, Customers AS C WHERE OrderID = 10248 "
+               "AND C.Country = 'France'"
+            << "Buyer|CustomerID" << "ALFKI|BONAP";
+        QTest::newRow("a union's fields named as their tables spell them")
+            << "SELECT customerid, COUNTRY FROM Customers WHERE Country = 'France' UNION SELECT CustomerID, 'x' FROM Orders "
+               "WHERE OrderID = 10248"
+            << "CustomerID|Country" << "ALFKI|x;BONAP|France";
         QTest::newRow("a star over tables that share no field")
             << "SELECT * FROM Customers, Names WHERE CustomerID = 'CACTU' AND Surname = 'smith'"
             << "CustomerID|CompanyName|Country|Surname" << "CACTU|Cactus|Argentina|smith";
