@@ -22,14 +22,14 @@ QList<Report_column> Build_column_table(const Report_fields& fields)
     return columns;
 }
 
-std::optional<ui::Verdict> Check_report_width(int width, int separators, double printer_width,
+std::optional<ui::Verdict> Check_report_width(qint64 width, int separators, double printer_width,
                                               const QString& new_line)
 {
     const QString title = QStringLiteral("Build Report");
     if (width == 0)
         return ui::Verdict{QStringLiteral("There are no fields to be printed."), ui::vbExclamation, title};
-    const int total = width + separators;
-    if (total <= printer_width)
+    const qint64 total = width + separators;
+    if (static_cast<double>(total) <= printer_width)
         return std::nullopt;
     return ui::Verdict{QStringLiteral("There total combined length of your fields is more than ") +
                            QStringLiteral("what your currently selected paper size can accomodate.") + new_line +

@@ -29,7 +29,7 @@ QList<Report_column> Build_column_table(const Report_fields& fields);
 
 // Nothing when the chosen widths and one separator per column fit the printer's width in characters; else the
 // box that says why not.
-std::optional<ui::Verdict> Check_report_width(int width, int separators, double printer_width,
+std::optional<ui::Verdict> Check_report_width(qint64 width, int separators, double printer_width,
                                               const QString& new_line);
 
 // What a value prints as in a column: one blank for an empty value; a date with hours and minutes in a column 21

@@ -3,10 +3,12 @@
 #include "Rows_still_there.h"
 
 #include "platform/vb/number_conversion.h"
+#include "platform/vb/runtime_error.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
 #include <algorithm>
+#include <limits>
 
 namespace report {
 
@@ -130,6 +132,9 @@ bool Report_fields::Apply_trim(int index, double width)
 {
     if (index < 0 || index >= fields_.size())
         return false;
+    const double whole = vb::RoundHalfEven(width);
+    if (whole > std::numeric_limits<qint16>::max() || whole < std::numeric_limits<qint16>::min())
+        throw vb::OverflowError();
     Report_field& field = fields_[index];
     const bool allowed = field.widen_only ? width >= field.longest && width > 0 : width > 0;
     if (allowed)
@@ -142,17 +147,17 @@ int Report_fields::Width(const Report_field& field)
     return field.trim != 0 ? static_cast<int>(vb::RoundHalfEven(field.trim)) : field.longest;
 }
 
-int Report_fields::Report_width() const
+qint64 Report_fields::Report_width() const
 {
-    int width = 0;
+    qint64 width = 0;
     for (const int place : chosen_)
         width += Width(fields_[place]);
     return width;
 }
 
-int Report_fields::Untrimmed_width() const
+qint64 Report_fields::Untrimmed_width() const
 {
-    int width = 0;
+    qint64 width = 0;
     for (const int place : chosen_)
         width += fields_[place].longest;
     return width;

@@ -58,15 +58,15 @@ public:
 
     // Enter in the trim box for a field: a single-line text field takes any width above 0; a widen-only field
     // only one not below its longest value. Anything else (0, no number, a negative width) changes nothing.
-    // True when the trim was taken.
+    // True when the trim was taken. A width is a 16-bit whole number: past 32767 it raises the runtime's Overflow.
     bool Apply_trim(int index, double width);
 
     // The width of a field's column: its trim when set, rounded half to even, else its longest value.
     static int Width(const Report_field& field);
     int Chosen_count() const { return static_cast<int>(chosen_.size()); }
-    // The sum of the chosen fields' widths, and of their longest values.
-    int Report_width() const;
-    int Untrimmed_width() const;
+    // The sum of the chosen fields' widths, and of their longest values, wide enough for any number of fields.
+    qint64 Report_width() const;
+    qint64 Untrimmed_width() const;
 
 private:
     QStringList Names(const QList<int>& places) const;

@@ -764,7 +764,7 @@ void frmReport::Build_report()
         return;
     ui::PrinterCanvas& printer = ui::Printer();
     printer.SetScaleMode(ui::vbCharacters);
-    const int width = fields.Report_width();
+    const qint64 width = fields.Report_width();
     if (const auto refusal = Check_report_width(width, fields.Chosen_count(), printer.ScaleWidth(), sheld::CR_LF)) {
         if (width > 0)
             sheld::Set_new_line();
