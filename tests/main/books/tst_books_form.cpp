@@ -100,6 +100,8 @@ private slots:
     void cancelOfAnEditDeletedElsewhereShowsTheFirst();
     void commandOnABookDeletedElsewhereShowsTheFirst_data();
     void commandOnABookDeletedElsewhereShowsTheFirst();
+    void commandAfterADeletionElsewhere_data();
+    void commandAfterADeletionElsewhere();
     void freeNumberSkipsDeregisteredBooks();
     void keyFilterSwallowsOtherKeys();
     void loanAndRequestDetails();
@@ -398,6 +400,22 @@ void BooksFormTest::commandOnABookDeletedElsewhereShowsTheFirst()
     QCOMPARE(testing::Error_boxes(fixture_->Boxes()), 0);
     QCOMPARE(Number_shown(form), QString(" 2"));
     QCOMPARE(rsBooks[schema::books::BOOK_NUMBER].Value().toInt(), 2);
+}
+
+void BooksFormTest::commandAfterADeletionElsewhere_data()
+{
+    testing::Add_command_after_deletion_rows();
+}
+
+void BooksFormTest::commandAfterADeletionElsewhere()
+{
+    for (int number : {2, 6, 9})
+        fixture_->Add_book(number);
+    Open_form open;
+    testing::Play_command_after_deletion(
+        {open.form, open.form.txtBook_number, {" 2", " 6", " 9"}, QStringLiteral("Books Table"),
+         QStringLiteral("[Book Number] = 6"), QStringLiteral("There are no books currently registered on this system.")},
+        fixture_->Files().main_database, fixture_->Boxes());
 }
 
 void BooksFormTest::freeNumberSkipsDeregisteredBooks()
