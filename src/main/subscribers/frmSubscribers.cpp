@@ -4,6 +4,7 @@
 #include "Help.h"
 #include "Login_context.h"
 #include "Schema_names.h"
+#include "main/Digits_only_box.h"
 #include "main/Global_declarations_and_procedures.h"
 #include "main/browsing/Record_listing_helpers.h"
 #include "main/browsing/Record_browser_menu.h"
@@ -182,8 +183,11 @@ void frmSubscribers::Connect_handlers()
     connect(mnuDeregister, &QAction::triggered, this, &frmSubscribers::mnuDeregister_Click);
     lblBooks_borrowed->Click = [this] { lblBooks_borrowed_Click(); };
     lblBooks_requested->Click = [this] { lblBooks_requested_Click(); };
-    txtBorrowing_fee->installEventFilter(this);
-    txtBorrowing_limit->installEventFilter(this);
+    // Their key filter judges each typed key; nothing but digits comes in by any other way.
+    for (QLineEdit* box : {txtBorrowing_fee, txtBorrowing_limit}) {
+        box->installEventFilter(this);
+        Take_digits_only(box);
+    }
 }
 
 bool frmSubscribers::FirstActivation()

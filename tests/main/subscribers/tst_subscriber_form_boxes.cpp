@@ -1,6 +1,7 @@
 // The subscriber record form's boxes as the user meets them: New puts the caret in the ID box, the addresses take
 // at most 60 characters as stored, and the form is wide enough for any date of the format in use from the first.
 #include "Subscribers_fixture.h"
+#include "Text_brought_in.h"
 
 #include "Display_formats.h"
 #include "Schema_names.h"
@@ -58,6 +59,17 @@ private slots:
                                                   << QString(50, u'a') + "12 Lake Ro";
         QTest::newRow("pasted, a line break that does not fit")
             << "txtHome_address" << fifty_nine << "\nx" << true << fifty_nine;
+        // A line break counts two however it came: a CR LF pair, a lone CR, or a line separator.
+        const QString line_1(29, u'a');
+        const QString line_2(29, u'b');
+        QTest::newRow("pasted CR LF, to the limit")
+            << "txtHome_address" << "" << line_1 + "\r\n" + line_2 << true << line_1 + "\r\n" + line_2;
+        QTest::newRow("pasted lone CR, to the limit")
+            << "txtContact_address" << "" << line_1 + "\r" + line_2 << true << line_1 + "\r\n" + line_2;
+        QTest::newRow("pasted line separator, to the limit") << "txtHome_address" << "" << line_1 + QChar::LineSeparator + line_2
+                                                             << true << line_1 + "\r\n" + line_2;
+        QTest::newRow("pasted CR LF that does not fit")
+            << "txtContact_address" << fifty_nine << "\r\nx" << true << fifty_nine;
     }
     void addressTakesSixtyCharactersAsStored()
     {
@@ -85,6 +97,21 @@ private slots:
             }
         }
         QCOMPARE(Box_text(address), stored);
+    }
+
+    // The fee and limit boxes take digits alone, however the text comes.
+    void numberBoxesRefuseLettersHoweverTheyCome_data()
+    {
+        testing::Add_ways_text_comes_in({QStringLiteral("txtBorrowing_fee"), QStringLiteral("txtBorrowing_limit")});
+    }
+    void numberBoxesRefuseLettersHoweverTheyCome()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, way);
+        fixture_->Add_full_subscriber(QStringLiteral("00001ABC"));
+        auto form = fixture_->Open_form();
+        form->mnuNew->trigger();
+        testing::Check_only_digits_come_in(form->findChild<QLineEdit*>(box), way);
     }
 
     // The form takes the width of the longest date of the format in use as it opens: showing one later does not
