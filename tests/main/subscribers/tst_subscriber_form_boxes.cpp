@@ -7,6 +7,7 @@
 #include "Schema_names.h"
 #include "main/Multi_line_text.h"
 
+#include "platform/ui/font_scaled_twips.h"
 #include "platform/vb/date_serial.h"
 #include "platform/vb/format.h"
 
@@ -112,6 +113,39 @@ private slots:
         auto form = fixture_->Open_form();
         form->mnuNew->trigger();
         testing::Check_only_digits_come_in(form->findChild<QLineEdit*>(box), way);
+    }
+
+    // The name row of an entry holds the title and initials at the widths that the font in use gives their
+    // measures (555 and 495 twips) and the surname in the rest of the place of the name, and the form keeps its
+    // width through Edit and Cancel or Save.
+    void nameRowFollowsTheFontAndKeepsTheFormsWidth_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::newRow("Cancel") << "cmdCancel";
+        QTest::newRow("Save") << "cmdSave";
+    }
+    void nameRowFollowsTheFontAndKeepsTheFormsWidth()
+    {
+        QFETCH(QString, ending);
+        fixture_->Add_full_subscriber(QStringLiteral("00001ABC"));
+        auto form = fixture_->Open_form();
+        QCoreApplication::processEvents();
+        const int width = form->width();
+        const QRect name_place = form->txtName->geometry();
+
+        form->mnuEdit->trigger();
+        QCoreApplication::processEvents();
+        QCOMPARE(form->width(), width);
+        QCOMPARE(form->txtEnterTitle->width(), ui::Pixels_across(form.get(), 555));
+        QCOMPARE(form->txtEnterInitials->width(), ui::Pixels_across(form.get(), 495));
+        QCOMPARE(form->txtEnterTitle->x(), name_place.left());
+        QCOMPARE(form->txtEnterSurname->geometry().right(), name_place.right());
+        QVERIFY(form->txtEnterSurname->width() > form->txtEnterTitle->width());
+
+        form->findChild<QPushButton*>(ending)->click();
+        QCoreApplication::processEvents();
+        QVERIFY(form->txtName->isVisible());
+        QCOMPARE(form->width(), width);
     }
 
     // The form takes the width of the longest date of the format in use as it opens: showing one later does not
