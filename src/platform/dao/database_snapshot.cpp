@@ -100,7 +100,7 @@ void DatabaseSnapshot::Copy(WorkspaceImpl* workspace, const QByteArray& alias, q
         const int total = sqlite3_backup_pagecount(backup);
         if (!TellLongWork(copiedBefore + total - remaining, std::max<qint64>(pagesInAll, copiedBefore + total))) {
             sqlite3_backup_finish(backup);
-            Raise(catalogue::Cancelled);
+            throw ReadCancelled();
         }
     }
     const int finished = sqlite3_backup_finish(backup);

@@ -13,7 +13,7 @@ namespace dao {
 class DatabaseSnapshot {
 public:
     // Copies each database of `workspace` that `sql` names (by its schema name); the long-work watcher is told how
-    // far the copy has come, and Cancelled is raised when it asks to stop.
+    // far the copy has come, and ReadCancelled is raised when it asks to stop.
     DatabaseSnapshot(WorkspaceImpl* workspace, const QString& sql);
     ~DatabaseSnapshot();
     DatabaseSnapshot(const DatabaseSnapshot&) = delete;
