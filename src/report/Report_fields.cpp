@@ -1,5 +1,6 @@
 #include "Report_fields.h"
 
+#include "platform/dao/value_type.h"
 #include "platform/vb/number_conversion.h"
 
 #include <QDateTime>
@@ -43,7 +44,7 @@ QString Leading_blank_form(const QVariant& value)
 
 Value_measure Measure_value(int type, const QVariant& value)
 {
-    switch (type) {
+    switch (dao::TypeOfValue(type, value)) {
     case dao::dbDate:
         return {!vb::IsNull(value) && Has_time_of_day(value) ? 16 : 10, true};
     case dao::dbText: {
