@@ -5,7 +5,7 @@
 #include "Statement_run.h"
 
 #include "Help.h"
-
+#include "Rows_still_there.h"
 #include "User_statement_progress.h"
 
 #include "platform/ui/beep_and_cursor.h"
@@ -142,16 +142,26 @@ QList<QStringList> frmSQL_results::Read_page(std::int16_t page) const
     const std::int32_t offset = Page_offset(page);
     if (offset > 0)
         rsSQL_result.Move(offset);
+    // The page's rows that another station deleted meanwhile are left out; the rows after them move up.
     QList<QStringList> rows;
-    for (; rows.size() < PAGE_ROWS && !rsSQL_result.Eof(); rsSQL_result.MoveNext()) {
-        QStringList texts;
-        for (int f = 0; f < rsSQL_result.FieldCount(); ++f) {
-            const dao::Field field = rsSQL_result.Fields(f);
-            texts << Cell_text(field.Type(), field.Value());
-        }
-        rows << texts;
+    for (int read = 0; read < PAGE_ROWS && !rsSQL_result.Eof(); ++read) {
+        QStringList cells;
+        if (sheld::Read_row_unless_deleted([&] { cells = Row_cells(); }))
+            rows << cells;
+        rsSQL_result.MoveNext();
     }
     return rows;
+}
+
+QStringList frmSQL_results::Row_cells() const
+{
+    QStringList cells;
+    const int fields = rsSQL_result.FieldCount();
+    for (int f = 0; f < fields; ++f) {
+        const dao::Field field = rsSQL_result.Fields(f);
+        cells.append(Cell_text(field.Type(), field.Value()));
+    }
+    return cells;
 }
 
 void frmSQL_results::Update_page_buttons()

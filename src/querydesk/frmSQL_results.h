@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QStringList>
+
 #include <cstdint>
 
 class QLabel;
@@ -53,6 +54,7 @@ private:
     void Set_up_grid();
     QList<QStringList> Read_page(std::int16_t page) const;   // the texts of the page's cells
     void Update_page_buttons();
+    QStringList Row_cells() const;   // the current row's cells as the grid shows them
     void Form_Resize();
 
     std::int16_t intCurrent_page = 1;
