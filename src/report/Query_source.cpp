@@ -4,6 +4,7 @@
 #include "Text_files.h"
 #include "User_statements.h"
 
+#include "platform/dao/read_watch.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/message_box.h"
 #include "platform/vb/string_functions.h"
@@ -88,6 +89,8 @@ ui::Ruling<bool> Open_report_query(QString& text)
         }
         result.MoveLast();
         result.MoveFirst();
+    } catch (const dao::ReadCancelled&) {
+        return {false, std::nullopt};
     } catch (const vb::RuntimeError& error) {
         return {false, Warning(QStringLiteral("Compiling Error : ") + error.Description(), QStringLiteral("Error"))};
     }

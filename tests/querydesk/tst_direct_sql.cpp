@@ -324,10 +324,14 @@ private slots:
         frmDirect_SQL window;
         Start(window);
         window.Set_statement_text("select [book title] as title from [books table] where [book author] = 'smith'");
-        Modal_watcher results(QStringLiteral("frmSQL_results"));
+        QString field_shown;
+        Modal_watcher results(QStringLiteral("frmSQL_results"),
+                              [&](QWidget&) { field_shown = rsSQL_result.Fields(0).Name(); });
         window.cmdExecute->click();
         QCOMPARE(results.shown, 1);
-        QCOMPARE(rsSQL_result.Fields(0).Name(), QStringLiteral("TITLE"));
+        QCOMPARE(field_shown, QStringLiteral("TITLE"));
+        // The result, and the files it may be read from, go with the window that showed it.
+        QVERIFY(!rsSQL_result.IsOpen());
         QCOMPARE(dbMain.QueryDefs(schema::queries::DIRECT_SQL_QUERY).SQL(),
                  QStringLiteral("SELECT [BOOK TITLE] AS TITLE FROM [BOOKS TABLE] WHERE [BOOK AUTHOR] = 'SMITH'"));
 

@@ -12,6 +12,7 @@
 #include "platform/dao/text_collation.h"
 
 #include <QHash>
+#include <QRegularExpression>
 
 #include <utility>
 
@@ -607,8 +608,9 @@ private:
         const Expr expression = Expression();
         const Source* source = expression.source ? &sources[*expression.source] : nullptr;
         const QString fieldName = source ? Spelling(*source, writtenName) : writtenName;
-        // A computed text is told apart by DISTINCT and UNION, and by the queries around a subquery, as a column's.
-        QString item = Collated(expression, {});
+        // A computed text is told apart by DISTINCT and UNION, and by the queries around a subquery, as a column's. A
+        // count is a number: a collation on it would only cost SQLite its quick count of a table's rows.
+        QString item = IsCount(expression) ? expression.Value() : Collated(expression, {});
         ResultItem result{expression.isColumn ? fieldName : QString(), expression.date, false, !expression.isColumn,
                           expression.AsOperand().null};
         const bool aliased = Peek().IsWord("AS");
@@ -948,6 +950,12 @@ private:
     }
 
     static Expr Logical(const QString& sql) { return {sql, false, true}; }
+
+    static bool IsCount(const Expr& expression)
+    {
+        static const QRegularExpression count(QStringLiteral("^count\\([^()]*\\)$"), QRegularExpression::CaseInsensitiveOption);
+        return count.match(expression.sql).hasMatch();
+    }
 
     Expr Comparison()
     {
