@@ -44,7 +44,6 @@ frmSearch_results::frmSearch_results(QWidget* parent)
 
 void frmSearch_results::Show_result(Kept_search_result result, const QString& kind)
 {
-    Let_result_go();
     result_ = std::move(result);
     SetTag(kind);
     // The first page is shown here as well as at the activation, since a window that is already the active one
@@ -63,14 +62,9 @@ void frmSearch_results::Form_Activate()
     ui::Trap([this] { Show_match(1); });
 }
 
-// A closed window keeps no result: a result can be large, and the next search brings its own.
+// A closed window keeps no result: a result can be large, and the next search brings its own. Its memory goes
+// back to the system, not only to the allocator, which would keep it.
 void frmSearch_results::Form_Unload(int&)
-{
-    Let_result_go();
-}
-
-// The memory of a large result goes back to the system, not only to the allocator, which would keep it.
-void frmSearch_results::Let_result_go()
 {
     result_ = {};
     os::Return_freed_memory();

@@ -49,7 +49,6 @@ private:
     void Show_book_match(const Search_match& match, long number);
     void Show_subscriber_match(const Search_match& match, long number);
     void Enable_match_buttons();
-    void Let_result_go();
     // The main window's dialog while there is one, so that its choices carry over between windows.
     ui::CommonDialog& Common_dialog();
 
