@@ -2,6 +2,7 @@
 // whole log (the rows counted once), jumping to the last page and reading it as the grid shows it, and a filter
 // on one subscriber through the view's stored query. Prints the times and the ratio of the last-page jump on
 // 1 000 000 rows to the same on 10 000 rows: a jump that walked over the skipped rows would grow a hundredfold.
+#include "Bench_size.h"
 #include "Bench_timing.h"
 #include "Main_log_rows.h"
 #include "Temporary_installation.h"
@@ -74,8 +75,8 @@ Times Measure(int rows)
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    const Times small = Measure(10000);
-    const Times large = Measure(1000000);
+    const Times small = Measure(sheld::bench::Sized(10000, 200));
+    const Times large = Measure(sheld::bench::Sized(1000000, 2000));
     std::printf("last-page jump, 1 000 000 rows against 10 000 rows: ");
     sheld::bench::Print_ratio(large.last_page_ms, small.last_page_ms, "3");
     return 0;

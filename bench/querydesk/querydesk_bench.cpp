@@ -7,6 +7,7 @@
 // in turn; and how far one Execute with its last page raises the peak resident memory. Then the grouped log read
 // whole forward, every field of every row as a columnar report reads it, against raw SQLite stepping it once.
 // Prints the median times, their ratios and the memory growth.
+#include "Bench_size.h"
 #include "Bench_timing.h"
 #include "Main_log_rows.h"
 #include "Peak_memory.h"
@@ -30,9 +31,9 @@ namespace {
 
 using namespace sheld;
 
-constexpr int LOG_ROWS = 1000000;
-constexpr int BOOKS = 4450;
-constexpr int LOANS = 1000;
+const int LOG_ROWS = bench::Sized(1000000, 2000);
+const int BOOKS = bench::Sized(4450, 50);
+const int LOANS = bench::Sized(1000, 20);
 
 // A statement as typed into the console, the same in SQLite's words, and the rows of its result (counted first).
 struct Statement_case {
