@@ -31,7 +31,7 @@ QString Strip_leading_blanks(QString text)
 
 QString Checked_statement(const QString& text)
 {
-    return vb::Trim(text).toUpper();
+    return vb::UCase(vb::Trim(text));
 }
 
 std::optional<ui::Verdict> Check_SQL(const QString& checked)

@@ -5,6 +5,7 @@
 #include "Statement_run.h"
 
 #include "Help.h"
+#include "Rows_still_there.h"
 
 #include "platform/ui/beep_and_cursor.h"
 #include "platform/ui/classic_font.h"
@@ -107,12 +108,15 @@ void frmSQL_results::Load_page()
         rsSQL_result.Move(offset);
     pnlPage->setText(Page_caption(intCurrent_page, intTotal_pages));
     Grid1->SetRedraw(false);
+    // The page's rows that another station deleted meanwhile are left out; the rows after them move up.
     int r = 1;
-    for (; r <= PAGE_ROWS; ++r) {
-        Grid1->SetRow(r);
-        if (rsSQL_result.Eof())
-            break;
-        Write_grid_row();
+    for (int read = 0; read < PAGE_ROWS && !rsSQL_result.Eof(); ++read) {
+        QStringList cells;
+        if (sheld::Read_row_unless_deleted([&] { cells = Row_cells(); })) {
+            Grid1->SetRow(r);
+            Write_grid_row(cells);
+            ++r;
+        }
         rsSQL_result.MoveNext();
     }
     const int columns = Grid1->Cols();
@@ -136,14 +140,22 @@ void frmSQL_results::Show_page(std::int16_t page)
     Load_page();
 }
 
-void frmSQL_results::Write_grid_row()
+QStringList frmSQL_results::Row_cells() const
 {
-    const int row = Grid1->Row();
+    QStringList cells;
     const int fields = rsSQL_result.FieldCount();
     for (int f = 0; f < fields; ++f) {
         const dao::Field field = rsSQL_result.Fields(f);
-        Grid1->SetTextMatrix(row, f + 1, Cell_text(field.Type(), field.Value()));
+        cells.append(Cell_text(field.Type(), field.Value()));
     }
+    return cells;
+}
+
+void frmSQL_results::Write_grid_row(const QStringList& cells)
+{
+    const int row = Grid1->Row();
+    for (qsizetype f = 0; f < cells.size(); ++f)
+        Grid1->SetTextMatrix(row, static_cast<int>(f) + 1, cells[f]);
 }
 
 void frmSQL_results::Update_page_buttons()

@@ -4,6 +4,8 @@
 
 #include "platform/ui/form.h"
 
+#include <QStringList>
+
 #include <cstdint>
 
 class QLabel;
@@ -49,7 +51,8 @@ private:
     void Set_up_grid();
     void Load_page();
     void Update_page_buttons();
-    void Write_grid_row();
+    QStringList Row_cells() const;   // the current row's cells as the grid shows them
+    void Write_grid_row(const QStringList& cells);
     void Form_Resize();
 
     std::int16_t intCurrent_page = 1;

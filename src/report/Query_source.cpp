@@ -51,7 +51,7 @@ QString Read_query_file(ui::CommonDialog& dialog)
 QString Statement_to_run(const QString& text)
 {
     // Blanks only: a statement that begins with an empty line does not begin with SELECT.
-    QString statement = vb::Trim(text).toUpper();
+    QString statement = vb::UCase(vb::Trim(text));
     if (!statement.startsWith(QLatin1Char('"')))
         return statement;
     statement.remove(0, 1);

@@ -368,7 +368,7 @@ bool frmReport::Save_existing_file()
         return true;
     const bool saved = strCurrent_file.isEmpty() ? Save_text_as() : Save_text();
     if (saved)
-        Set_caption(strCurrent_file.toUpper());
+        Set_caption(vb::UCase(strCurrent_file));
     return saved;
 }
 
@@ -438,7 +438,7 @@ void frmReport::mnuOpen_Click()
             read = sheld::Read_text_with_CR_LF(path);
             Set_editor_text(read.text);
         }
-        Set_caption(path.toUpper());
+        Set_caption(vb::UCase(path));
         strCurrent_file = path;
         current_file_encoding_ = read.encoding;
     });
@@ -575,7 +575,7 @@ void frmReport::mnuPaste_Click()
 
 void frmReport::mnuTo_upper_Click()
 {
-    Replace_selection(Selected_text().toUpper());
+    Replace_selection(vb::UCase(Selected_text()));
 }
 
 void frmReport::mnuTo_lower_Click()
@@ -764,7 +764,7 @@ void frmReport::Build_report()
         return;
     ui::PrinterCanvas& printer = ui::Printer();
     printer.SetScaleMode(ui::vbCharacters);
-    const int width = fields.Report_width();
+    const qint64 width = fields.Report_width();
     if (const auto refusal = Check_report_width(width, fields.Chosen_count(), printer.ScaleWidth(), sheld::CR_LF)) {
         if (width > 0)
             sheld::Set_new_line();

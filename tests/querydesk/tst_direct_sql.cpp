@@ -36,6 +36,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
+#include <QToolButton>
 
 using namespace querydesk;
 using namespace sheld;
@@ -295,6 +296,9 @@ private slots:
                                                        "02/01/2025|3 01/01/2025"};
         QTest::newRow("the latest date") << "SELECT Max([Date registered]) AS Latest FROM [Books Table]"
                                          << QStringList{"01/01/2025"};
+        // Upper-cased letter by letter: ß has no one-letter capital and stays.
+        QTest::newRow("a text with ß") << "SELECT 'Straße ' & [Book Title] AS Entry FROM [Books Table] WHERE [Book Number] = 1"
+                                       << QStringList{"STRAßE Bread of Sky"};
     }
     void jetFormsUsersWriteRun()
     {
@@ -331,6 +335,32 @@ private slots:
                  QStringLiteral("SELECT [AREA] FROM [USER'S LOG] WHERE 1 = 0"));
         // A run without rows is still the last run: its result replaces the one before.
         QCOMPARE(rsSQL_result.RecordCount(), 0L);
+    }
+
+    // A page read after another station deleted one of its rows leaves that row out, the rows after it moved up:
+    // no "Record is deleted." box whose Retry could never succeed.
+    void aPageReadAfterARowIsDeletedElsewhereLeavesItOut()
+    {
+        frmDirect_SQL window;
+        Start(window);
+        // Books 1 to 1002: the second page holds 1001 and 1002.
+        dao::Recordset books = dbMain.OpenRecordset(schema::books::TABLE);
+        dao::DefaultWorkspace().BeginTrans();
+        for (std::int32_t number = 4; number <= 1002; ++number)
+            Add_row(books, Book_fields(number, QStringLiteral("Title"), QStringLiteral("Author"), 0, true, QStringLiteral("0014")));
+        dao::DefaultWorkspace().CommitTrans();
+        books.Close();
+        window.Set_statement_text("SELECT [Book Number] FROM [Books Table] ORDER BY [Book Number]");
+        QStringList second_page;
+        Modal_watcher results(QStringLiteral("frmSQL_results"), [&](QWidget& opened) {
+            auto& grid = static_cast<frmSQL_results&>(opened);
+            dbMain.Execute(QStringLiteral("DELETE FROM [Books Table] WHERE [Book Number] = 1001"));
+            grid.cmdNext->click();
+            second_page = QStringList{grid.Grid1->TextMatrix(1, 1), grid.Grid1->TextMatrix(2, 1)};
+        });
+        window.cmdExecute->click();
+        QVERIFY2(boxes_->Shown().isEmpty(), qPrintable(boxes_->Shown().isEmpty() ? QString() : boxes_->Last().prompt));
+        QCOMPARE(second_page, (QStringList{QStringLiteral(" 1002  "), QString()}));
     }
 
     void opensFilesUpTo30000Bytes()

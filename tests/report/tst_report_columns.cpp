@@ -220,6 +220,41 @@ private slots:
         QCOMPARE(widen_only, (QList<bool>{false, true, true, true}));
     }
 
+    // Two fields of one name each print their own values: fields shown alone are named by their sources, and a
+    // column finds its field by its place, which the dialog's row gives.
+    void fieldsOfOneNamePrintTheirOwnValues_data()
+    {
+        QTest::addColumn<QString>("statement");
+        QTest::addColumn<QList<int>>("rows_chosen");   // rows of the available list, chosen one after the other
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QStringList>("cells");
+        QTest::newRow("a field of two aliases of one table")
+            << "SELECT A.[Surname], B.[Surname] FROM [Subscriber table] AS A, [Subscriber table] AS B "
+               "WHERE A.[Subscriber ID] = '12345ABC' AND B.[Subscriber ID] = '12346ABC'"
+            << QList<int>{0, 0} << QStringList{"A.Surname", "B.Surname"} << QStringList{"Banda   ", "Phiri   "};
+        QTest::newRow("two aliases of one name, the second chosen")
+            << "SELECT [Surname] AS Name, [Initials] AS Name FROM [Subscriber table] WHERE [Subscriber ID] = '12345ABC'"
+            << QList<int>{1} << QStringList{"Name", "Name"} << QStringList{"J   "};
+    }
+    void fieldsOfOneNamePrintTheirOwnValues()
+    {
+        QFETCH(QString, statement);
+        QFETCH(QList<int>, rows_chosen);
+        QFETCH(QStringList, names);
+        QFETCH(QStringList, cells);
+        dao::Recordset rows = dbMain.OpenUserStatement(statement);
+        Report_fields fields = Report_fields::Measure(rows);
+        QCOMPARE(fields.Available(), names);
+        for (const int row : rows_chosen)
+            fields.Choose_at(row);
+        ui::testing::RecordingPrinter printer;
+        Print_report(printer, QStringLiteral("Names"), Editor_font(), Build_column_table(fields), rows);
+        QStringList printed;
+        for (const PrintedItem& item : printer.Texts())
+            printed << item.text;
+        QCOMPARE(printed.mid(printed.size() - cells.size()), cells);
+    }
+
     void printsHeaderRuleAndRowsAtTheColumnStarts()
     {
         dao::Recordset rows = dbMain.OpenUserStatement(

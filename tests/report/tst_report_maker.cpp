@@ -614,6 +614,49 @@ private slots:
         QVERIFY(window.findChild<frmPrint_progress*>() == nullptr);
     }
 
+    // A row another station deletes after the session opened is left out of the fields' measure, the report and
+    // the letters: no "Record is deleted." box whose Retry could never succeed.
+    void aRowDeletedElsewhereIsLeftOut_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("editor");
+        QTest::addColumn<bool>("deleted_before_the_fields");
+        QTest::newRow("report, deleted before the fields are chosen") << "optReport" << "Members" << true;
+        QTest::newRow("report, deleted after the fields are chosen") << "optReport" << "Members" << false;
+        QTest::newRow("merge") << "optMail_merge" << "Dear {Surname}," << false;
+    }
+    void aRowDeletedElsewhereIsLeftOut()
+    {
+        QFETCH(QString, option);
+        QFETCH(QString, editor);
+        QFETCH(bool, deleted_before_the_fields);
+        frmReport window;
+        Start(window, option, Statement_file("rows.sql", "SELECT [Surname] FROM [Subscriber table]"));
+        const auto delete_elsewhere = [] {
+            dbMain.Execute(QStringLiteral("DELETE FROM [Subscriber table] WHERE [Surname] = 'Banda'"));
+        };
+        if (deleted_before_the_fields)
+            delete_elsewhere();
+        Session_fields().Choose_all();
+        if (!deleted_before_the_fields)
+            delete_elsewhere();
+        window.Set_editor_text(editor);
+        ui::testing::RecordingPrinter printer;
+        dialogs_->Accept();
+        if (option == QStringLiteral("optReport"))
+            window.mnuBuild_report_Click();
+        else
+            window.mnuBegin_Mail_Merge_Click();
+        QVERIFY2(boxes_->Shown().isEmpty(), qPrintable(boxes_->Shown().isEmpty() ? QString() : boxes_->Last().prompt));
+        QStringList printed;
+        for (const auto& item : printer.Texts())
+            printed << item.text;
+        QVERIFY2(!printed.join(u'|').contains(QStringLiteral("Banda")), qPrintable(printed.join(u'|')));
+        QCOMPARE(printed.filter(QStringLiteral("Phiri")).size(), 1);
+        QCOMPARE(printer.CountOf(PrintedItem::EndDoc), 1);
+        QCOMPARE(printer.CountOf(PrintedItem::NewPage), 0);
+    }
+
     void closingAsksToSaveAndClosesTheSessionRow()
     {
         frmReport window;

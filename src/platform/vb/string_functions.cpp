@@ -2,6 +2,8 @@
 
 #include "platform/vb/runtime_error.h"
 
+#include <QList>
+
 namespace vb {
 
 namespace {
@@ -36,6 +38,12 @@ qsizetype EndOfNonBlank(const QString& text)
     return end;
 }
 
+// A text from its code points.
+QString FromLetters(const QList<uint>& letters)
+{
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(letters.constData()), letters.size());
+}
+
 }  // namespace
 
 QString Trim(const QString& text)
@@ -48,7 +56,14 @@ QString LTrim(const QString& text) { return text.mid(FirstNonBlank(text)); }
 
 QString RTrim(const QString& text) { return text.left(EndOfNonBlank(text)); }
 
-QString UCase(const QString& text) { return text.toUpper(); }
+QString UCase(const QString& text)
+{
+    // QChar maps one code point by the simple mapping: a letter without a one-letter capital stays.
+    QList<uint> letters = text.toUcs4();
+    for (uint& letter : letters)
+        letter = QChar::toUpper(letter);
+    return FromLetters(letters);
+}
 
 QString LCase(const QString& text) { return text.toLower(); }
 
@@ -78,6 +93,28 @@ QString Mid(const QString& text, int start, int length)
 }
 
 int Len(const QString& text) { return static_cast<int>(text.size()); }
+
+QString StrConv(const QString& text, int conversion)
+{
+    switch (conversion) {
+    case vbUpperCase:
+        return UCase(text);
+    case vbLowerCase:
+        return LCase(text);
+    case vbProperCase: {
+        QList<uint> letters = LCase(text).toUcs4();
+        bool wordStart = true;
+        for (uint& letter : letters) {
+            if (wordStart)
+                letter = QChar::toUpper(letter);
+            wordStart = letter == ' ' || letter == '\t' || letter == '\r' || letter == '\n';
+        }
+        return FromLetters(letters);
+    }
+    default:
+        throw InvalidProcedureCallError();
+    }
+}
 
 int InStr(const QString& haystack, const QString& needle, CompareMethod compare)
 {
