@@ -3,6 +3,7 @@
 // shows them all. Prints the process's resident memory before the search, with the results open and after they
 // are closed, twice over, and how long the pass and the reading of its result take. Targets: under 100 MB with
 // the results open, within 10 MB of the start once they are closed.
+#include "Bench_size.h"
 #include "Bench_timing.h"
 #include "Display_formats.h"
 #include "New_line.h"
@@ -27,7 +28,7 @@ using namespace sheld;
 
 namespace {
 
-constexpr int BOOKS = 1000000;
+const int BOOKS = sheld::bench::Sized(1000000, 300);
 constexpr int BOOK_TITLE = 6;
 constexpr double MOST_WITH_RESULTS_OPEN_MB = 100;
 constexpr double MOST_LEFT_AFTER_CLOSE_MB = 10;
@@ -61,7 +62,9 @@ bool Measure_one_search(frmEmbedded_search& window, double start_mb, int round)
                 MOST_WITH_RESULTS_OPEN_MB);
     std::printf("  resident memory after Close:           %.1f MB, %+.1f MB from the start (target within %.0f MB)\n",
                 closed_mb, closed_mb - start_mb, MOST_LEFT_AFTER_CLOSE_MB);
-    return shown == BOOKS && open_mb < MOST_WITH_RESULTS_OPEN_MB && closed_mb - start_mb <= MOST_LEFT_AFTER_CLOSE_MB;
+    // The test suite's tiny run only shows that the search still finds every book: its memory judges nothing.
+    const bool memory_within = open_mb < MOST_WITH_RESULTS_OPEN_MB && closed_mb - start_mb <= MOST_LEFT_AFTER_CLOSE_MB;
+    return shown == BOOKS && (memory_within || bench::Tiny_run());
 }
 
 } // namespace
