@@ -32,7 +32,7 @@ namespace {
 using namespace sheld;
 
 const int LOG_ROWS = bench::Sized(1000000, 2000);
-const int BOOKS = bench::Sized(4450, 50);
+const int BOOKS = bench::Sized(4450, 120);   // tiny: the cross join still spans pages
 const int LOANS = bench::Sized(1000, 20);
 
 // A statement as typed into the console, the same in SQLite's words, and the rows of its result (counted first).
