@@ -1,5 +1,6 @@
 #include "Column_table.h"
 
+#include "platform/dao/value_type.h"
 #include "platform/ui/message_box_buttons.h"
 #include "platform/vb/format.h"
 #include "platform/vb/number_conversion.h"
@@ -50,7 +51,7 @@ QString Cell_text(const Report_column& column, const QVariant& value)
 {
     if (vb::IsNull(value))
         return QStringLiteral(" ");
-    switch (column.type) {
+    switch (dao::TypeOfValue(column.type, value)) {
     case dao::dbDate:
         return vb::Format(value, column.width == 21 ? QStringLiteral("dd/mm/yyyy hh:nn") : QStringLiteral("dd/mm/yyyy"));
     case dao::dbText: {

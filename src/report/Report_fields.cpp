@@ -2,6 +2,7 @@
 
 #include "Rows_still_there.h"
 
+#include "platform/dao/value_type.h"
 #include "platform/vb/number_conversion.h"
 #include "platform/vb/runtime_error.h"
 
@@ -46,7 +47,7 @@ QString Leading_blank_form(const QVariant& value)
 
 Value_measure Measure_value(int type, const QVariant& value)
 {
-    switch (type) {
+    switch (dao::TypeOfValue(type, value)) {
     case dao::dbDate:
         return {!vb::IsNull(value) && Has_time_of_day(value) ? 16 : 10, true};
     case dao::dbText: {

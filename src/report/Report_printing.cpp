@@ -3,6 +3,7 @@
 #include "Rows_still_there.h"
 #include "Text_printing.h"
 
+#include "platform/dao/value_type.h"
 #include "platform/ui/printer_canvas.h"
 #include "platform/vb/format.h"
 #include "platform/vb/number_conversion.h"
@@ -150,9 +151,10 @@ QString Merge_value_text(int type, const QVariant& value, const QString& date_fo
 {
     if (vb::IsNull(value))
         return {};
-    if (type == dao::dbDate)
+    const int shown_as = dao::TypeOfValue(type, value);
+    if (shown_as == dao::dbDate)
         return vb::Format(value, date_format);
-    if (type == dao::dbText)
+    if (shown_as == dao::dbText)
         return value.toString();
     return vb::LTrim(Leading_blank_form(value));
 }

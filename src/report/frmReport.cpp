@@ -22,6 +22,7 @@
 #include "Sessions.h"
 #include "Text_files.h"
 #include "Text_printing.h"
+#include "User_statement_progress.h"
 
 #include "platform/os/program_end.h"
 #include "platform/ui/beep_and_cursor.h"
@@ -60,13 +61,21 @@ void Warn(const QString& prompt, const QString& title)
     ui::MsgBox(prompt, ui::vbExclamation, title);
 }
 
-// A menu command under the error trap; the save question and the commands' boxes wait with no transaction open.
-void Trapped(const std::function<void()>& command)
-{
-    ui::TrapWithoutTransaction(command);
-}
-
 } // namespace
+
+// A menu command under the error trap; the save question and the commands' boxes wait with no transaction open.
+// A long read of the session query's result (its open, its fields measured, a report or a merge read whole) shows
+// its progress, and ends the command without a box when the user cancels it.
+void frmReport::Trapped(const std::function<void()>& command)
+{
+    ui::TrapWithoutTransaction([this, &command] {
+        try {
+            const sheld::User_statement_progress progress(this);
+            command();
+        } catch (const dao::ReadCancelled&) {
+        }
+    });
+}
 
 frmReport::frmReport(QWidget* parent) : ui::Form(QStringLiteral("frmReport"), parent)
 {
@@ -294,6 +303,7 @@ bool frmReport::Load_session_query()
         ui::ShowVerdict(*refusal);
         return false;
     }
+    const sheld::User_statement_progress progress(this);
     return ui::ShowRuling(Open_report_query(text));
 }
 
@@ -485,7 +495,7 @@ void frmReport::mnuInsert_Text_file_Click()
                  QStringLiteral("Insert Text File"));
             return;
         }
-        Replace_selection(sheld::CR_LF + sheld::Read_lines_with_CR_LF(path) + sheld::CR_LF);
+        Replace_selection(sheld::CR_LF + sheld::Without_byte_order_mark(sheld::Read_lines_with_CR_LF(path)) + sheld::CR_LF);
     });
 }
 
@@ -713,6 +723,7 @@ void frmReport::Run_mail_merge()
         return;
     frmPrint_progress progress(QStringLiteral("letters"), this);
     progress.Start();
+    const dao::WatchLongWork reading(progress.Reading_watcher());
     Print_merge_letters(ui::Printer(), txtReport->font(), strMerge_text, Split_merge_text(strMerge_text),
                         rsReport_query, sheld::strDate_format, progress.Reporter());
 }
@@ -773,6 +784,7 @@ void frmReport::Build_report()
     }
     frmPrint_progress progress(QStringLiteral("rows"), this);
     progress.Start();
+    const dao::WatchLongWork reading(progress.Reading_watcher());
     Print_report(printer, Editor_text(), txtReport->font(), Build_column_table(fields), rsReport_query,
                  progress.Reporter());
 }

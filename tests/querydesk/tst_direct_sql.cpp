@@ -211,6 +211,9 @@ private slots:
         QTest::newRow("lower case after empty lines") << "\r\n\r\n  select * from [books table]" << "" << ""
                                                       << "select * from [books table]" << 3;
         QTest::newRow("the logs") << "SELECT * FROM [User's log]" << "" << "" << "SELECT * FROM [User's log]" << 1;
+        // A statement read from a UTF-8 file with a byte order mark begins after it; the text keeps the mark.
+        const QString marked = QChar(0xFEFF) + QStringLiteral("select * from [books table]");
+        QTest::newRow("after a byte order mark") << "\r\n" + marked << "" << "" << marked << 3;
         QTest::newRow("tables of both databases") << "SELECT * FROM [Books Table], [Main log]" << compiling << "Error"
                                                   << "SELECT * FROM [Books Table], [Main log]" << -1;
         QTest::newRow("a table of neither") << "SELECT * FROM [Nowhere]" << compiling << "Error"
@@ -321,10 +324,14 @@ private slots:
         frmDirect_SQL window;
         Start(window);
         window.Set_statement_text("select [book title] as title from [books table] where [book author] = 'smith'");
-        Modal_watcher results(QStringLiteral("frmSQL_results"));
+        QString field_shown;
+        Modal_watcher results(QStringLiteral("frmSQL_results"),
+                              [&](QWidget&) { field_shown = rsSQL_result.Fields(0).Name(); });
         window.cmdExecute->click();
         QCOMPARE(results.shown, 1);
-        QCOMPARE(rsSQL_result.Fields(0).Name(), QStringLiteral("TITLE"));
+        QCOMPARE(field_shown, QStringLiteral("TITLE"));
+        // The result, and the files it may be read from, go with the window that showed it.
+        QVERIFY(!rsSQL_result.IsOpen());
         QCOMPARE(dbMain.QueryDefs(schema::queries::DIRECT_SQL_QUERY).SQL(),
                  QStringLiteral("SELECT [BOOK TITLE] AS TITLE FROM [BOOKS TABLE] WHERE [BOOK AUTHOR] = 'SMITH'"));
 

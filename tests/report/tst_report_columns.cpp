@@ -68,6 +68,9 @@ private slots:
         QTest::newRow("True") << int(dao::dbBoolean) << QVariant(true) << 4 << true;
         QTest::newRow("False") << int(dao::dbBoolean) << QVariant(false) << 5 << true;
         QTest::newRow("empty number") << int(dao::dbLong) << QVariant() << 0 << true;
+        // A computed column's later values may be of another kind than its first: each is measured as it is shown.
+        QTest::newRow("text among numbers") << int(dao::dbLong) << QVariant("late") << 4 << false;
+        QTest::newRow("number among dates") << int(dao::dbDate) << QVariant(-12) << 3 << true;
     }
     void valuesMeasureAsTheGridShowsThem()
     {
@@ -175,6 +178,10 @@ private slots:
         QTest::newRow("number") << int(dao::dbLong) << 2 << QVariant(12345) << "12345";
         QTest::newRow("negative") << int(dao::dbLong) << 2 << QVariant(-5) << "-5";
         QTest::newRow("Boolean") << int(dao::dbBoolean) << 2 << QVariant(true) << "True";
+        // A computed column's later values may be of another kind than its first: each is shown by its own type.
+        QTest::newRow("text among numbers") << int(dao::dbLong) << 6 << QVariant("late") << "late";
+        QTest::newRow("number among texts") << int(dao::dbText) << 1 << QVariant(12345) << "12345";
+        QTest::newRow("date among numbers") << int(dao::dbLong) << 21 << QVariant(when) << "04/03/2026 14:05";
         for (int type : {int(dao::dbDate), int(dao::dbText), int(dao::dbLong), int(dao::dbBoolean)})
             QTest::addRow("empty of type %d", type) << type << 10 << QVariant() << " ";
     }
@@ -418,6 +425,15 @@ private slots:
         QCOMPARE(Merge_value_text(dao::dbDate, QVariant(), "dd/mm/yyyy"), QString());
         QCOMPARE(Merge_value_text(dao::dbLong, QVariant(42), "dd/mm/yyyy"), QStringLiteral("42"));
         QCOMPARE(Merge_value_text(dao::dbBoolean, QVariant(false), "dd/mm/yyyy"), QStringLiteral("False"));
+    }
+
+    // A computed column's later values may be of another kind than its first: each is merged by its own type.
+    void aMergeValueOfAnotherKindThanItsFieldKeepsItsOwn()
+    {
+        QCOMPARE(Merge_value_text(dao::dbLong, QVariant("late"), "dd/mm/yyyy"), QStringLiteral("late"));
+        QCOMPARE(Merge_value_text(dao::dbText, QVariant(42), "dd/mm/yyyy"), QStringLiteral("42"));
+        QCOMPARE(Merge_value_text(dao::dbLong, QVariant(QDateTime(QDate(2026, 3, 4), QTime(0, 0))), "dd/mm/yyyy"),
+                 QStringLiteral("04/03/2026"));
     }
 
 private:

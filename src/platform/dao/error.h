@@ -21,7 +21,6 @@ enum ErrorNumber {
     errNotInTransaction = 3034,
     errBadPath = 3044,
     errCannotOpenFile = 3051,
-    errCancelled = 3059,
     errTooFewParameters = 3061,
     errCannotExecuteSelect = 3065,
     errSyntax = 3075,
@@ -83,7 +82,6 @@ inline constexpr ErrorEntry BadPath{errBadPath,
                                     "'%1' is not a valid path. Make sure that the path name is spelled correctly and "
                                     "that you are connected to the server on which the file resides."};
 inline constexpr ErrorEntry CannotOpenFile{errCannotOpenFile, "The database engine cannot open the file '%1'."};
-inline constexpr ErrorEntry Cancelled{errCancelled, "Operation canceled by user."};
 inline constexpr ErrorEntry TooFewParameters{errTooFewParameters, "Too few parameters. Expected %1."};
 inline constexpr ErrorEntry CannotExecuteSelect{errCannotExecuteSelect, "Cannot execute a select query."};
 inline constexpr ErrorEntry SyntaxInQuery{errSyntax, "Syntax error in query. %1"};   // SQLite's message

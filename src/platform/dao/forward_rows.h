@@ -43,7 +43,7 @@ private:
     // (the snapshot is then there for it). Inside a transaction, which holds the files for its step anyway, the
     // read runs to its end.
     template <class Work> bool ReadShort(Work&& read);
-    // Runs `read` on the snapshot, telling the program how it goes; Cancelled when the program stops it.
+    // Runs `read` on the snapshot, telling the program how it goes; ReadCancelled when the program stops it.
     template <class Work> void ReadOnSnapshot(Work&& read);
     bool CanSnapshot() const;
     void TakeSnapshot();

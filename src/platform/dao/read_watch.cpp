@@ -1,7 +1,5 @@
 #include "platform/dao/read_watch.h"
 
-#include "platform/dao/error.h"
-
 #include <QElapsedTimer>
 #include <sqlite3.h>
 
@@ -22,6 +20,9 @@ constexpr int kInstructionsBetweenTicks = 10000;
 constexpr qint64 kTellEveryMs = 40;
 
 }  // namespace
+
+// The old engine's number for an operation cancelled by the user.
+ReadCancelled::ReadCancelled() : vb::RuntimeError(3059, QStringLiteral("Operation canceled by user.")) {}
 
 WatchLongWork::WatchLongWork(LongWorkWatcher newWatcher) : previous_(std::exchange(watcher, std::move(newWatcher))) {}
 
@@ -52,7 +53,7 @@ int ShortRead::Tick(void* self) {
 }
 
 LongRead::LongRead(sqlite3* db) : ReadWatch(db, &Tick) {
-    if (!TellLongWork(0, 0)) Raise(catalogue::Cancelled);
+    if (!TellLongWork(0, 0)) throw ReadCancelled();
 }
 
 int LongRead::Tick(void* self) {
@@ -65,7 +66,7 @@ int LongRead::Tick(void* self) {
 }
 
 void LongRead::RaiseIfCancelled() const {
-    if (cancelled_) Raise(catalogue::Cancelled);
+    if (cancelled_) throw ReadCancelled();
 }
 
 }  // namespace dao

@@ -8,6 +8,8 @@
 // A read that may take long (a result counted, read far on or whole on a snapshot, and the snapshot's copy) tells
 // the program how it goes, so that it keeps its windows painted, shows progress and can cancel it: the program sets
 // a watcher for the work it starts (WatchLongWork), and LongRead calls it from inside the read.
+#include "platform/vb/runtime_error.h"
+
 #include <QtGlobal>
 
 #include <functional>
@@ -16,9 +18,16 @@ struct sqlite3;
 
 namespace dao {
 
+// A long read stopped at the program's request (the user's Cancel): the command that started it ends without a box.
+// Should a trap meet it all the same, it reads as the engine's own words for a cancelled operation.
+class ReadCancelled : public vb::RuntimeError {
+public:
+    ReadCancelled();
+};
+
 // How far a long read has come: `done` of `total`, with `total` 0 when the read cannot tell (a count, rows skipped).
 // Called as the read starts and every few hundredths of a second while it runs; false asks for the read to stop,
-// upon which it raises Cancelled.
+// upon which it raises ReadCancelled.
 using LongWorkWatcher = std::function<bool(qint64 done, qint64 total)>;
 
 // The watcher of the long reads started while it lives; the one before comes back when it goes.
@@ -77,9 +86,9 @@ private:
     bool overran_ = false;
 };
 
-// A long read: the watcher is told as it starts (Cancelled when it asks to stop already) and at intervals, and the
+// A long read: the watcher is told as it starts (ReadCancelled when it asks to stop already) and at intervals, and the
 // statement running is interrupted once it asks for the read to stop. RaiseIfCancelled after a failed step turns
-// that into Cancelled.
+// that into ReadCancelled.
 class LongRead : public ReadWatch {
 public:
     explicit LongRead(sqlite3* db);

@@ -105,6 +105,11 @@ void Responsive_pass::Row_done()
 {
     if (++rows_since_events_ < rows_between_events_)
         return;
+    Take_turn();
+}
+
+void Responsive_pass::Take_turn()
+{
     rows_since_events_ = 0;
     // Timers wait for the work: the main window's clock, for one, runs a step of its own, whose transaction must
     // not begin inside the work's statement.

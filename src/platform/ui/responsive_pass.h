@@ -35,6 +35,8 @@ public:
 
     // After each row done: processes the pending events at every rows_between_events-th row.
     void Row_done();
+    // Processes the pending events now: for work that comes in long steps rather than rows.
+    void Take_turn();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

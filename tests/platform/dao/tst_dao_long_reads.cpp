@@ -12,7 +12,6 @@
 #include <thread>
 
 using namespace dao;
-using dao::testing::ErrorOf;
 
 namespace {
 
@@ -136,7 +135,7 @@ private slots:
         QCOMPARE(desk.Refused(), 0);
     }
 
-    // A long read tells the program how it goes; when the program asks it to stop, it raises Cancelled, and the
+    // A long read tells the program how it goes; when the program asks it to stop, it raises ReadCancelled, and the
     // result reads as before once asked again.
     void longReadTellsAndCanBeCancelled() {
         const ShortReadLimit everyReadLong(0);
@@ -144,17 +143,16 @@ private slots:
         {
             int told = 0;
             const WatchLongWork watch([&](qint64, qint64) { return ++told < 0; });
-            QCOMPARE(ErrorOf([&] { rs = db_.OpenUserStatement(kGroupedPairs); }), int(errCancelled));
+            QVERIFY_THROWS_EXCEPTION(ReadCancelled, rs = db_.OpenUserStatement(kGroupedPairs));
             QVERIFY(told > 0);
         }
         rs = db_.OpenUserStatement(kGroupedPairs);
         QCOMPARE(rs.RecordCount(), long(kRows));
         {
             const WatchLongWork watch([](qint64, qint64) { return false; });
-            QCOMPARE(ErrorOf([&] {
-                         for (; !rs.Eof(); rs.MoveNext()) (void)Value(rs, "N");
-                     }),
-                     int(errCancelled));
+            QVERIFY_THROWS_EXCEPTION(ReadCancelled, [&] {
+                for (; !rs.Eof(); rs.MoveNext()) (void)Value(rs, "N");
+            }());
         }
         int position = 0;
         for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext(), ++position) QVERIFY2(IsPair(rs, position), qPrintable(QString::number(position)));
