@@ -55,7 +55,7 @@ struct Bench_size {
 Bench_size Size_asked()
 {
     if (bench::Tiny_run())
-        return {50, 10, 20, 1};
+        return {120, 10, 20, 1};   // the cross join still spans more than a page, as the page checks assume
     if (qgetenv("QUERYDESK_BENCH_SIZE") == "large")
         return {50000, 100, 900, 1};
     return {4450, 100, 1000, 5};
