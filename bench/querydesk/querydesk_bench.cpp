@@ -13,7 +13,7 @@
 //
 // Sizes: 4450 books, 100 subscribers and 1000 loans (joins of 445 000 and 4 450 000 rows), five rounds; with
 // QUERYDESK_BENCH_SIZE=large, 50 000 books, 100 subscribers and 900 loans (joins of 5 000 000 and 45 000 000 rows),
-// one round. In the test suite's tiny run (see Bench_size.h), 50 books, 10 subscribers and 20 loans, one round.
+// one round. In the test suite's tiny run (see Bench_size.h), 120 books, 10 subscribers and 20 loans, one round.
 #include "Bench_size.h"
 #include "Bench_timing.h"
 #include "Desk_writer.h"
