@@ -13,7 +13,8 @@
 //
 // Sizes: 4450 books, 100 subscribers and 1000 loans (joins of 445 000 and 4 450 000 rows), five rounds; with
 // QUERYDESK_BENCH_SIZE=large, 50 000 books, 100 subscribers and 900 loans (joins of 5 000 000 and 45 000 000 rows),
-// one round.
+// one round. In the test suite's tiny run (see Bench_size.h), 50 books, 10 subscribers and 20 loans, one round.
+#include "Bench_size.h"
 #include "Bench_timing.h"
 #include "Desk_writer.h"
 #include "Main_log_rows.h"
@@ -42,7 +43,7 @@ namespace {
 
 using namespace sheld;
 
-constexpr int LOG_ROWS = 1000000;
+const int LOG_ROWS = bench::Sized(1000000, 2000);
 // The result window numbers its pages in 16 bits: a larger result opens to the "Overflow" box.
 constexpr long MOST_ROWS_SHOWN = 32767L * querydesk::PAGE_ROWS;
 
@@ -55,6 +56,8 @@ struct Bench_size {
 
 Bench_size Size_asked()
 {
+    if (bench::Tiny_run())
+        return {50, 10, 20, 1};
     if (qgetenv("QUERYDESK_BENCH_SIZE") == "large")
         return {50000, 100, 900, 1};
     return {4450, 100, 1000, 5};

@@ -1,11 +1,13 @@
 // Restore of a backup whose Main log holds 1 000 000 rows and whose books and subscriber logs hold 100 000 rows
-// each: the new databases created, the logs copied and replayed, against a program that bulk-inserts the same
-// final rows (the rebuilt main tables and the three logs) into empty tables with raw SQLite in one transaction.
+// each: the new databases created beside their destinations, the logs copied and replayed, both moved into place,
+// against a program that bulk-inserts the same final rows (the rebuilt main tables and the three logs) into empty
+// tables with raw SQLite in one transaction.
 // Usage: restore_bench [main log rows]
 #include "Backup_file.h"
 #include "Backup_source.h"
 #include "Restore_steps.h"
 
+#include "Bench_size.h"
 #include "Bench_timing.h"
 #include "Plain_sqlite.h"
 #include "Test_installation.h"
@@ -28,9 +30,9 @@ using namespace sheld::bench;
 
 namespace {
 
-constexpr int BOOKS_LOG_ROWS = 100000;
-constexpr int SUBSCRIBER_LOG_ROWS = 100000;
-constexpr int SUBSCRIBERS = 90000;
+const int BOOKS_LOG_ROWS = Sized(100000, 200);
+const int SUBSCRIBER_LOG_ROWS = Sized(100000, 100);
+const int SUBSCRIBERS = Sized(90000, 90);
 
 void Run(sqlite3* db, const char* sql)
 {
@@ -185,7 +187,7 @@ void Insert_rows(sqlite3* db, const Table_rows& table)
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    const int main_rows = argc > 1 ? std::atoi(argv[1]) : 1000000;
+    const int main_rows = argc > 1 ? std::atoi(argv[1]) : Sized(1000000, 2000);
     QTemporaryDir folder;
     qputenv("SHELDARA_SYSTEM_DIR", folder.filePath("system").toUtf8());
     QDir().mkpath(folder.filePath("system"));
@@ -207,16 +209,19 @@ int main(int argc, char* argv[])
 
     const restore::Restore_paths paths{backup_path, folder.filePath("new transactions.mdb"), folder.filePath("new main.mdb")};
     const restore::Restore_display quiet{[](const QString&) {}, [](int) {}};
+    // As the window runs it: the new databases built whole beside their destinations, then moved into place.
+    std::optional<ui::Verdict> stop;
     const double layer = Elapsed_milliseconds([&] {
         restore::Open_backup_file(paths.source);
-        restore::Create_destination_databases(paths, quiet);
-        restore::Restore_books(paths, quiet);
-        restore::Restore_subscribers(paths, quiet);
-        restore::Restore_main_log(paths, quiet);
-        restore::Restore_users_log(paths, quiet);
-        restore::Restore_setup_table(paths, quiet);
+        stop = restore::Build_new_databases(paths, quiet);
+        if (!stop)
+            restore::Move_new_databases_into_place(paths);
         restore::Close_restore_files();
     });
+    if (stop) {
+        std::fprintf(stderr, "the restore stopped: %s\n", qPrintable(stop->prompt));
+        return 1;
+    }
 
     // The plain side: the same final rows into empty tables of new files, in one transaction.
     const QStringList main_tables = {schema::books::TABLE, schema::deregistered_books::TABLE, schema::subscribers::TABLE,

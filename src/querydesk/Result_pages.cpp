@@ -56,6 +56,9 @@ QString Cell_text(int field_type, const QVariant& value)
 {
     if (vb::IsNull(value))
         return {};
+    // A binary value (a statement's randomblob) has no text of its own: its bytes in hex.
+    if (value.typeId() == QMetaType::QByteArray)
+        return QString::fromLatin1(value.toByteArray().toHex().toUpper());
     switch (dao::TypeOfValue(field_type, value)) {
     case dao::dbDate:
         return vb::Format(value, value.toDateTime().time() == QTime(0, 0) ? QStringLiteral("dd/mm/yyyy")

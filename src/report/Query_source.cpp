@@ -52,7 +52,7 @@ QString Read_query_file(ui::CommonDialog& dialog)
 QString Statement_to_run(const QString& text)
 {
     // Blanks only: a statement that begins with an empty line does not begin with SELECT.
-    QString statement = vb::UCase(vb::Trim(text));
+    QString statement = vb::UCase(vb::Trim(sheld::Without_byte_order_mark(text)));
     if (!statement.startsWith(QLatin1Char('"')))
         return statement;
     statement.remove(0, 1);

@@ -495,7 +495,7 @@ void frmReport::mnuInsert_Text_file_Click()
                  QStringLiteral("Insert Text File"));
             return;
         }
-        Replace_selection(sheld::CR_LF + sheld::Read_lines_with_CR_LF(path) + sheld::CR_LF);
+        Replace_selection(sheld::CR_LF + sheld::Without_byte_order_mark(sheld::Read_lines_with_CR_LF(path)) + sheld::CR_LF);
     });
 }
 

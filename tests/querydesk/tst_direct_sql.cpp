@@ -211,6 +211,9 @@ private slots:
         QTest::newRow("lower case after empty lines") << "\r\n\r\n  select * from [books table]" << "" << ""
                                                       << "select * from [books table]" << 3;
         QTest::newRow("the logs") << "SELECT * FROM [User's log]" << "" << "" << "SELECT * FROM [User's log]" << 1;
+        // A statement read from a UTF-8 file with a byte order mark begins after it; the text keeps the mark.
+        const QString marked = QChar(0xFEFF) + QStringLiteral("select * from [books table]");
+        QTest::newRow("after a byte order mark") << "\r\n" + marked << "" << "" << marked << 3;
         QTest::newRow("tables of both databases") << "SELECT * FROM [Books Table], [Main log]" << compiling << "Error"
                                                   << "SELECT * FROM [Books Table], [Main log]" << -1;
         QTest::newRow("a table of neither") << "SELECT * FROM [Nowhere]" << compiling << "Error"

@@ -99,6 +99,8 @@ private slots:
         QTest::newRow("Text of digits") << int(dao::dbText) << QVariant(QStringLiteral("0014")) << "0014";
         QTest::newRow("Text with a comma") << int(dao::dbText) << QVariant(QStringLiteral("1,500")) << "1,500";
         QTest::newRow("Text like a date") << int(dao::dbText) << QVariant(QStringLiteral("5/3/2024")) << "5/3/2024";
+        // A statement's binary value (randomblob) shows as text: its bytes in hex.
+        QTest::newRow("binary") << int(dao::dbText) << QVariant(QByteArray("\x01\xab\x00\xff", 4)) << "01AB00FF";
         // A computed column's later values may be of another kind than its first: each is shown by its own type.
         QTest::newRow("text among numbers") << int(dao::dbLong) << QVariant(QStringLiteral("late")) << "late";
         QTest::newRow("number among texts") << int(dao::dbText) << QVariant(7) << " 7  ";

@@ -57,6 +57,7 @@ private slots:
         QTest::newRow("select") << "SELECT * FROM [Books Table]\r\n" << "";
         QTest::newRow("lower case, leading blanks") << "   select * from [books table]\r\n" << "";
         QTest::newRow("between double quotes") << "\"SELECT * FROM [Books Table]\"\r\n" << "";
+        QTest::newRow("after a byte order mark") << QChar(0xFEFF) + QStringLiteral("SELECT * FROM [Books Table]\r\n") << "";
         QTest::newRow("an empty first line") << "\r\nSELECT * FROM [Books Table]\r\n" << "SQL must start with SELECT";
         QTest::newRow("delete") << "DELETE FROM [Books Table]\r\n" << "SQL must start with SELECT";
         QTest::newRow("make table") << "SELECT * INTO [Copy] FROM [Books Table]\r\n"

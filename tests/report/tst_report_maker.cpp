@@ -338,6 +338,32 @@ private slots:
         QCOMPARE(Saved_bytes(fresh), QByteArray("caf\xc3\xa9\r\n"));
     }
 
+    // A byte order mark marks a file's encoding and is no text: a statement file's statement begins after it, and
+    // a file inserted into a text read in the old code page adds its letters only, so the save keeps that code page.
+    void aByteOrderMarkIsNoText()
+    {
+        frmReport window;
+        Start(window, "optReport",
+              File_of_bytes("marked.sql", QByteArray("\xef\xbb\xbfSELECT [Surname] FROM [Subscriber table]\r\n")));
+        QVERIFY2(boxes_->Shown().isEmpty(), qPrintable(boxes_->Shown().isEmpty() ? QString() : boxes_->Last().prompt));
+        QCOMPARE(rsReport_query.RecordCount(), 2L);
+
+        const QString letter = folder_->filePath("letter.txt");
+        Write_bytes(letter, "caf\xe9\r\n");
+        Write_bytes(folder_->filePath("marked.txt"), "\xef\xbb\xbfth\xc3\xa9");
+        dialogs_->ChooseFile(letter);
+        window.mnuOpen_Click();
+        QTextCursor cursor = window.txtReport->textCursor();
+        cursor.movePosition(QTextCursor::End);
+        window.txtReport->setTextCursor(cursor);
+        dialogs_->ChooseFile(folder_->filePath("marked.txt"));
+        window.mnuInsert_Text_file_Click();
+        QCOMPARE(window.Editor_text(), QStringLiteral("café\r\n\r\nthé\r\n\r\n"));
+        boxes_->Answer(ui::vbYes);
+        window.mnuSave_Click();
+        QCOMPARE(Saved_bytes(letter), QByteArray("caf\xe9\r\n\r\nth\xe9\r\n\r\n\r\n"));
+    }
+
     void anEmptyEditorAsksNothing()
     {
         frmReport window;

@@ -55,14 +55,13 @@ QString Call(const char* function, const QStringList& arguments)
 // A translated expression, whether it is a bare column reference (SQLite then compares with the column's
 // own collation and can use its index), whether it is a truth value (a comparison, AND, OR, NOT, ...), and
 // whether it is a date (stored as its day number). A column of a source of the innermost SELECT also gives that
-// source's name and the field's name as the source spells it.
+// source's place in its FROM clause.
 struct Expr {
     QString sql;
     bool isColumn = false;
     bool logical = false;
     bool date = false;
-    QString sourceName = QString();
-    QString fieldName = QString();
+    std::optional<qsizetype> source = std::nullopt;
 
     // A truth value used as a value is -1 or 0, as in the runtime (SQLite's own are 1 and 0); Null stays Null.
     QString Value() const { return logical ? QStringLiteral("(- ") + sql + u')' : sql; }
@@ -607,7 +606,8 @@ private:
         // A field named alone keeps its name outside, as an alias does, spelt as its source spells it.
         const QString writtenName = IsName(Peek()) ? LastNamePart() : QString();
         const Expr expression = Expression();
-        const QString fieldName = expression.fieldName.isEmpty() ? writtenName : expression.fieldName;
+        const Source* source = expression.source ? &sources[*expression.source] : nullptr;
+        const QString fieldName = source ? Spelling(*source, writtenName) : writtenName;
         // A computed text is told apart by DISTINCT and UNION, and by the queries around a subquery, as a column's. A
         // count is a number: a collation on it would only cost SQLite its quick count of a table's rows.
         QString item = IsCount(expression) ? expression.Value() : Collated(expression, {});
@@ -628,7 +628,7 @@ private:
         }
         SelectedItem selected{item};
         if (expression.isColumn && !result.name.isEmpty())
-            selected.field = FieldItem{expression.Value(), result.name, aliased ? QString() : expression.sourceName};
+            selected.field = FieldItem{expression.Value(), result.name, aliased || !source ? QString() : source->name};
         if (expression.date) {
             selected.dateAsText = Collated(Expr{expression.Text()}, {});
             if (!result.name.isEmpty())
@@ -636,6 +636,14 @@ private:
         }
         items->append(result);
         return selected;
+    }
+
+    // A field's name as its source spells it, where the source's fields are known; else as written.
+    QString Spelling(const Source& source, const QString& written) const
+    {
+        const std::optional<QStringList> names = sources_.ColumnNames(source);
+        const qsizetype spelt = names ? IndexIgnoringCase(*names, written) : -1;
+        return spelt >= 0 ? names->at(spelt) : written;
     }
 
     // A bare * over sources that share a field name shows each shared field as Source.Field, as the old engine
@@ -1152,16 +1160,9 @@ private:
         for (const QString& part : parts)
             quoted.append(QString::fromUtf8(QuoteIdentifier(part)));
         const std::optional<ResolvedColumn> resolved = sources_.Resolve(parts);
-        Expr column{quoted.join(u'.'), true, false, resolved && resolved->date};
-        if (resolved && resolved->innermostSource) {
+        if (resolved && resolved->innermostSource)
             Show(*resolved->innermostSource);
-            const Source& source = sources_.Innermost()[*resolved->innermostSource];
-            const std::optional<QStringList> names = sources_.ColumnNames(source);
-            const qsizetype spelt = names ? IndexIgnoringCase(*names, parts.last()) : -1;
-            column.sourceName = source.name;
-            column.fieldName = spelt >= 0 ? names->at(spelt) : parts.last();
-        }
-        return column;
+        return {quoted.join(u'.'), true, false, resolved && resolved->date, resolved ? resolved->innermostSource : std::nullopt};
     }
 
     Expr FunctionCall()

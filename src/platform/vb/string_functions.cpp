@@ -2,8 +2,6 @@
 
 #include "platform/vb/runtime_error.h"
 
-#include <QList>
-
 namespace vb {
 
 namespace {
@@ -38,11 +36,28 @@ qsizetype EndOfNonBlank(const QString& text)
     return end;
 }
 
-// A text from its code points.
-QString FromLetters(const QList<uint>& letters)
+// The text with each letter (a code point: one or two UTF-16 units) mapped by `map`, which is told whether the
+// letter begins a word (follows the start, a blank, a tab or a line break).
+template <typename Map>
+QString Map_letters(const QString& text, Map map)
 {
-    return QString::fromUcs4(reinterpret_cast<const char32_t*>(letters.constData()), letters.size());
+    QString mapped;
+    mapped.reserve(text.size());
+    bool wordStart = true;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t letter = text[i].unicode();
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            letter = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            ++i;
+        }
+        mapped += QChar::fromUcs4(map(letter, wordStart));
+        wordStart = letter == ' ' || letter == '\t' || letter == '\r' || letter == '\n';
+    }
+    return mapped;
 }
+
+// QChar maps one code point by the simple mapping: a letter without a one-letter capital stays.
+char32_t Capital(char32_t letter) { return QChar::toUpper(letter); }
 
 }  // namespace
 
@@ -58,11 +73,7 @@ QString RTrim(const QString& text) { return text.left(EndOfNonBlank(text)); }
 
 QString UCase(const QString& text)
 {
-    // QChar maps one code point by the simple mapping: a letter without a one-letter capital stays.
-    QList<uint> letters = text.toUcs4();
-    for (uint& letter : letters)
-        letter = QChar::toUpper(letter);
-    return FromLetters(letters);
+    return Map_letters(text, [](char32_t letter, bool) { return Capital(letter); });
 }
 
 QString LCase(const QString& text) { return text.toLower(); }
@@ -101,16 +112,8 @@ QString StrConv(const QString& text, int conversion)
         return UCase(text);
     case vbLowerCase:
         return LCase(text);
-    case vbProperCase: {
-        QList<uint> letters = LCase(text).toUcs4();
-        bool wordStart = true;
-        for (uint& letter : letters) {
-            if (wordStart)
-                letter = QChar::toUpper(letter);
-            wordStart = letter == ' ' || letter == '\t' || letter == '\r' || letter == '\n';
-        }
-        return FromLetters(letters);
-    }
+    case vbProperCase:
+        return Map_letters(LCase(text), [](char32_t letter, bool wordStart) { return wordStart ? Capital(letter) : letter; });
     default:
         throw InvalidProcedureCallError();
     }

@@ -482,6 +482,9 @@ private slots:
         QTest::newRow("a date that is no date either way")
             << "SELECT #13/13/2026# FROM Orders" << 3075
             << "Syntax error in query expression: invalid date #13/13/2026# near '#13/13/2026# FROM Or'.";
+        QTest::newRow("an emoji, named whole")
+            << "SELECT OrderID FROM Orders WHERE CustomerID = " + QString::fromUcs4(U"\U0001F600") << 3075
+            << "Invalid character '" + QString::fromUcs4(U"\U0001F600") + "' in query expression at position 47.";
         QTest::newRow("a function the engine lacks")
             << "SELECT OrderID, NoSuch(OrderID) FROM Orders" << 3085 << "Undefined function 'NoSuch' in expression.";
         QTest::newRow("Count(DISTINCT ...)")

@@ -57,6 +57,7 @@ void TestVbStrings::slicing_data()
     QTest::newRow("UCase") << vb::UCase("ab1é") << "AB1É";
     // Letter by letter: a letter whose capital is more than one letter stays; a pair of surrogates is one letter.
     QTest::newRow("UCase of ß, ŉ and ﬁ") << vb::UCase("straße ŉ ﬁx") << "STRAßE ŉ ﬁX";
+    QTest::newRow("UCase keeps a byte order mark") << vb::UCase(QChar(0xFEFF) + QStringLiteral("a")) << QChar(0xFEFF) + QStringLiteral("A");
     QTest::newRow("UCase of letters beyond 16 bits") << vb::UCase("\U00010428\U0001F600a") << "\U00010400\U0001F600A";
     QTest::newRow("StrConv upper") << vb::StrConv("grüße", vb::vbUpperCase) << "GRÜßE";
     QTest::newRow("StrConv lower") << vb::StrConv("GRÜSSE", vb::vbLowerCase) << "grüsse";
