@@ -44,6 +44,8 @@ namespace {
 using namespace sheld;
 
 const int LOG_ROWS = bench::Sized(1000000, 2000);
+// The result window numbers its pages in 16 bits: a larger result opens to the "Overflow" box.
+constexpr long MOST_ROWS_SHOWN = 32767L * querydesk::PAGE_ROWS;
 
 struct Bench_size {
     int books;
@@ -99,7 +101,8 @@ void Console_session(const QString& statement)
     using namespace querydesk;
     if (!Run_SQL(statement).value)
         std::abort();
-    {
+    // A result of more pages than a page number holds opens to the "Overflow" box: it is counted, then read whole.
+    if (rsSQL_result.RecordCount() <= MOST_ROWS_SHOWN) {
         frmSQL_results results;
         results.Load();
         if (results.Total_pages() >= 9)
@@ -256,7 +259,17 @@ int main(int argc, char* argv[])
     for (Statement_case& statement : cases) {
         sqlite3* raw = QByteArray(statement.raw_statement).contains("Main log") ? raw_log : raw_main;
         statement.rows = Raw_count(raw, statement.raw_statement);
+        if (statement.rows > MOST_ROWS_SHOWN) {
+            // No page to show: Execute (the statement run and counted) against raw SQLite's count by stepping.
+            const bench::Paired_medians times = bench::Medians_in_turn(
+                size.rounds, [&] { querydesk::Run_SQL(statement.statement); }, [&] { Raw_page(raw, statement, false); });
+            std::printf("%-16s %ld rows, Execute (more pages than the window numbers): console %8.1f ms, raw SQLite %8.1f ms; ",
+                        statement.name, statement.rows, times.layer_ms, times.plain_ms);
+            bench::Print_ratio(times.layer_ms, times.plain_ms, "2");
+        }
         for (const bool last : {false, true}) {
+            if (statement.rows > MOST_ROWS_SHOWN)
+                break;
             int shown = 0;
             int raw_read = 0;
             const bench::Paired_medians times = bench::Medians_in_turn(
@@ -270,10 +283,12 @@ int main(int argc, char* argv[])
                        raw_read == querydesk::PAGE_ROWS + (last ? shown : 0);
         }
         querydesk::rsSQL_result.Close();
-        const double growth = bench::Peak_memory_growth_mb([&] { Console_page(statement.statement, true); });
-        querydesk::rsSQL_result.Close();
-        std::printf("%-16s peak memory growth for the first and last pages: %.1f MB (target under 100 MB)\n",
-                    statement.name, growth);
+        if (statement.rows <= MOST_ROWS_SHOWN) {
+            const double growth = bench::Peak_memory_growth_mb([&] { Console_page(statement.statement, true); });
+            querydesk::rsSQL_result.Close();
+            std::printf("%-16s peak memory growth for the first and last pages: %.1f MB (target under 100 MB)\n",
+                        statement.name, growth);
+        }
         // A whole forward read: the statement runs about once whatever the result's size.
         all_read = Print_whole_read(statement, "console", std::min(size.rounds, 3), raw, Console_whole_read) && all_read;
         querydesk::rsSQL_result.Close();
