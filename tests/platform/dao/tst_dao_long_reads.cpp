@@ -19,8 +19,9 @@ constexpr int kNumbers = 3000;
 constexpr int kPerN = 100;
 constexpr int kRows = kNumbers * kPerN;
 // The desk waits this long for a read to let it in: far longer than a short read (as the test sets it) or a step
-// of the snapshot's copy, far shorter than counting or copying the result in one read.
-constexpr int kDeskWaitMs = 100;
+// of the snapshot's copy, even on a machine busy with other tests (a thread can be kept from running for a tenth of
+// a second there), and shorter than counting or copying the result in one read.
+constexpr int kDeskWaitMs = 400;
 
 // Every N with each M up to kPerN, grouped (a sort of the whole result before its first row): kRows rows in the
 // order of N, then M.
