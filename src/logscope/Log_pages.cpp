@@ -1,6 +1,6 @@
 #include "Log_pages.h"
+#include "Rows_still_there.h"
 
-#include "platform/dao/error.h"
 #include "platform/vb/number_conversion.h"
 
 namespace logscope {
@@ -80,12 +80,7 @@ QList<QStringList> Log_pages::Rows_of_current_page(const Row_cells& cells)
     if (offset > 0)
         rows_.Move(static_cast<int>(offset));
     for (int row = 0; row < ROWS_PER_PAGE && !rows_.Eof(); ++row) {
-        try {
-            page.append(cells(rows_));
-        } catch (const vb::RuntimeError& error) {
-            if (error.Number() != dao::errRecordDeleted)
-                throw;
-        }
+        sheld::Read_row_unless_deleted([&] { page.append(cells(rows_)); });
         rows_.MoveNext();
     }
     return page;
