@@ -1,6 +1,7 @@
 // Restore of a backup whose Main log holds 1 000 000 rows and whose books and subscriber logs hold 100 000 rows
-// each: the new databases created, the logs copied and replayed, against a program that bulk-inserts the same
-// final rows (the rebuilt main tables and the three logs) into empty tables with raw SQLite in one transaction.
+// each: the new databases created beside their destinations, the logs copied and replayed, both moved into place,
+// against a program that bulk-inserts the same final rows (the rebuilt main tables and the three logs) into empty
+// tables with raw SQLite in one transaction.
 // Usage: restore_bench [main log rows]
 #include "Backup_file.h"
 #include "Backup_source.h"
@@ -21,6 +22,7 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 using namespace sheld;
@@ -207,16 +209,20 @@ int main(int argc, char* argv[])
 
     const restore::Restore_paths paths{backup_path, folder.filePath("new transactions.mdb"), folder.filePath("new main.mdb")};
     const restore::Restore_display quiet{[](const QString&) {}, [](int) {}};
+    // As the window runs it: the new databases built whole beside their destinations, then moved into place.
+    std::optional<ui::Verdict> stop;
     const double layer = Elapsed_milliseconds([&] {
         restore::Open_backup_file(paths.source);
-        restore::Create_destination_databases(paths, quiet);
-        restore::Restore_books(paths, quiet);
-        restore::Restore_subscribers(paths, quiet);
-        restore::Restore_main_log(paths, quiet);
-        restore::Restore_users_log(paths, quiet);
-        restore::Restore_setup_table(paths, quiet);
+        const restore::Building_files building = restore::New_building_files(paths, files.working_database);
+        stop = restore::Build_new_databases(paths, building, quiet);
         restore::Close_restore_files();
+        if (!stop)
+            restore::Move_new_databases_into_place(paths, building, files.working_database);
     });
+    if (stop) {
+        std::fprintf(stderr, "the restore stopped: %s\n", qPrintable(stop->prompt));
+        return 1;
+    }
 
     // The plain side: the same final rows into empty tables of new files, in one transaction.
     const QStringList main_tables = {schema::books::TABLE, schema::deregistered_books::TABLE, schema::subscribers::TABLE,
