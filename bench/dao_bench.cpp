@@ -1,5 +1,6 @@
 // The database engine layer against raw prepared SQLite statements doing the same work, on a
 // 100 000-row table with a three-field text index. Prints each ratio layer time / raw time.
+#include "Bench_size.h"
 #include "platform/dao/dao.h"
 #include "platform/dao/text_collation.h"
 
@@ -13,7 +14,7 @@
 
 namespace {
 
-constexpr int kRows = 100000;
+const int kRows = sheld::bench::Sized(100000, 500);
 
 QString Key(int i, int part) { return QStringLiteral("k%1-%2").arg((i * 7919 + part * 31) % kRows, 6, 10, QLatin1Char('0')); }
 
@@ -27,7 +28,7 @@ double Seconds(const std::function<void()>& work) {
 // busy spell of a shared machine neither decides a figure nor falls on one side of a comparison alone.
 std::vector<double> BestInTurn(const std::vector<std::function<void()>>& works) {
     std::vector<double> best(works.size(), 1e9);
-    for (int round = 0; round < 5; ++round)
+    for (int round = 0; round < sheld::bench::Sized(5, 1); ++round)
         for (std::size_t w = 0; w < works.size(); ++w) best[w] = std::min(best[w], Seconds(works[w]));
     return best;
 }
@@ -126,7 +127,7 @@ int main(int argc, char** argv) {
     dao::RegisterTextCollation(raw);
 
     // Seek "=" and read one field: reads grouped in one transaction, as a handler's step runs them.
-    constexpr int kSeeks = 20000;
+    const int kSeeks = sheld::bench::Sized(20000, 100);
     long long sum = 0;
     sqlite3_stmt* seek = Prepare(raw, "SELECT rowid, A, B, C, N FROM Books WHERE A = ?1 AND B = ?2 AND C = ?3 ORDER BY A, B, C, rowid LIMIT 1");
     const std::vector<double> seeks = BestInTurn({[&] {
@@ -172,7 +173,7 @@ int main(int argc, char** argv) {
     }});
 
     // AddNew/Update of one row in a transaction of its own.
-    constexpr int kAdds = 200;
+    const int kAdds = sheld::bench::Sized(200, 10);
     int next = kRows;
     sqlite3_stmt* insert = Prepare(raw, "INSERT INTO Books (A, B, C, N) VALUES (?1, ?2, ?3, ?4)");
     const std::vector<double> adds = BestInTurn({[&] {

@@ -1,6 +1,7 @@
 // A dynaset over a 1 000 000-row table shaped like the Main log, against raw prepared SQLite statements doing
 // the same work: open the result, read the first 100 rows, then move to the last row and read it. Prints each
 // ratio layer time / raw time and how far each run raised the peak resident memory of the process.
+#include "Bench_size.h"
 #include "Bench_timing.h"
 #include "Peak_memory.h"
 #include "Plain_sqlite.h"
@@ -14,7 +15,7 @@
 
 namespace {
 
-constexpr int kRows = 1000000;
+const int kRows = sheld::bench::Sized(1000000, 2000);
 constexpr int kFirstRows = 100;
 constexpr int kFields = 6;
 
@@ -41,12 +42,11 @@ void CreateMainLog(const QString& path) {
         db.Close();
     }
     sqlite3* db = sheld::bench::Open_plain_database(path, SQLITE_OPEN_READWRITE);
-    Check(sqlite3_exec(db,
-                       "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000000) "
-                       "INSERT INTO \"Main log\" SELECT 36526 + i / 500.0, printf('%05dABC', i % 100000), i % 5, i % 200000, "
-                       "(i % 100) * 0.25, CASE WHEN i % 3 = 0 THEN 36540 + i / 500.0 END FROM n",
-                       nullptr, nullptr, nullptr),
-          db);
+    const QByteArray fill =
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + QByteArray::number(kRows) + ") "
+        "INSERT INTO \"Main log\" SELECT 36526 + i / 500.0, printf('%05dABC', i % 100000), i % 5, i % 200000, "
+        "(i % 100) * 0.25, CASE WHEN i % 3 = 0 THEN 36540 + i / 500.0 END FROM n";
+    Check(sqlite3_exec(db, fill.constData(), nullptr, nullptr, nullptr), db);
     Check(sqlite3_close(db), db);
 }
 

@@ -1,6 +1,7 @@
 // Benchmarks of the shared services: reading settings, and ending a session on a large user's log.
 // Prints the time per call; Log_session_end must stay an index seek, so its time on 1 000 000 rows should be at
 // most 3 times its time on 1 000 rows.
+#include "Bench_size.h"
 #include "Database_building_routines.h"
 #include "Initial_settings.h"
 #include "Login_context.h"
@@ -60,7 +61,7 @@ double Session_end_time(const QTemporaryDir& folder, int rows)
     rsUsers_log = dbTransactions.OpenRecordset(schema::users_log::TABLE);
     Fill_users_log(rows);
     lngSession = rows / 2;
-    const double time = Microseconds_per_call(3, 50, [] { Log_session_end(); });
+    const double time = Microseconds_per_call(bench::Sized(3, 1), bench::Sized(50, 2), [] { Log_session_end(); });
     rsUsers_log.Close();
     dbTransactions.Close();
     return time;
@@ -79,12 +80,12 @@ int main(int argc, char* argv[])
     Write_initial_settings("DDDDDLLL", "Town Library", "Ada", "Secret");
     Add_setup_value("User 2 access rights", QString(22, '1'));
     Add_setup_value("User 3 access rights", QString(22, '0'));
-    const double read_time = Microseconds_per_call(1, 10000, [] { Read_setup_value("fine per day", true); });
+    const double read_time = Microseconds_per_call(1, bench::Sized(10000, 10), [] { Read_setup_value("fine per day", true); });
     std::printf("Read_setup_value, store of %ld rows: %.2f us per call (10 000 calls)\n", rsSetup.RecordCount(),
                 read_time);
 
     const double small = Session_end_time(folder, 1000);
-    const double large = Session_end_time(folder, 1000000);
+    const double large = Session_end_time(folder, bench::Sized(1000000, 2000));
     std::printf("Log_session_end, user's log of 1 000 rows: %.2f us per call\n", small);
     std::printf("Log_session_end, user's log of 1 000 000 rows: %.2f us per call\n", large);
     std::printf("ratio 1 000 000 : 1 000 = %.2f (target at most 3)\n", large / small);

@@ -11,10 +11,18 @@ function(sheldara_add_test name)
   target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   add_test(NAME ${name} COMMAND ${name})
-  set(runtime_dir ${CMAKE_BINARY_DIR}/tests/runtime-${name})
+  sheldara_isolate_test(${name} ${CMAKE_BINARY_DIR}/tests "")
+  set_tests_properties(${name} PROPERTIES TIMEOUT 600)
+endfunction()
+
+# sheldara_isolate_test(<test> <folder> <more environment>)
+# Runs the test with windows offscreen, its own system settings folder and runtime folder under <folder>, and the
+# environment's extra NAME=value entries (a list).
+function(sheldara_isolate_test name folder more_environment)
+  set(runtime_dir ${folder}/runtime-${name})
   file(MAKE_DIRECTORY ${runtime_dir})
   file(CHMOD ${runtime_dir} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
-  set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;SHELDARA_SYSTEM_DIR=${CMAKE_BINARY_DIR}/tests/system-${name};SHELDARA_PROGRAM_DIR=${SHELDARA_PROGRAM_DIR};XDG_RUNTIME_DIR=${runtime_dir}"
-    TIMEOUT 600)
+  set(environment QT_QPA_PLATFORM=offscreen SHELDARA_SYSTEM_DIR=${folder}/system-${name}
+    SHELDARA_PROGRAM_DIR=${SHELDARA_PROGRAM_DIR} XDG_RUNTIME_DIR=${runtime_dir} ${more_environment})
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}")
 endfunction()

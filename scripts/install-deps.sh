@@ -7,7 +7,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev
+  qt6-base-dev libxcb1-dev
   libsqlite3-dev libicu-dev libsodium-dev
   libbenchmark-dev
   fonts-liberation fonts-dejavu-core

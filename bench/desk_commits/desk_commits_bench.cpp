@@ -4,6 +4,7 @@
 // program's layers against the same reads and writes as plain prepared SQLite statements. Prints the median time
 // of each and their ratios; the target is a ratio of at most 2.0 for the commits. The same work rolled back is
 // timed too, since the disk writes of a commit take most of its time and hide the layers' own cost.
+#include "Bench_size.h"
 #include "Bench_timing.h"
 #include "Layer_desk_commits.h"
 #include "Plain_desk_commits.h"
@@ -28,9 +29,9 @@ using namespace sheld;
 
 namespace {
 
-constexpr int ROUNDS = 101;
+const int ROUNDS = bench::Sized(101, 3);
 // Books 1 to 30 000 are on loan in the generated installation; the rounds lend books after them.
-constexpr int FIRST_FREE_BOOK = 40001;
+const int FIRST_FREE_BOOK = bench::Sized(40001, 201);
 constexpr int BOOK_FEE_CENTS = 50;
 // The fine held since a return's first Enter: the books come back the day they are lent.
 constexpr int NO_FINE = 0;

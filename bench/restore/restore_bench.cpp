@@ -7,6 +7,7 @@
 #include "Backup_source.h"
 #include "Restore_steps.h"
 
+#include "Bench_size.h"
 #include "Bench_timing.h"
 #include "Plain_sqlite.h"
 #include "Test_installation.h"
@@ -30,9 +31,9 @@ using namespace sheld::bench;
 
 namespace {
 
-constexpr int BOOKS_LOG_ROWS = 100000;
-constexpr int SUBSCRIBER_LOG_ROWS = 100000;
-constexpr int SUBSCRIBERS = 90000;
+const int BOOKS_LOG_ROWS = Sized(100000, 200);
+const int SUBSCRIBER_LOG_ROWS = Sized(100000, 100);
+const int SUBSCRIBERS = Sized(90000, 90);
 
 void Run(sqlite3* db, const char* sql)
 {
@@ -187,7 +188,7 @@ void Insert_rows(sqlite3* db, const Table_rows& table)
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    const int main_rows = argc > 1 ? std::atoi(argv[1]) : 1000000;
+    const int main_rows = argc > 1 ? std::atoi(argv[1]) : Sized(1000000, 2000);
     QTemporaryDir folder;
     qputenv("SHELDARA_SYSTEM_DIR", folder.filePath("system").toUtf8());
     QDir().mkpath(folder.filePath("system"));

@@ -4,6 +4,7 @@
 // buttons' moves). It runs in one transaction, as the book form's walk does, against the same rows and lookups as
 // plain prepared SQLite statements on the same file, the two sides by turns. Prints the median time of each and
 // their ratio; the target is a ratio of at most 2, which a move that counted the register could not meet.
+#include "Bench_size.h"
 #include "Bench_timing.h"
 #include "Plain_sqlite.h"
 #include "Schema_names.h"
@@ -25,7 +26,7 @@ using namespace sheld;
 namespace {
 
 constexpr int ROUNDS = 7;
-constexpr int SUBSCRIBERS = 200000;
+const int SUBSCRIBERS = bench::Sized(200000, 100);
 
 // Whether the loans or the requests table holds a row of the subscriber, as the form's display looks.
 bool Holds_row_of(dao::Recordset& loans_or_requests, const QString& subscriber_id)
@@ -114,7 +115,7 @@ int main(int argc, char* argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     bench::Installation_size size;
-    size.books = 50000;
+    size.books = bench::Sized(50000, 400);
     size.subscribers = SUBSCRIBERS;
     const bench::Temporary_installation installation(size);
     std::printf("installation of 200 000 subscribers, 50 000 books, 30 000 loans made in %.1f s\n\n",

@@ -1,5 +1,7 @@
 #include "Bench_timing.h"
 
+#include "Bench_size.h"
+
 #include <QElapsedTimer>
 
 #include <algorithm>
@@ -12,7 +14,7 @@ namespace {
 std::vector<double> Times_in_nanoseconds(int rounds, const std::function<void()>& run)
 {
     std::vector<double> times;
-    for (int round = 0; round < rounds; ++round) {
+    for (int round = 0; round < Sized(rounds, 1); ++round) {
         QElapsedTimer timer;
         timer.start();
         run();
@@ -48,7 +50,7 @@ Paired_medians Medians_in_turn(int rounds, const std::function<void()>& layer, c
 {
     std::vector<double> layer_times;
     std::vector<double> plain_times;
-    for (int round = 0; round < rounds; ++round) {
+    for (int round = 0; round < Sized(rounds, 1); ++round) {
         layer_times.push_back(Elapsed_milliseconds(layer));
         plain_times.push_back(Elapsed_milliseconds(plain));
     }

@@ -13,7 +13,7 @@ double Elapsed_milliseconds(const std::function<void()>& run);
 // The middle one of times.
 double Median(std::vector<double> times);
 
-// The median time of rounds runs of run.
+// The median time of rounds runs of run (one run in the test suite's tiny run, as for Medians_in_turn).
 double Median_milliseconds(int rounds, const std::function<void()>& run);
 double Median_microseconds(int rounds, const std::function<void()>& run);
 

@@ -2,17 +2,18 @@
 // through the database layer with rows shaped as the record forms and the desks write them.
 #pragma once
 
+#include "Bench_size.h"
 #include "Test_installation.h"
 
 namespace sheld::bench {
 
 struct Installation_size {
-    int books = 100000;
-    int subscribers = 20000;
-    int loans = 30000;                   // at most one per book, so at most `books`
-    int requests = 5000;                 // each for a book on loan, so at most `loans`
-    int deregistered_books = 2000;
-    int terminated_subscriptions = 1000;
+    int books = Sized(100000, 400);
+    int subscribers = Sized(20000, 100);
+    int loans = Sized(30000, 120);              // at most one per book, so at most `books`
+    int requests = Sized(5000, 20);             // each for a book on loan, so at most `loans`
+    int deregistered_books = Sized(2000, 10);
+    int terminated_subscriptions = Sized(1000, 5);
 };
 
 // Makes the installation in folder (see testing::Create_installation; the caller names the system settings

@@ -33,4 +33,10 @@ double Peak_memory_growth_mb(const std::function<void()>& work)
     return double(Status_kb("VmHWM:") - before) / 1024.0;
 }
 
+double Resident_memory_mb()
+{
+    const long resident = Status_kb("VmRSS:");
+    return resident < 0 ? -1 : double(resident) / 1024.0;
+}
+
 } // namespace sheld::bench

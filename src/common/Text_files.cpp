@@ -35,6 +35,11 @@ Text_read Read_text_with_CR_LF(const QString& path)
     return read;
 }
 
+QString Without_byte_order_mark(const QString& text)
+{
+    return text.startsWith(QChar(0xFEFF)) ? text.mid(1) : text;
+}
+
 QString Read_lines_with_CR_LF(const QString& path)
 {
     return Read_text_with_CR_LF(path).text;

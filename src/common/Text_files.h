@@ -15,6 +15,10 @@ inline constexpr qint64 MAX_TEXT_FILE_BYTES = 30000;
 QString With_CR_LF(QString text);
 QString With_LF(QString text);
 
+// The text after a byte order mark at its start: the mark tells a file's encoding and is no text, so a statement
+// begins after it and an inserted file adds none.
+QString Without_byte_order_mark(const QString& text);
+
 // The size of a file in bytes.
 qint64 File_bytes(const QString& path);
 

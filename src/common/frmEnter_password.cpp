@@ -2,6 +2,7 @@
 
 #include "platform/ui/controls.h"
 #include "platform/ui/error_trap.h"
+#include "platform/ui/title_bar_without_buttons.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -16,6 +17,7 @@ frmEnter_password::frmEnter_password(QWidget* parent)
     setObjectName("frmEnter_password");
     setWindowTitle("Enter Password");
     setModal(true);
+    ui::Keep_title_bar_to_flags(*this);
     txtPassword->setEchoMode(QLineEdit::Password);
     txtPassword->setStyleSheet("lineedit-password-character: 42");   // "*"
     txtPassword->installEventFilter(this);

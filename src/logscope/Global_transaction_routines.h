@@ -1,6 +1,8 @@
 // What the log views share besides their paging: the grid's cell and row-number writers, grid clearing, the
-// message window with its progress bar and the page-jump prompt.
+// message window with its progress bar (Message_window.h) and the page-jump prompt.
 #pragma once
+
+#include "Message_window.h"
 
 #include <QString>
 
@@ -16,13 +18,6 @@ namespace logscope {
 void Set_grid_cell(ui::FlexGrid& grid, const QString& text, int column);
 // Writes the row's place on the page, with a blank before and after it, into column 0 of the current row.
 void Set_row_number(ui::FlexGrid& grid, int row_number);
-
-// Shows the message window without blocking, with the progress bar at 0 or without it, repainted at once.
-void Show_message(const QString& text, bool with_progress = false);
-void Set_progress(int value);
-void Hide_message();
-// The message window, when it has been shown once (for tests), else nullptr.
-QWidget* Message_window();
 
 // Leaves the header row and one row with empty data cells, and hides the message window.
 void Clear_grid(ui::FlexGrid& grid);

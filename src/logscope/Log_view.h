@@ -60,7 +60,9 @@ struct View_messages {
     QString opening;            // shown while the view opens its log (empty: none)
     QString resetting;
     QString executing = QStringLiteral("Executing query. Please wait.");
-    bool progress_with_filter = false;   // the filter's query runs under the progress bar
+    // Which of the filter's two messages show the progress bar: while its statement is built, while it runs.
+    bool progress_while_building = false;
+    bool progress_while_executing = false;
 };
 
 struct Log_view {

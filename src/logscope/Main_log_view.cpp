@@ -92,7 +92,8 @@ Log_view Make_main_log_view()
     view.messages.lost_rows = QStringLiteral("Main transaction log is empty.");
     view.messages.resetting = QStringLiteral("Reseting view options");
     view.messages.executing = QStringLiteral("Executing query. Please wait");
-    view.messages.progress_with_filter = true;
+    view.messages.progress_while_building = true;
+    view.messages.progress_while_executing = true;
     view.rows = &rsMain_log;
     view.keeps_rows_across_openings = true;
     return view;

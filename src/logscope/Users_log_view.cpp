@@ -95,7 +95,7 @@ Log_view Make_users_log_view()
     view.messages.lost_rows = QStringLiteral("The User transaction log is empty.");
     view.messages.opening = QStringLiteral("Initialising users' log");
     view.messages.resetting = QStringLiteral("Reseting view options.");
-    view.messages.progress_with_filter = true;
+    view.messages.progress_while_executing = true;
     view.rows = &rsUsers_log;
     return view;
 }

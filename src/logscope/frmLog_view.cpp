@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSet>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -200,19 +201,22 @@ void frmLog_view::Set_up_grid()
     }
 }
 
+// A page is quick work: the message window comes up, and the view is painted, only if it takes long (see
+// Show_message), so paging costs about what reading the page costs.
 void frmLog_view::Load_page()
 {
     ui::Hourglass busy;
-    Show_message(QStringLiteral("Loading and displaying page data"), true);
+    Show_message(QStringLiteral("Loading and displaying page data"), true, Work_length::Short);
     Grid1->SetRows(ROWS_PER_PAGE + 1);
-    repaint();
     const QList<QStringList> rows = pages_.Read_page(view_.cells);
+    // The page read, or the one still shown when the rows have gone.
+    pnlPage->setText(pages_.Label());
+    pnlPage->adjustSize();
     if (rows.isEmpty()) {
         boxes_.append({view_.messages.lost_rows, ui::vbExclamation, view_.messages.lost_rows_title});
         Clear_grid(*Grid1);
+        Show_first_cell();
     } else {
-        pnlPage->setText(pages_.Label());
-        pnlPage->adjustSize();
         Grid1->SetRedraw(false);
         for (int row = 1; row <= rows.size(); ++row) {
             Grid1->SetRow(row);
@@ -295,6 +299,9 @@ void frmLog_view::cmdFilter_Click()
     dialog.exec();
     repaint();
     const QString choice = dialog.Tag();
+    // The dialog belongs to the viewer's main window, which the window system activates as the dialog goes, and
+    // the message window takes the activation while it is up: the user goes on in this view.
+    const auto back_to_the_view = qScopeGuard([this] { activateWindow(); });
     if (choice == QStringLiteral("Cancel"))
         return;
     Run_step([this, &choice] {
@@ -317,10 +324,10 @@ void frmLog_view::cmdFilter_Click()
 // keeps its rows.
 void frmLog_view::Apply_filter()
 {
-    Show_message(QStringLiteral("Building query"), view_.messages.progress_with_filter);
+    Show_message(QStringLiteral("Building query"), view_.messages.progress_while_building);
     const Filter_statement statement = Build_filter_statement(view_.shape, Filter_dialog().Choice());
     strFilter_SQL = statement.sql;
-    Show_message(view_.messages.executing, view_.messages.progress_with_filter);
+    Show_message(view_.messages.executing, view_.messages.progress_while_executing);
     *view_.rows = Open_filter(*view_.query, statement);
     Views_showing_a_filter().insert(view_.window_name);
     Hide_message();

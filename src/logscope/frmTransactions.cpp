@@ -16,6 +16,7 @@
 
 #include "platform/ui/controls.h"
 #include "platform/ui/error_trap.h"
+#include "platform/ui/frame_placement.h"
 #include "platform/ui/single_window.h"
 #include "platform/vb/date_functions.h"
 #include "platform/vb/format.h"
@@ -121,7 +122,7 @@ void frmTransactions::Fit_to_screen_width()
         return;
     const QRect area = screen->availableGeometry();
     resize(area.width(), height());
-    move(area.topLeft());
+    ui::Place_frame_at(this, area.topLeft());
 }
 
 void frmTransactions::Show_owner_and_user()

@@ -11,12 +11,31 @@ namespace sheld {
 
 namespace {
 
-// Each line break is stored as carriage return and line feed; the selection marks one as a paragraph separator.
+// A line break is stored as carriage return and line feed, whichever way it came: the pair, either alone, or a
+// line or paragraph separator (the selection marks each break as a paragraph separator).
+bool Is_line_break(QChar character)
+{
+    return character == QLatin1Char('\r') || character == QLatin1Char('\n') || character == QChar::LineSeparator ||
+           character == QChar::ParagraphSeparator;
+}
+
+// The characters of `text` that make one stored unit from `at` on: a carriage return and line feed pair is one
+// line break.
+qsizetype Unit_size(const QString& text, qsizetype at)
+{
+    return text.at(at) == QLatin1Char('\r') && at + 1 < text.size() && text.at(at + 1) == QLatin1Char('\n') ? 2 : 1;
+}
+
+int Stored_size(QChar unit_start)
+{
+    return Is_line_break(unit_start) ? 2 : 1;
+}
+
 int Stored_length(const QString& text)
 {
     int length = 0;
-    for (const QChar character : text)
-        length += character == QLatin1Char('\n') || character == QChar::ParagraphSeparator ? 2 : 1;
+    for (qsizetype at = 0; at < text.size(); at += Unit_size(text, at))
+        length += Stored_size(text.at(at));
     return length;
 }
 
@@ -29,15 +48,16 @@ int Multi_line_box::Room() const
     return max_length_ - int(Box_text(this).size()) + Stored_length(textCursor().selectedText());
 }
 
-// The longest start of `text` that fits in the room left.
+// The longest start of `text` that fits in the room left; a line break is kept whole or left out.
 QString Multi_line_box::Fitted(const QString& text) const
 {
     int room = Room();
     qsizetype kept = 0;
-    for (; kept < text.size(); ++kept) {
-        room -= Stored_length(text.mid(kept, 1));
+    while (kept < text.size()) {
+        room -= Stored_size(text.at(kept));
         if (room < 0)
             break;
+        kept += Unit_size(text, kept);
     }
     return text.left(kept);
 }

@@ -1,6 +1,6 @@
 // A box of several lines (an address) that, like a one-line box, takes at most a set number of characters from
 // the user: keys, pasted and dropped text stop at the limit, a line break counting two (its stored carriage
-// return and line feed). Text the program puts in is shown whole.
+// return and line feed) however it came. Text the program puts in is shown whole.
 #pragma once
 
 #include <QPlainTextEdit>

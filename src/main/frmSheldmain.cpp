@@ -21,6 +21,7 @@
 #include "platform/ui/beep_and_cursor.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/error_trap.h"
+#include "platform/ui/frame_placement.h"
 #include "platform/ui/message_box.h"
 #include "platform/vb/date_functions.h"
 #include "platform/vb/format.h"
@@ -174,7 +175,7 @@ void frmSheldmain::Fit_to_screen_width()
     Pnl_Date->setFixedWidth(area.width() / 2);
     Pnl_Time->setFixedWidth(area.width() - area.width() / 2);
     pnl_User->setFixedWidth(area.width() - area.width() / 2);
-    move(area.topLeft());
+    ui::Place_frame_at(this, area.topLeft());
 }
 
 void frmSheldmain::Show_owner_and_user()

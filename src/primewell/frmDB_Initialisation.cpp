@@ -271,10 +271,19 @@ void frmDB_Initialisation::cmdNext_Click()
     Put_entries(entries);
     if (!message.isEmpty()) {
         ui::MsgBox(message, ui::vbExclamation | ui::vbOKOnly, INVALID_TITLE);
+        Focus_refused_entry(entries);
         return;
     }
     ++intStep_number;
     Show_page();
+}
+
+// On the user 1 page the caret goes back where the user must type again: the name when it is missing, else the
+// password, which the refusal emptied with its confirmation.
+void frmDB_Initialisation::Focus_refused_entry(const Wizard_entries& entries)
+{
+    if (intStep_number == 2)
+        (entries.name.isEmpty() ? txtName : txtPassword)->setFocus();
 }
 
 void frmDB_Initialisation::cmdPrevious_Click()

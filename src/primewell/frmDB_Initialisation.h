@@ -75,6 +75,7 @@ private:
     Wizard_entries Entries() const;
     void Put_entries(const Wizard_entries& entries);
     void Show_page();
+    void Focus_refused_entry(const Wizard_entries& entries);
     void Show_completion_page();
     void Finish();
     void Choose_path(QLineEdit* box, const QString& database_word);

@@ -1,6 +1,7 @@
 #include "Result_pages.h"
 
 #include "platform/dao/field.h"
+#include "platform/dao/value_type.h"
 #include "platform/ui/flex_grid.h"
 #include "platform/vb/format.h"
 #include "platform/vb/number_conversion.h"
@@ -55,7 +56,10 @@ QString Cell_text(int field_type, const QVariant& value)
 {
     if (vb::IsNull(value))
         return {};
-    switch (field_type) {
+    // A binary value (a statement's randomblob) has no text of its own: its bytes in hex.
+    if (value.typeId() == QMetaType::QByteArray)
+        return QString::fromLatin1(value.toByteArray().toHex().toUpper());
+    switch (dao::TypeOfValue(field_type, value)) {
     case dao::dbDate:
         return vb::Format(value, value.toDateTime().time() == QTime(0, 0) ? QStringLiteral("dd/mm/yyyy")
                                                                            : QStringLiteral("dd/mm/yyyy hh:nn"));

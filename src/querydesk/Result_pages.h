@@ -26,8 +26,9 @@ int Column_width(const QString& field_name);
 // centred vertically; every column left-aligned.
 int Column_alignment(int field_type);
 
-// A cell's text: Null empty; a date "dd/mm/yyyy", with " hh:nn" when it has a time of day; whole numbers in
-// leading-blank form and two blanks; Yes/No as "Yes" or "No"; text as it stands; the rest by the ordinary
+// A cell's text, by the value's own type where it is of another kind than its field's (see dao::TypeOfValue): Null
+// empty; a date "dd/mm/yyyy", with " hh:nn" when it has a time of day; whole numbers in leading-blank form and two
+// blanks; Yes/No as "Yes" or "No"; text as it stands; a binary value as its bytes in hex; the rest by the ordinary
 // conversion.
 QString Cell_text(int field_type, const QVariant& value);
 

@@ -1,5 +1,7 @@
 #include "Statement_check.h"
 
+#include "Text_files.h"
+
 #include "platform/ui/message_box_buttons.h"
 #include "platform/vb/string_functions.h"
 
@@ -31,7 +33,7 @@ QString Strip_leading_blanks(QString text)
 
 QString Checked_statement(const QString& text)
 {
-    return vb::Trim(text).toUpper();
+    return vb::UCase(vb::Trim(sheld::Without_byte_order_mark(text)));
 }
 
 std::optional<ui::Verdict> Check_SQL(const QString& checked)

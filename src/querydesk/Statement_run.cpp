@@ -3,6 +3,7 @@
 #include "Schema_names.h"
 #include "User_statements.h"
 
+#include "platform/dao/read_watch.h"
 #include "platform/ui/beep_and_cursor.h"
 #include "platform/ui/message_box_buttons.h"
 #include "platform/vb/runtime_error.h"
@@ -19,6 +20,8 @@ ui::Ruling<bool> Run_SQL(const QString& checked)
     const ui::Hourglass hourglass;
     try {
         rsSQL_result = sheld::Open_user_statement(sheld::schema::queries::DIRECT_SQL_QUERY, checked, qdDirect_SQL_query);
+    } catch (const dao::ReadCancelled&) {
+        return {false, std::nullopt};
     } catch (const vb::RuntimeError& error) {
         return {false, ui::Verdict{QStringLiteral("Compiling Error : ") + error.Description(), ui::vbExclamation,
                                    QStringLiteral("Error")}};

@@ -13,7 +13,8 @@ extern dao::QueryDef qdDirect_SQL_query;   // the stored query of the database i
 
 // Runs the checked statement as one statement that only reads, in the main database or, when a table it names is
 // not there, in the transactions database. True when rsSQL_result holds the new result; false with the
-// "Compiling Error : " box when the engine refused it, rsSQL_result then left as the last run left it.
+// "Compiling Error : " box when the engine refused it, or without a box when the user cancelled its count, rsSQL_result
+// then left as the last run left it.
 ui::Ruling<bool> Run_SQL(const QString& checked);
 
 // The box for a result without rows, or nothing when it holds one.

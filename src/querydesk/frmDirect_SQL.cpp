@@ -14,6 +14,7 @@
 #include "Sessions.h"
 #include "Text_files.h"
 #include "Text_printing.h"
+#include "User_statement_progress.h"
 
 #include "platform/ui/beep_and_cursor.h"
 #include "platform/ui/classic_font.h"
@@ -162,8 +163,13 @@ void frmDirect_SQL::cmdExecute_Click()
             may_run = Check_SQL();
         }))
         return;
-    if (!may_run || !ui::ShowRuling(Run_SQL(strChecked_SQL)))
+    if (!may_run)
         return;
+    {
+        const sheld::User_statement_progress progress(this);
+        if (!ui::ShowRuling(Run_SQL(strChecked_SQL)))
+            return;
+    }
     ui::TrapWithoutTransaction([this] { Show_SQL_result(); });
 }
 

@@ -5,6 +5,8 @@
 #include "Statement_run.h"
 
 #include "Help.h"
+#include "Rows_still_there.h"
+#include "User_statement_progress.h"
 
 #include "platform/ui/beep_and_cursor.h"
 #include "platform/ui/classic_font.h"
@@ -70,7 +72,15 @@ frmSQL_results::frmSQL_results(QWidget* parent) : ui::Form(QStringLiteral("frmSQ
 void frmSQL_results::Form_Load()
 {
     Set_up_grid();
-    Load_page();
+    Show_page(1);
+}
+
+// The result's files go with the window that shows it.
+void frmSQL_results::Form_Unload(int& cancel)
+{
+    (void)cancel;
+    if (rsSQL_result.IsOpen())
+        rsSQL_result.Close();
 }
 
 void frmSQL_results::Set_up_grid()
@@ -98,52 +108,60 @@ void frmSQL_results::Set_up_grid()
     intCurrent_page = 1;
 }
 
-void frmSQL_results::Load_page()
+void frmSQL_results::Show_page(std::int16_t page)
 {
-    ui::SetMousePointer(ui::vbHourglass);
-    rsSQL_result.MoveFirst();
-    const std::int32_t offset = Page_offset(intCurrent_page);
-    if (offset > 0)
-        rsSQL_result.Move(offset);
+    const ui::Hourglass hourglass;
+    QList<QStringList> rows;
+    try {
+        const sheld::User_statement_progress progress(this);
+        rows = Read_page(page);
+    } catch (const dao::ReadCancelled&) {
+        return;
+    }
+    intCurrent_page = page;
     pnlPage->setText(Page_caption(intCurrent_page, intTotal_pages));
     Grid1->SetRedraw(false);
-    int r = 1;
-    for (; r <= PAGE_ROWS; ++r) {
-        Grid1->SetRow(r);
-        if (rsSQL_result.Eof())
-            break;
-        Write_grid_row();
-        rsSQL_result.MoveNext();
-    }
     const int columns = Grid1->Cols();
-    for (int row = r; row <= PAGE_ROWS; ++row) {
+    for (int r = 1; r <= PAGE_ROWS; ++r) {
+        const QStringList* texts = r <= rows.size() ? &rows[r - 1] : nullptr;
         for (int column = 1; column < columns; ++column)
-            Grid1->SetTextMatrix(row, column, QString());
+            Grid1->SetTextMatrix(r, column, texts ? texts->at(column - 1) : QString());
     }
     for (int column = 1; column < columns; ++column)
         Grid1->WidenColToContents(column);
-    // The page opens at its first row, not at the last one written.
+    // The page opens at its first row.
     Grid1->SetRow(1);
     Grid1->SetTopRow(1);
     Grid1->SetRedraw(true);
     Update_page_buttons();
-    ui::SetMousePointer(ui::vbDefault);
 }
 
-void frmSQL_results::Show_page(std::int16_t page)
+QList<QStringList> frmSQL_results::Read_page(std::int16_t page) const
 {
-    intCurrent_page = page;
-    Load_page();
+    rsSQL_result.MoveFirst();
+    const std::int32_t offset = Page_offset(page);
+    if (offset > 0)
+        rsSQL_result.Move(offset);
+    // The page's rows that another station deleted meanwhile are left out; the rows after them move up.
+    QList<QStringList> rows;
+    for (int read = 0; read < PAGE_ROWS && !rsSQL_result.Eof(); ++read) {
+        QStringList cells;
+        if (sheld::Read_row_unless_deleted([&] { cells = Row_cells(); }))
+            rows << cells;
+        rsSQL_result.MoveNext();
+    }
+    return rows;
 }
 
-void frmSQL_results::Write_grid_row()
+QStringList frmSQL_results::Row_cells() const
 {
-    const int row = Grid1->Row();
+    QStringList cells;
     const int fields = rsSQL_result.FieldCount();
     for (int f = 0; f < fields; ++f) {
         const dao::Field field = rsSQL_result.Fields(f);
-        Grid1->SetTextMatrix(row, f + 1, Cell_text(field.Type(), field.Value()));
+        cells.append(Cell_text(field.Type(), field.Value()));
     }
+    return cells;
 }
 
 void frmSQL_results::Update_page_buttons()

@@ -4,6 +4,9 @@
 
 #include "platform/ui/form.h"
 
+#include <QList>
+#include <QStringList>
+
 #include <cstdint>
 
 class QLabel;
@@ -24,7 +27,8 @@ public:
 
     std::int16_t Current_page() const { return intCurrent_page; }
     std::int16_t Total_pages() const { return intTotal_pages; }
-    // Shows a page (1 to Total_pages) in place of the one shown, as Back and Next do.
+    // Shows a page (1 to Total_pages) in place of the one shown, as Back and Next do. The page is read whole before
+    // it is shown: a read that fails or is cancelled leaves the page shown as it was.
     void Show_page(std::int16_t page);
 
     ui::FlexGrid* Grid1;
@@ -43,13 +47,14 @@ public:
 protected:
     // Sets up the grid and shows page 1. Errors reach the console's command that opened the window.
     void Form_Load() override;
+    void Form_Unload(int& cancel) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void Set_up_grid();
-    void Load_page();
+    QList<QStringList> Read_page(std::int16_t page) const;   // the texts of the page's cells
     void Update_page_buttons();
-    void Write_grid_row();
+    QStringList Row_cells() const;   // the current row's cells as the grid shows them
     void Form_Resize();
 
     std::int16_t intCurrent_page = 1;

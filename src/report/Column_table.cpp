@@ -1,5 +1,6 @@
 #include "Column_table.h"
 
+#include "platform/dao/value_type.h"
 #include "platform/ui/message_box_buttons.h"
 #include "platform/vb/format.h"
 #include "platform/vb/number_conversion.h"
@@ -10,9 +11,9 @@ namespace report {
 QList<Report_column> Build_column_table(const Report_fields& fields)
 {
     QList<Report_column> columns;
-    for (const QString& name : fields.Chosen()) {
-        const Report_field* field = fields.Field(name);
-        Report_column column{name, field ? field->type : 0, field ? Report_fields::Width(*field) : 0, 0};
+    for (const int place : fields.Chosen_fields()) {
+        const Report_field& field = fields.Fields()[place];
+        Report_column column{field.name, field.type, Report_fields::Width(field), 0, place};
         if (columns.size() == 1)
             column.start = columns[0].width + 3;
         else if (columns.size() > 1)
@@ -22,14 +23,14 @@ QList<Report_column> Build_column_table(const Report_fields& fields)
     return columns;
 }
 
-std::optional<ui::Verdict> Check_report_width(int width, int separators, double printer_width,
+std::optional<ui::Verdict> Check_report_width(qint64 width, int separators, double printer_width,
                                               const QString& new_line)
 {
     const QString title = QStringLiteral("Build Report");
     if (width == 0)
         return ui::Verdict{QStringLiteral("There are no fields to be printed."), ui::vbExclamation, title};
-    const int total = width + separators;
-    if (total <= printer_width)
+    const qint64 total = width + separators;
+    if (static_cast<double>(total) <= printer_width)
         return std::nullopt;
     return ui::Verdict{QStringLiteral("There total combined length of your fields is more than ") +
                            QStringLiteral("what your currently selected paper size can accomodate.") + new_line +
@@ -50,7 +51,7 @@ QString Cell_text(const Report_column& column, const QVariant& value)
 {
     if (vb::IsNull(value))
         return QStringLiteral(" ");
-    switch (column.type) {
+    switch (dao::TypeOfValue(column.type, value)) {
     case dao::dbDate:
         return vb::Format(value, column.width == 21 ? QStringLiteral("dd/mm/yyyy hh:nn") : QStringLiteral("dd/mm/yyyy"));
     case dao::dbText: {

@@ -18,6 +18,7 @@ struct Report_column {
     int type = 0;    // the engine's type code; 0 when the query holds no such field
     int width = 0;   // in characters
     int start = 0;   // the left edge, in characters from the margin
+    int field = -1;  // the field's place in the result, where two fields may share a name; -1: found by name
 
     bool operator==(const Report_column&) const = default;
 };
@@ -28,7 +29,7 @@ QList<Report_column> Build_column_table(const Report_fields& fields);
 
 // Nothing when the chosen widths and one separator per column fit the printer's width in characters; else the
 // box that says why not.
-std::optional<ui::Verdict> Check_report_width(int width, int separators, double printer_width,
+std::optional<ui::Verdict> Check_report_width(qint64 width, int separators, double printer_width,
                                               const QString& new_line);
 
 // What a value prints as in a column: one blank for an empty value; a date with hours and minutes in a column 21

@@ -4,6 +4,7 @@
 #include "Text_files.h"
 #include "User_statements.h"
 
+#include "platform/dao/read_watch.h"
 #include "platform/ui/common_dialog.h"
 #include "platform/ui/message_box.h"
 #include "platform/vb/string_functions.h"
@@ -51,7 +52,7 @@ QString Read_query_file(ui::CommonDialog& dialog)
 QString Statement_to_run(const QString& text)
 {
     // Blanks only: a statement that begins with an empty line does not begin with SELECT.
-    QString statement = vb::Trim(text).toUpper();
+    QString statement = vb::UCase(vb::Trim(sheld::Without_byte_order_mark(text)));
     if (!statement.startsWith(QLatin1Char('"')))
         return statement;
     statement.remove(0, 1);
@@ -88,6 +89,8 @@ ui::Ruling<bool> Open_report_query(QString& text)
         }
         result.MoveLast();
         result.MoveFirst();
+    } catch (const dao::ReadCancelled&) {
+        return {false, std::nullopt};
     } catch (const vb::RuntimeError& error) {
         return {false, Warning(QStringLiteral("Compiling Error : ") + error.Description(), QStringLiteral("Error"))};
     }

@@ -33,7 +33,8 @@ std::optional<ui::Verdict> Check_query_text(const QString& text);
 QString Statement_to_run(const QString& text);
 
 // Runs the statement (text is replaced by Statement_to_run of it) and keeps its result in rsReport_query; true
-// when the result holds rows. False with the box to show: no rows, or the engine's refusal of the statement.
+// when the result holds rows. False with the box to show: no rows, or the engine's refusal of the statement; without
+// a box when the user cancelled its count.
 // The statement runs as one statement that only reads, however it is laid out over lines.
 ui::Ruling<bool> Open_report_query(QString& text);
 

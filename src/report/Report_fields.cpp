@@ -1,10 +1,15 @@
 #include "Report_fields.h"
 
+#include "Rows_still_there.h"
+
+#include "platform/dao/value_type.h"
 #include "platform/vb/number_conversion.h"
+#include "platform/vb/runtime_error.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
 #include <algorithm>
+#include <limits>
 
 namespace report {
 
@@ -24,12 +29,11 @@ int Longest_line(const QString& text)
     return static_cast<int>(longest);
 }
 
-bool Move_name(QStringList& from, QStringList& to, const QString& name)
+void Move_field(QList<int>& from, QList<int>& to, qsizetype row)
 {
-    if (!from.removeOne(name))
-        return false;
-    to.append(name);
-    return true;
+    if (row < 0 || row >= from.size())
+        return;
+    to.append(from.takeAt(row));
 }
 
 } // namespace
@@ -43,7 +47,7 @@ QString Leading_blank_form(const QVariant& value)
 
 Value_measure Measure_value(int type, const QVariant& value)
 {
-    switch (type) {
+    switch (dao::TypeOfValue(type, value)) {
     case dao::dbDate:
         return {!vb::IsNull(value) && Has_time_of_day(value) ? 16 : 10, true};
     case dao::dbText: {
@@ -61,8 +65,16 @@ Value_measure Measure_value(int type, const QVariant& value)
 
 Report_fields::Report_fields(QList<Report_field> fields) : fields_(std::move(fields))
 {
-    for (const Report_field& field : fields_)
-        available_.append(field.name);
+    for (qsizetype place = 0; place < fields_.size(); ++place)
+        available_.append(static_cast<int>(place));
+}
+
+QStringList Report_fields::Names(const QList<int>& places) const
+{
+    QStringList names;
+    for (const int place : places)
+        names.append(fields_[place].name);
+    return names;
 }
 
 Report_fields Report_fields::Measure(dao::Recordset& result)
@@ -78,9 +90,15 @@ Report_fields Report_fields::Measure(dao::Recordset& result)
         return measured;
     // One pass over the rows measures every field.
     for (result.MoveFirst(); !result.Eof(); result.MoveNext()) {
+        QVariantList values;
+        if (!sheld::Read_row_unless_deleted([&] {
+                for (int i = 0; i < count; ++i)
+                    values.append(result.Fields(i).Value());
+            }))
+            continue;
         for (int i = 0; i < count; ++i) {
             Report_field& field = measured.fields_[i];
-            const Value_measure measure = Measure_value(field.type, result.Fields(i).Value());
+            const Value_measure measure = Measure_value(field.type, values[i]);
             field.longest = std::max(field.longest, measure.length);
             field.widen_only = field.widen_only || measure.widen_only;
         }
@@ -89,14 +107,14 @@ Report_fields Report_fields::Measure(dao::Recordset& result)
     return measured;
 }
 
-void Report_fields::Choose(const QString& name)
+void Report_fields::Choose_at(qsizetype row)
 {
-    Move_name(available_, chosen_, name);
+    Move_field(available_, chosen_, row);
 }
 
-void Report_fields::Undo_choice(const QString& name)
+void Report_fields::Undo_choice_at(qsizetype row)
 {
-    Move_name(chosen_, available_, name);
+    Move_field(chosen_, available_, row);
 }
 
 void Report_fields::Choose_all()
@@ -115,6 +133,9 @@ bool Report_fields::Apply_trim(int index, double width)
 {
     if (index < 0 || index >= fields_.size())
         return false;
+    const double whole = vb::RoundHalfEven(width);
+    if (whole > std::numeric_limits<qint16>::max() || whole < std::numeric_limits<qint16>::min())
+        throw vb::OverflowError();
     Report_field& field = fields_[index];
     const bool allowed = field.widen_only ? width >= field.longest && width > 0 : width > 0;
     if (allowed)
@@ -127,33 +148,19 @@ int Report_fields::Width(const Report_field& field)
     return field.trim != 0 ? static_cast<int>(vb::RoundHalfEven(field.trim)) : field.longest;
 }
 
-const Report_field* Report_fields::Field(const QString& name) const
+qint64 Report_fields::Report_width() const
 {
-    const QString wanted = name.trimmed();
-    for (const Report_field& field : fields_) {
-        if (field.name.trimmed().compare(wanted, Qt::CaseInsensitive) == 0)
-            return &field;
-    }
-    return nullptr;
-}
-
-int Report_fields::Report_width() const
-{
-    int width = 0;
-    for (const QString& name : chosen_) {
-        if (const Report_field* field = Field(name))
-            width += Width(*field);
-    }
+    qint64 width = 0;
+    for (const int place : chosen_)
+        width += Width(fields_[place]);
     return width;
 }
 
-int Report_fields::Untrimmed_width() const
+qint64 Report_fields::Untrimmed_width() const
 {
-    int width = 0;
-    for (const QString& name : chosen_) {
-        if (const Report_field* field = Field(name))
-            width += field->longest;
-    }
+    qint64 width = 0;
+    for (const int place : chosen_)
+        width += fields_[place].longest;
     return width;
 }
 

@@ -1,5 +1,6 @@
 // The fields of the session query as the report's field dialogs show them: which are chosen as columns and in
-// what order, each field's longest value in characters and the width the user trimmed it to.
+// what order, each field's longest value in characters and the width the user trimmed it to. Fields are told
+// apart by their place in the result, since two may have one name.
 #pragma once
 
 #include "platform/dao/dao.h"
@@ -38,34 +39,41 @@ public:
     static Report_fields Measure(dao::Recordset& result);
 
     const QList<Report_field>& Fields() const { return fields_; }
-    const QStringList& Available() const { return available_; }
-    const QStringList& Chosen() const { return chosen_; }
+    // The names of the lists, as the dialog shows them.
+    QStringList Available() const { return Names(available_); }
+    QStringList Chosen() const { return Names(chosen_); }
+    // The places in the result of the chosen fields, in their order.
+    const QList<int>& Chosen_fields() const { return chosen_; }
 
-    // Moving names between the lists: the one moved goes to the end of the other list.
-    void Choose(const QString& name);
-    void Undo_choice(const QString& name);
+    // Moving a field between the lists, by its row there: the one moved goes to the end of the other list. A row
+    // that is not there changes nothing.
+    void Choose_at(qsizetype row);
+    void Undo_choice_at(qsizetype row);
+    // The same for the first field of that name.
+    void Choose(const QString& name) { Choose_at(Available().indexOf(name)); }
+    void Undo_choice(const QString& name) { Undo_choice_at(Chosen().indexOf(name)); }
     void Choose_all();
     void Undo_all_choices();
-    bool Is_chosen(const QString& name) const { return chosen_.contains(name); }
+    bool Is_chosen(const QString& name) const { return Chosen().contains(name); }
 
     // Enter in the trim box for a field: a single-line text field takes any width above 0; a widen-only field
     // only one not below its longest value. Anything else (0, no number, a negative width) changes nothing.
-    // True when the trim was taken.
+    // True when the trim was taken. A width is a 16-bit whole number: past 32767 it raises the runtime's Overflow.
     bool Apply_trim(int index, double width);
 
     // The width of a field's column: its trim when set, rounded half to even, else its longest value.
     static int Width(const Report_field& field);
-    const Report_field* Field(const QString& name) const;   // by name, blanks around and case aside
-
     int Chosen_count() const { return static_cast<int>(chosen_.size()); }
-    // The sum of the chosen fields' widths, and of their longest values.
-    int Report_width() const;
-    int Untrimmed_width() const;
+    // The sum of the chosen fields' widths, and of their longest values, wide enough for any number of fields.
+    qint64 Report_width() const;
+    qint64 Untrimmed_width() const;
 
 private:
+    QStringList Names(const QList<int>& places) const;
+
     QList<Report_field> fields_;
-    QStringList available_;
-    QStringList chosen_;
+    QList<int> available_;   // places in fields_
+    QList<int> chosen_;
 };
 
 } // namespace report

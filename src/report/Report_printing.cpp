@@ -1,7 +1,9 @@
 #include "Report_printing.h"
 
+#include "Rows_still_there.h"
 #include "Text_printing.h"
 
+#include "platform/dao/value_type.h"
 #include "platform/ui/printer_canvas.h"
 #include "platform/vb/format.h"
 #include "platform/vb/number_conversion.h"
@@ -16,6 +18,12 @@ namespace report {
 namespace {
 
 const QString CELL_GAP = QStringLiteral("   ");
+
+// A column's field: by its place where it is known, since two fields may share a name.
+dao::Field Field_of(dao::Recordset& rows, const Report_column& column)
+{
+    return column.field >= 0 ? rows.Fields(column.field) : rows.Fields(column.name);
+}
 
 QStringList Cell_lines(const QString& text)
 {
@@ -127,9 +135,12 @@ bool Print_report(ui::PrinterCanvas& printer, const QString& heading, const QFon
         const long count = rows.RecordCount();
         for (long i = 0; i < count; ++i) {
             QStringList cells;
-            for (const Report_column& column : columns)
-                cells.append(Cell_text(column, rows.Fields(column.name).Value()));
-            Print_row(printer, columns, cells);
+            const bool present = sheld::Read_row_unless_deleted([&] {
+                for (const Report_column& column : columns)
+                    cells.append(Cell_text(column, Field_of(rows, column).Value()));
+            });
+            if (present)
+                Print_row(printer, columns, cells);
             rows.MoveNext();
             Tell_progress(progress, i + 1, count);
         }
@@ -140,9 +151,10 @@ QString Merge_value_text(int type, const QVariant& value, const QString& date_fo
 {
     if (vb::IsNull(value))
         return {};
-    if (type == dao::dbDate)
+    const int shown_as = dao::TypeOfValue(type, value);
+    if (shown_as == dao::dbDate)
         return vb::Format(value, date_format);
-    if (type == dao::dbText)
+    if (shown_as == dao::dbText)
         return value.toString();
     return vb::LTrim(Leading_blank_form(value));
 }
@@ -155,15 +167,22 @@ bool Print_merge_letters(ui::PrinterCanvas& printer, const QFont& editor_font, c
         sheld::Set_printer_font_from_editor(printer, editor_font);
         rows.MoveFirst();
         const long count = rows.RecordCount();
-        for (long printed = 0; !rows.Eof(); ++printed) {
-            if (printed > 0)
-                printer.NewPage();
-            printer.Print(Merge_letter(text, segments, [&](const QString& name) {
-                const dao::Field field = rows.Fields(name);
-                return Merge_value_text(field.Type(), field.Value(), date_format);
-            }));
+        long letters = 0;
+        for (long read = 0; !rows.Eof(); ++read) {
+            QString letter;
+            const bool present = sheld::Read_row_unless_deleted([&] {
+                letter = Merge_letter(text, segments, [&](const QString& name) {
+                    const dao::Field field = rows.Fields(name);
+                    return Merge_value_text(field.Type(), field.Value(), date_format);
+                });
+            });
+            if (present) {
+                if (letters++ > 0)
+                    printer.NewPage();
+                printer.Print(letter);
+            }
             rows.MoveNext();
-            Tell_progress(progress, printed + 1, count);
+            Tell_progress(progress, read + 1, count);
         }
     });
 }

@@ -5,6 +5,7 @@
 
 #include "Report_printing.h"
 
+#include "platform/dao/read_watch.h"
 #include "platform/ui/form.h"
 #include "platform/ui/responsive_pass.h"
 
@@ -33,6 +34,16 @@ public:
     bool Row_printed(long printed, long total);
     // Row_printed, as the printing asks for it.
     Print_progress Reporter() { return [this](long printed, long total) { return Row_printed(printed, total); }; }
+    // For a long read of the rows while the document prints (the copy of the databases it reads from, rows far on):
+    // keeps the window painted and taking Cancel.
+    dao::LongWorkWatcher Reading_watcher()
+    {
+        return [this](qint64, qint64) {
+            if (responsive_)
+                responsive_->Take_turn();
+            return !cancelled_;
+        };
+    }
     bool Cancelled() const { return cancelled_; }
 
 protected:

@@ -22,6 +22,7 @@
 #include "Sessions.h"
 #include "Text_files.h"
 #include "Text_printing.h"
+#include "User_statement_progress.h"
 
 #include "platform/os/program_end.h"
 #include "platform/ui/beep_and_cursor.h"
@@ -60,13 +61,21 @@ void Warn(const QString& prompt, const QString& title)
     ui::MsgBox(prompt, ui::vbExclamation, title);
 }
 
-// A menu command under the error trap; the save question and the commands' boxes wait with no transaction open.
-void Trapped(const std::function<void()>& command)
-{
-    ui::TrapWithoutTransaction(command);
-}
-
 } // namespace
+
+// A menu command under the error trap; the save question and the commands' boxes wait with no transaction open.
+// A long read of the session query's result (its open, its fields measured, a report or a merge read whole) shows
+// its progress, and ends the command without a box when the user cancels it.
+void frmReport::Trapped(const std::function<void()>& command)
+{
+    ui::TrapWithoutTransaction([this, &command] {
+        try {
+            const sheld::User_statement_progress progress(this);
+            command();
+        } catch (const dao::ReadCancelled&) {
+        }
+    });
+}
 
 frmReport::frmReport(QWidget* parent) : ui::Form(QStringLiteral("frmReport"), parent)
 {
@@ -294,6 +303,7 @@ bool frmReport::Load_session_query()
         ui::ShowVerdict(*refusal);
         return false;
     }
+    const sheld::User_statement_progress progress(this);
     return ui::ShowRuling(Open_report_query(text));
 }
 
@@ -368,7 +378,7 @@ bool frmReport::Save_existing_file()
         return true;
     const bool saved = strCurrent_file.isEmpty() ? Save_text_as() : Save_text();
     if (saved)
-        Set_caption(strCurrent_file.toUpper());
+        Set_caption(vb::UCase(strCurrent_file));
     return saved;
 }
 
@@ -438,7 +448,7 @@ void frmReport::mnuOpen_Click()
             read = sheld::Read_text_with_CR_LF(path);
             Set_editor_text(read.text);
         }
-        Set_caption(path.toUpper());
+        Set_caption(vb::UCase(path));
         strCurrent_file = path;
         current_file_encoding_ = read.encoding;
     });
@@ -485,7 +495,7 @@ void frmReport::mnuInsert_Text_file_Click()
                  QStringLiteral("Insert Text File"));
             return;
         }
-        Replace_selection(sheld::CR_LF + sheld::Read_lines_with_CR_LF(path) + sheld::CR_LF);
+        Replace_selection(sheld::CR_LF + sheld::Without_byte_order_mark(sheld::Read_lines_with_CR_LF(path)) + sheld::CR_LF);
     });
 }
 
@@ -575,7 +585,7 @@ void frmReport::mnuPaste_Click()
 
 void frmReport::mnuTo_upper_Click()
 {
-    Replace_selection(Selected_text().toUpper());
+    Replace_selection(vb::UCase(Selected_text()));
 }
 
 void frmReport::mnuTo_lower_Click()
@@ -713,6 +723,7 @@ void frmReport::Run_mail_merge()
         return;
     frmPrint_progress progress(QStringLiteral("letters"), this);
     progress.Start();
+    const dao::WatchLongWork reading(progress.Reading_watcher());
     Print_merge_letters(ui::Printer(), txtReport->font(), strMerge_text, Split_merge_text(strMerge_text),
                         rsReport_query, sheld::strDate_format, progress.Reporter());
 }
@@ -764,7 +775,7 @@ void frmReport::Build_report()
         return;
     ui::PrinterCanvas& printer = ui::Printer();
     printer.SetScaleMode(ui::vbCharacters);
-    const int width = fields.Report_width();
+    const qint64 width = fields.Report_width();
     if (const auto refusal = Check_report_width(width, fields.Chosen_count(), printer.ScaleWidth(), sheld::CR_LF)) {
         if (width > 0)
             sheld::Set_new_line();
@@ -773,6 +784,7 @@ void frmReport::Build_report()
     }
     frmPrint_progress progress(QStringLiteral("rows"), this);
     progress.Start();
+    const dao::WatchLongWork reading(progress.Reading_watcher());
     Print_report(printer, Editor_text(), txtReport->font(), Build_column_table(fields), rsReport_query,
                  progress.Reporter());
 }

@@ -142,6 +142,7 @@ protected:
 private:
     void Show_session(Session session);
     void Fall_back_to_text_editing();
+    void Trapped(const std::function<void()>& command);
     bool Load_session_query();
     void Build_field_menu();
     void Replace_selection(const QString& text);

@@ -56,9 +56,9 @@ frmSelect_report_fields::frmSelect_report_fields(Report_fields& fields, std::fun
         lstFields_available->setCurrentRow(0);
 
     connect(cmdChoose, &QPushButton::clicked, this,
-            [this] { Move_selected(lstFields_available, &Report_fields::Choose); });
+            [this] { Move_selected(lstFields_available, &Report_fields::Choose_at); });
     connect(cmdUndo_Choice, &QPushButton::clicked, this,
-            [this] { Move_selected(lstFields_chosen, &Report_fields::Undo_choice); });
+            [this] { Move_selected(lstFields_chosen, &Report_fields::Undo_choice_at); });
     connect(cmdChoose_all, &QPushButton::clicked, this, [this] {
         fields_.Choose_all();
         Show_lists();
@@ -83,12 +83,12 @@ void frmSelect_report_fields::Show_lists()
     lstFields_chosen->addItems(fields_.Chosen());
 }
 
-void frmSelect_report_fields::Move_selected(QListWidget* list, void (Report_fields::*move_name)(const QString&))
+void frmSelect_report_fields::Move_selected(QListWidget* list, void (Report_fields::*move_row)(qsizetype))
 {
     const QListWidgetItem* item = list->currentItem();
     if (item == nullptr || !item->isSelected())
         return;
-    (fields_.*move_name)(item->text());
+    (fields_.*move_row)(list->currentRow());
     Show_lists();
 }
 

@@ -31,7 +31,7 @@ public:
 
 private:
     void Show_lists();
-    void Move_selected(QListWidget* list, void (Report_fields::*move_name)(const QString&));
+    void Move_selected(QListWidget* list, void (Report_fields::*move_row)(qsizetype));
 
     Report_fields& fields_;
 };

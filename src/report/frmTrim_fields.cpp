@@ -168,7 +168,7 @@ void frmTrim_fields::txtTrim_Enter()
 
 void frmTrim_fields::mnuTrimmed_total_Click()
 {
-    const int total = fields_.Report_width() + fields_.Chosen_count();
+    const qint64 total = fields_.Report_width() + fields_.Chosen_count();
     ui::MsgBox(QStringLiteral("The trimmed total is ") + vb::Str(total) + QStringLiteral(".") + sheld::strNew_line,
                ui::vbInformation, TITLE);
 }

@@ -4,6 +4,7 @@
 
 #include "platform/os/program_end.h"
 #include "platform/ui/message_box.h"
+#include "platform/ui/title_bar_without_buttons.h"
 #include "platform/vb/runtime_error.h"
 
 #include <QTest>
@@ -67,6 +68,13 @@ private slots:
         QVERIFY(ended);
         QCOMPARE(window.ended, 0);
         QCOMPARE(boxes.Shown().size(), 1);
+    }
+
+    // The prompt's title bar has its caption and no button: only Enter ends the entry.
+    void titleBarHasNoButtons()
+    {
+        Failing_window window(0);
+        QVERIFY(ui::Title_bar_hints(window) == ui::TITLE_BAR_WITHOUT_BUTTONS);
     }
 
     void otherKeysDoNotEndTheEntry()

@@ -18,8 +18,12 @@
 #include "Help_picture_shown.h"
 
 #include "platform/ui/flex_grid.h"
+#include "platform/ui/title_bar_without_buttons.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
+#include <QProgressBar>
 #include <QGroupBox>
 #include <QScrollBar>
 #include <QWindow>
@@ -82,6 +86,33 @@ private:
     QSet<const QWidget*> windows_;
 };
 
+// Notes each message the message window paints, its text and whether its progress bar shows, and counts the
+// paintings of its bar.
+class Message_watcher : public QObject {
+public:
+    Message_watcher() { qApp->installEventFilter(this); }
+    ~Message_watcher() override { qApp->removeEventFilter(this); }
+    QList<std::pair<QString, bool>> Shown;
+    int bar_paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Paint || Message_window() == nullptr)
+            return false;
+        if (watched == Message_window()) {
+            const auto* bar = Message_window()->findChild<QProgressBar*>(QStringLiteral("pnlProgress"));
+            const auto* text = Message_window()->findChild<QLabel*>(QStringLiteral("lblMsg"));
+            const std::pair<QString, bool> shown{text->text(), bar->isVisibleTo(Message_window())};
+            if (Shown.isEmpty() || Shown.last() != shown)
+                Shown.append(shown);
+        } else if (watched->objectName() == QStringLiteral("pnlProgress") && watched->parent() == Message_window()) {
+            ++bar_paints;
+        }
+        return false;
+    }
+};
+
 // Ticks the boxes of these captions in a filter dialog, and types into its key boxes.
 void Choose(frmLog_filter& dialog, const QStringList& ticked, const QList<std::optional<QString>>& keys = {})
 {
@@ -92,6 +123,17 @@ void Choose(frmLog_filter& dialog, const QStringList& ticked, const QList<std::o
         dialog.key_checks[k]->setChecked(key.has_value());
         dialog.key_texts[k]->setText(key.value_or(QString()));
     }
+}
+
+// Filters the view to the borrows of one subscriber through its dialog's OK.
+void Filter_borrows_of(frmLog_view& window, const QString& subscriber)
+{
+    frmLog_filter& dialog = window.Filter_dialog();
+    When_modal([&dialog, subscriber] {
+        Choose(dialog, {"Borrow"}, {subscriber, std::nullopt});
+        dialog.cmdOK->click();
+    });
+    window.cmdFilter_Click();
 }
 
 }  // namespace
@@ -181,6 +223,30 @@ private slots:
         QCOMPARE(fixture.Feedback().beeps, 0);
         QCOMPARE(fixture.Boxes().Shown().size(), 2);
         QCOMPARE(window.pnlPage->text(), QStringLiteral("Page  1 of  2"));
+    }
+
+    // The main log view kept a filter's two pages and was closed on page 2; another program deletes the rows.
+    // Opened again, it says the rows have gone and shows where its counter stands, page 1, at the date column.
+    void keptFilterWhoseRowsWereDeletedElsewhere()
+    {
+        Log_fixture fixture;
+        fixture.Add_loans(150);
+        Opened_view window(Main_log_view());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(window.Open());
+        Filter_borrows_of(window, QStringLiteral("00001abc"));
+        window.cmdNext_Click();
+        QCOMPARE(window.pnlPage->text(), QStringLiteral("Page  2 of  2"));
+        window.cmdClose_Click();
+
+        dbTransactions.Execute("DELETE FROM [Main log]");
+        window.show();
+        QVERIFY(window.Open());
+        QCOMPARE(fixture.Boxes().Last().prompt, QStringLiteral("Main transaction log is empty."));
+        QCOMPARE(window.pnlPage->text(), QStringLiteral("Page  1 of  2"));
+        QCOMPARE(window.Grid1->horizontalScrollBar()->value(), 0);
+        window.close();
     }
 
     void jumpDialogTakesDigitsOfPagesThatExist()
@@ -285,12 +351,7 @@ private slots:
         {
             Opened_view window(Main_log_view());
             QVERIFY(window.Open());
-            frmLog_filter& dialog = window.Filter_dialog();
-            When_modal([&dialog] {
-                Choose(dialog, {"Borrow"}, {QStringLiteral("00002def"), std::nullopt});
-                dialog.cmdOK->click();
-            });
-            window.cmdFilter_Click();
+            Filter_borrows_of(window, QStringLiteral("00002def"));
             QCOMPARE(Column_texts(*window.Grid1, 3), (QStringList{"00002DEF", "00002DEF"}));
             QVERIFY(!window.strFilter_SQL.contains("00002"));
             window.cmdClose_Click();
@@ -431,6 +492,122 @@ private slots:
         QVERIFY(window->windowHandle()->isExposed());
         QVERIFY(paints.Painted(window));
         Hide_message();
+    }
+
+    // The message window has a title bar without buttons: the program takes it down itself.
+    void messageWindowHasNoTitleBarButtons()
+    {
+        Log_fixture fixture;
+        Show_message(QStringLiteral("Building query"));
+        QVERIFY(ui::Title_bar_hints(*Message_window()) == ui::TITLE_BAR_WITHOUT_BUTTONS);
+        Hide_message();
+    }
+
+    // A page read at once waits for no window: the message window does not come up for it. A page that takes
+    // long brings it up, painted, at its next step of progress.
+    void pageMessageComesUpOnlyForLongWork()
+    {
+        Log_fixture fixture;
+        fixture.Add_loans(150);
+        Opened_view window(Main_log_view());
+        QVERIFY(window.Open());
+        const Message_watcher messages;
+        window.cmdNext_Click();
+        QCOMPARE(window.pnlPage->text(), QStringLiteral("Page  2 of  2"));
+        QVERIFY(messages.Shown.isEmpty());
+        QVERIFY(Message_window() == nullptr || !Message_window()->isVisible());
+
+        Show_message(QStringLiteral("Loading and displaying page data"), true, Work_length::Short);
+        QVERIFY(!Message_window()->isVisible());
+        QTest::qSleep(400);
+        Set_progress(40);
+        QVERIFY(Message_window()->isVisible());
+        QVERIFY(Message_window()->windowHandle()->isExposed());
+        QCOMPARE(messages.Shown.size(), 1);
+        QCOMPARE(messages.Shown.first().first, QStringLiteral("Loading and displaying page data"));
+        Hide_message();
+    }
+
+    // A hundred steps of progress in a moment repaint the bar a few times, not a hundred.
+    void progressBarIsPaintedAtABoundedRate()
+    {
+        Log_fixture fixture;
+        Show_message(QStringLiteral("Executing query. Please wait"), true);
+        const Message_watcher messages;
+        QElapsedTimer steps;
+        steps.start();
+        for (int value = 1; value <= 100; ++value)
+            Set_progress(value);
+        const qint64 elapsed_ms = steps.elapsed();
+        QVERIFY2(messages.bar_paints <= 1 + elapsed_ms / 50, qPrintable(QString::number(messages.bar_paints)));
+        Hide_message();
+    }
+
+    // The filter's messages show the progress bar as each view's own says: the main log's both, the user's log's
+    // only while its query runs, the books and subscriber logs' neither.
+    void filterMessagesShowTheBarAsTheViewSays_data()
+    {
+        QTest::addColumn<QString>("view");
+        QTest::addColumn<bool>("bar_while_building");
+        QTest::addColumn<bool>("bar_while_executing");
+        QTest::newRow("main") << "frmMain_Transaction_Log" << true << true;
+        QTest::newRow("books") << "frmBook_Transaction_Log" << false << false;
+        QTest::newRow("subscriber") << "frmSubscriber_Transaction_Log" << false << false;
+        QTest::newRow("users") << "frmUser_log" << false << true;
+    }
+    void filterMessagesShowTheBarAsTheViewSays()
+    {
+        QFETCH(QString, view);
+        QFETCH(bool, bar_while_building);
+        QFETCH(bool, bar_while_executing);
+        Log_fixture fixture;
+        Opened_view window(*View_named(view));
+        QVERIFY(window.Open());
+        frmLog_filter& dialog = window.Filter_dialog();
+        When_modal([&dialog] {
+            Choose(dialog, {dialog.type_boxes.first()->text()});
+            dialog.cmdOK->click();
+        });
+        const Message_watcher messages;
+        window.cmdFilter_Click();
+        QCOMPARE(messages.Shown.size(), 2);
+        QCOMPARE(messages.Shown[0], std::make_pair(QStringLiteral("Building query"), bar_while_building));
+        QCOMPARE(messages.Shown[1].second, bar_while_executing);
+        QVERIFY(messages.Shown[1].first.startsWith(QStringLiteral("Executing query")));
+        window.cmdClose_Click();
+    }
+
+    // The filter dialog belongs to the viewer's main window, which the window system activates when the dialog
+    // goes; after OK, Reset or Cancel the user goes on in the view.
+    void viewHasTheFocusAfterItsFilter_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("OK") << "cmdOK";
+        QTest::newRow("Reset") << "cmdReset";
+        QTest::newRow("Cancel") << "cmdCancel";
+    }
+    void viewHasTheFocusAfterItsFilter()
+    {
+        QFETCH(QString, button);
+        Log_fixture fixture;
+        fixture.Add_loans(3);
+        QWidget main_window;
+        main_window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&main_window));
+        auto* window = new Opened_view(Main_log_view(), &main_window);
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(window->Open());
+        frmLog_filter& dialog = window->Filter_dialog();
+        When_modal([&dialog, &main_window, button] {
+            Choose(dialog, {"Borrow"});
+            dialog.findChild<QPushButton*>(button)->click();
+            main_window.activateWindow();   // as the window system does when the dialog goes
+        });
+        window->cmdFilter_Click();
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(window));
+        window->cmdClose_Click();
     }
 
     // An empty view starts at its first column, the date, not scrolled to the last one.

@@ -527,6 +527,42 @@ private slots:
         wizard.hide();
     }
 
+    // After a refused entry of user 1, the caret stands where the user must type again: the passwords, which the
+    // refusal emptied, or the missing name.
+    void aRefusedUser1EntryPutsTheCaretBackInItsBox_data()
+    {
+        QTest::addColumn<QStringList>("typed");
+        QTest::addColumn<QString>("focused");
+        QTest::newRow("passwords that differ") << QStringList{"txtPassword2=Secrets"} << "txtPassword";
+        QTest::newRow("a password ending in a blank")
+            << QStringList{"txtPassword=Secret ", "txtPassword2=Secret "} << "txtPassword";
+        QTest::newRow("no password") << QStringList{"txtPassword=", "txtPassword2="} << "txtPassword";
+        QTest::newRow("no name") << QStringList{"txtName= "} << "txtName";
+    }
+    void aRefusedUser1EntryPutsTheCaretBackInItsBox()
+    {
+        QFETCH(QStringList, typed);
+        QFETCH(QString, focused);
+        auto wizard = Loaded_wizard();
+        Prompt_typist typist({MAINTENANCE_CODE});
+        wizard->show();
+        QTRY_COMPARE(typist.captions.size(), 1);
+        QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+        wizard->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(wizard.get()));
+        Go_to_step(*wizard, 2);
+        Assign(*wizard, typed);
+        ScriptedBoxes boxes;
+
+        QTest::mouseClick(wizard->cmdNext, Qt::LeftButton);
+
+        QCOMPARE(boxes.Shown().size(), 1);
+        QCOMPARE(int(wizard->Step_number()), 2);
+        QVERIFY(QApplication::focusWidget() != nullptr);
+        QCOMPARE(QApplication::focusWidget()->objectName(), focused);
+        wizard->hide();
+    }
+
     void withNoMaintenanceCodeTheWizardRefusesToRun()
     {
         QFile::remove(Maintenance_code_file());

@@ -36,6 +36,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
+#include <QToolButton>
 
 using namespace querydesk;
 using namespace sheld;
@@ -210,6 +211,9 @@ private slots:
         QTest::newRow("lower case after empty lines") << "\r\n\r\n  select * from [books table]" << "" << ""
                                                       << "select * from [books table]" << 3;
         QTest::newRow("the logs") << "SELECT * FROM [User's log]" << "" << "" << "SELECT * FROM [User's log]" << 1;
+        // A statement read from a UTF-8 file with a byte order mark begins after it; the text keeps the mark.
+        const QString marked = QChar(0xFEFF) + QStringLiteral("select * from [books table]");
+        QTest::newRow("after a byte order mark") << "\r\n" + marked << "" << "" << marked << 3;
         QTest::newRow("tables of both databases") << "SELECT * FROM [Books Table], [Main log]" << compiling << "Error"
                                                   << "SELECT * FROM [Books Table], [Main log]" << -1;
         QTest::newRow("a table of neither") << "SELECT * FROM [Nowhere]" << compiling << "Error"
@@ -295,6 +299,9 @@ private slots:
                                                        "02/01/2025|3 01/01/2025"};
         QTest::newRow("the latest date") << "SELECT Max([Date registered]) AS Latest FROM [Books Table]"
                                          << QStringList{"01/01/2025"};
+        // Upper-cased letter by letter: ß has no one-letter capital and stays.
+        QTest::newRow("a text with ß") << "SELECT 'Straße ' & [Book Title] AS Entry FROM [Books Table] WHERE [Book Number] = 1"
+                                       << QStringList{"STRAßE Bread of Sky"};
     }
     void jetFormsUsersWriteRun()
     {
@@ -317,10 +324,14 @@ private slots:
         frmDirect_SQL window;
         Start(window);
         window.Set_statement_text("select [book title] as title from [books table] where [book author] = 'smith'");
-        Modal_watcher results(QStringLiteral("frmSQL_results"));
+        QString field_shown;
+        Modal_watcher results(QStringLiteral("frmSQL_results"),
+                              [&](QWidget&) { field_shown = rsSQL_result.Fields(0).Name(); });
         window.cmdExecute->click();
         QCOMPARE(results.shown, 1);
-        QCOMPARE(rsSQL_result.Fields(0).Name(), QStringLiteral("TITLE"));
+        QCOMPARE(field_shown, QStringLiteral("TITLE"));
+        // The result, and the files it may be read from, go with the window that showed it.
+        QVERIFY(!rsSQL_result.IsOpen());
         QCOMPARE(dbMain.QueryDefs(schema::queries::DIRECT_SQL_QUERY).SQL(),
                  QStringLiteral("SELECT [BOOK TITLE] AS TITLE FROM [BOOKS TABLE] WHERE [BOOK AUTHOR] = 'SMITH'"));
 
@@ -331,6 +342,32 @@ private slots:
                  QStringLiteral("SELECT [AREA] FROM [USER'S LOG] WHERE 1 = 0"));
         // A run without rows is still the last run: its result replaces the one before.
         QCOMPARE(rsSQL_result.RecordCount(), 0L);
+    }
+
+    // A page read after another station deleted one of its rows leaves that row out, the rows after it moved up:
+    // no "Record is deleted." box whose Retry could never succeed.
+    void aPageReadAfterARowIsDeletedElsewhereLeavesItOut()
+    {
+        frmDirect_SQL window;
+        Start(window);
+        // Books 1 to 1002: the second page holds 1001 and 1002.
+        dao::Recordset books = dbMain.OpenRecordset(schema::books::TABLE);
+        dao::DefaultWorkspace().BeginTrans();
+        for (std::int32_t number = 4; number <= 1002; ++number)
+            Add_row(books, Book_fields(number, QStringLiteral("Title"), QStringLiteral("Author"), 0, true, QStringLiteral("0014")));
+        dao::DefaultWorkspace().CommitTrans();
+        books.Close();
+        window.Set_statement_text("SELECT [Book Number] FROM [Books Table] ORDER BY [Book Number]");
+        QStringList second_page;
+        Modal_watcher results(QStringLiteral("frmSQL_results"), [&](QWidget& opened) {
+            auto& grid = static_cast<frmSQL_results&>(opened);
+            dbMain.Execute(QStringLiteral("DELETE FROM [Books Table] WHERE [Book Number] = 1001"));
+            grid.cmdNext->click();
+            second_page = QStringList{grid.Grid1->TextMatrix(1, 1), grid.Grid1->TextMatrix(2, 1)};
+        });
+        window.cmdExecute->click();
+        QVERIFY2(boxes_->Shown().isEmpty(), qPrintable(boxes_->Shown().isEmpty() ? QString() : boxes_->Last().prompt));
+        QCOMPARE(second_page, (QStringList{QStringLiteral(" 1002  "), QString()}));
     }
 
     void opensFilesUpTo30000Bytes()

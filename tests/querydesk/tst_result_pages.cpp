@@ -99,6 +99,12 @@ private slots:
         QTest::newRow("Text of digits") << int(dao::dbText) << QVariant(QStringLiteral("0014")) << "0014";
         QTest::newRow("Text with a comma") << int(dao::dbText) << QVariant(QStringLiteral("1,500")) << "1,500";
         QTest::newRow("Text like a date") << int(dao::dbText) << QVariant(QStringLiteral("5/3/2024")) << "5/3/2024";
+        // A statement's binary value (randomblob) shows as text: its bytes in hex.
+        QTest::newRow("binary") << int(dao::dbText) << QVariant(QByteArray("\x01\xab\x00\xff", 4)) << "01AB00FF";
+        // A computed column's later values may be of another kind than its first: each is shown by its own type.
+        QTest::newRow("text among numbers") << int(dao::dbLong) << QVariant(QStringLiteral("late")) << "late";
+        QTest::newRow("number among texts") << int(dao::dbText) << QVariant(7) << " 7  ";
+        QTest::newRow("date among numbers") << int(dao::dbLong) << QVariant(At(14, 30)) << "07/03/2026 14:30";
     }
     void cellTexts()
     {
@@ -203,6 +209,26 @@ private slots:
         QCOMPARE(window.Grid1->TextMatrix(1, 1), QStringLiteral(" 33001  "));
         QCOMPARE(window.Grid1->TextMatrix(501, 1), QStringLiteral(" 33501  "));
         QVERIFY(boxes_->Shown().isEmpty());
+    }
+
+    // A computed column is typed by its first page; the values of the next page are texts: Next shows them as they
+    // are, under the label of the page shown.
+    void aComputedColumnShowsTheValuesOfAnotherTypeOnALaterPage()
+    {
+        Add_main_log_rows(1010);
+        Run(QStringLiteral("SELECT IIF([BOOK NUMBER] > 1000, 'late', [BOOK NUMBER]) AS K FROM [MAIN LOG] ORDER BY [BOOK NUMBER]"));
+        frmSQL_results window;
+        window.Load();
+        QCOMPARE(window.Grid1->TextMatrix(1000, 1), QStringLiteral(" 1000  "));
+        window.cmdNext->click();
+        QVERIFY(boxes_->Shown().isEmpty());
+        QCOMPARE(window.pnlPage->text(), QStringLiteral("Page  2 of  2"));
+        QCOMPARE(window.Grid1->TextMatrix(1, 1), QStringLiteral("late"));
+        QCOMPARE(window.Grid1->TextMatrix(10, 1), QStringLiteral("late"));
+        QCOMPARE(window.Grid1->TextMatrix(11, 1), QString());
+        window.cmdBack->click();
+        QCOMPARE(window.pnlPage->text(), QStringLiteral("Page  1 of  2"));
+        QCOMPARE(window.Grid1->TextMatrix(1, 1), QStringLiteral(" 1  "));
     }
 
     void aNullAfterTextLeavesTheCellEmpty()

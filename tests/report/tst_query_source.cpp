@@ -39,6 +39,10 @@ private slots:
         Add_row(dbTransactions, schema::main_log::TABLE,
                 {{schema::main_log::DATE, Days_from_today(0)}, {schema::main_log::SUBSCRIBER_ID, "12345ABC"},
                  {schema::main_log::TYPE, 10}, {schema::main_log::BOOK_NUMBER, 7}});
+        Add_subscriber(dbMain, "S1", "Mr", "J", "Straße", Days_from_today(100), 3, 0, "0014");
+        Add_subscriber(dbMain, "S2", "Ms", "K", "Müller", Days_from_today(100), 3, 0, "0014");
+        Add_subscriber(dbMain, "S3", "Mr", "L", "Strasse", Days_from_today(100), 3, 0, "0014");
+        dbMain.Execute("UPDATE [Subscriber table] SET [Remark] = 'Grüße' WHERE [Subscriber ID] = 'S2'");
     }
     void cleanupTestCase()
     {
@@ -53,6 +57,7 @@ private slots:
         QTest::newRow("select") << "SELECT * FROM [Books Table]\r\n" << "";
         QTest::newRow("lower case, leading blanks") << "   select * from [books table]\r\n" << "";
         QTest::newRow("between double quotes") << "\"SELECT * FROM [Books Table]\"\r\n" << "";
+        QTest::newRow("after a byte order mark") << QChar(0xFEFF) + QStringLiteral("SELECT * FROM [Books Table]\r\n") << "";
         QTest::newRow("an empty first line") << "\r\nSELECT * FROM [Books Table]\r\n" << "SQL must start with SELECT";
         QTest::newRow("delete") << "DELETE FROM [Books Table]\r\n" << "SQL must start with SELECT";
         QTest::newRow("make table") << "SELECT * INTO [Copy] FROM [Books Table]\r\n"
@@ -134,6 +139,39 @@ private slots:
         QCOMPARE(rsReport_query.RecordCount(), 1L);
         QCOMPARE(rsReport_query.Fields(0).Value().toString(), QStringLiteral("Lost in Zomba"));
         QCOMPARE(dbMain.QueryDefs(schema::queries::REPORT_QUERY_OBJECT).SQL(), text);
+    }
+
+    // The statement runs upper-cased letter by letter: ß, which has no one-letter capital, stays as it is, so the
+    // statement selects the rows its text names.
+    void upperCasingKeepsTheRowsTheTextNames_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("statement");
+        QTest::addColumn<QString>("surnames");
+        QTest::newRow("equal") << "select [surname] from [subscriber table] where [surname] = 'Straße'"
+                               << "SELECT [SURNAME] FROM [SUBSCRIBER TABLE] WHERE [SURNAME] = 'STRAßE'" << "Straße";
+        QTest::newRow("in a list")
+            << "select [surname] from [subscriber table] where [surname] in ('Straße', 'Müller') order by [surname]"
+            << "SELECT [SURNAME] FROM [SUBSCRIBER TABLE] WHERE [SURNAME] IN ('STRAßE', 'MÜLLER') ORDER BY [SURNAME]"
+            << "Müller|Straße";
+        QTest::newRow("a double-quoted text") << "select [surname] from [subscriber table] where [remark] = \"Grüße\""
+                                              << "SELECT [SURNAME] FROM [SUBSCRIBER TABLE] WHERE [REMARK] = \"GRÜßE\""
+                                              << "Müller";
+        QTest::newRow("like") << "select [surname] from [subscriber table] where [surname] like '*ß*'"
+                              << "SELECT [SURNAME] FROM [SUBSCRIBER TABLE] WHERE [SURNAME] LIKE '*ß*'" << "Straße";
+    }
+    void upperCasingKeepsTheRowsTheTextNames()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, statement);
+        QFETCH(QString, surnames);
+        const ui::Ruling<bool> opened = Open_report_query(text);
+        QVERIFY2(opened.value, opened.verdict ? qPrintable(opened.verdict->prompt) : "");
+        QCOMPARE(text, statement);
+        QStringList found;
+        for (; !rsReport_query.Eof(); rsReport_query.MoveNext())
+            found << rsReport_query.Fields(0).Value().toString();
+        QCOMPARE(found.join(u'|'), surnames);
     }
 
     void runsStatementsInTheOldDialect()

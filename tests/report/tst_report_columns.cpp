@@ -68,6 +68,9 @@ private slots:
         QTest::newRow("True") << int(dao::dbBoolean) << QVariant(true) << 4 << true;
         QTest::newRow("False") << int(dao::dbBoolean) << QVariant(false) << 5 << true;
         QTest::newRow("empty number") << int(dao::dbLong) << QVariant() << 0 << true;
+        // A computed column's later values may be of another kind than its first: each is measured as it is shown.
+        QTest::newRow("text among numbers") << int(dao::dbLong) << QVariant("late") << 4 << false;
+        QTest::newRow("number among dates") << int(dao::dbDate) << QVariant(-12) << 3 << true;
     }
     void valuesMeasureAsTheGridShowsThem()
     {
@@ -175,6 +178,10 @@ private slots:
         QTest::newRow("number") << int(dao::dbLong) << 2 << QVariant(12345) << "12345";
         QTest::newRow("negative") << int(dao::dbLong) << 2 << QVariant(-5) << "-5";
         QTest::newRow("Boolean") << int(dao::dbBoolean) << 2 << QVariant(true) << "True";
+        // A computed column's later values may be of another kind than its first: each is shown by its own type.
+        QTest::newRow("text among numbers") << int(dao::dbLong) << 6 << QVariant("late") << "late";
+        QTest::newRow("number among texts") << int(dao::dbText) << 1 << QVariant(12345) << "12345";
+        QTest::newRow("date among numbers") << int(dao::dbLong) << 21 << QVariant(when) << "04/03/2026 14:05";
         for (int type : {int(dao::dbDate), int(dao::dbText), int(dao::dbLong), int(dao::dbBoolean)})
             QTest::addRow("empty of type %d", type) << type << 10 << QVariant() << " ";
     }
@@ -218,6 +225,41 @@ private slots:
         }
         QCOMPARE(longest, (QList<int>{5, 6, 2, 10}));
         QCOMPARE(widen_only, (QList<bool>{false, true, true, true}));
+    }
+
+    // Two fields of one name each print their own values: fields shown alone are named by their sources, and a
+    // column finds its field by its place, which the dialog's row gives.
+    void fieldsOfOneNamePrintTheirOwnValues_data()
+    {
+        QTest::addColumn<QString>("statement");
+        QTest::addColumn<QList<int>>("rows_chosen");   // rows of the available list, chosen one after the other
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QStringList>("cells");
+        QTest::newRow("a field of two aliases of one table")
+            << "SELECT A.[Surname], B.[Surname] FROM [Subscriber table] AS A, [Subscriber table] AS B "
+               "WHERE A.[Subscriber ID] = '12345ABC' AND B.[Subscriber ID] = '12346ABC'"
+            << QList<int>{0, 0} << QStringList{"A.Surname", "B.Surname"} << QStringList{"Banda   ", "Phiri   "};
+        QTest::newRow("two aliases of one name, the second chosen")
+            << "SELECT [Surname] AS Name, [Initials] AS Name FROM [Subscriber table] WHERE [Subscriber ID] = '12345ABC'"
+            << QList<int>{1} << QStringList{"Name", "Name"} << QStringList{"J   "};
+    }
+    void fieldsOfOneNamePrintTheirOwnValues()
+    {
+        QFETCH(QString, statement);
+        QFETCH(QList<int>, rows_chosen);
+        QFETCH(QStringList, names);
+        QFETCH(QStringList, cells);
+        dao::Recordset rows = dbMain.OpenUserStatement(statement);
+        Report_fields fields = Report_fields::Measure(rows);
+        QCOMPARE(fields.Available(), names);
+        for (const int row : rows_chosen)
+            fields.Choose_at(row);
+        ui::testing::RecordingPrinter printer;
+        Print_report(printer, QStringLiteral("Names"), Editor_font(), Build_column_table(fields), rows);
+        QStringList printed;
+        for (const PrintedItem& item : printer.Texts())
+            printed << item.text;
+        QCOMPARE(printed.mid(printed.size() - cells.size()), cells);
     }
 
     void printsHeaderRuleAndRowsAtTheColumnStarts()
@@ -383,6 +425,15 @@ private slots:
         QCOMPARE(Merge_value_text(dao::dbDate, QVariant(), "dd/mm/yyyy"), QString());
         QCOMPARE(Merge_value_text(dao::dbLong, QVariant(42), "dd/mm/yyyy"), QStringLiteral("42"));
         QCOMPARE(Merge_value_text(dao::dbBoolean, QVariant(false), "dd/mm/yyyy"), QStringLiteral("False"));
+    }
+
+    // A computed column's later values may be of another kind than its first: each is merged by its own type.
+    void aMergeValueOfAnotherKindThanItsFieldKeepsItsOwn()
+    {
+        QCOMPARE(Merge_value_text(dao::dbLong, QVariant("late"), "dd/mm/yyyy"), QStringLiteral("late"));
+        QCOMPARE(Merge_value_text(dao::dbText, QVariant(42), "dd/mm/yyyy"), QStringLiteral("42"));
+        QCOMPARE(Merge_value_text(dao::dbLong, QVariant(QDateTime(QDate(2026, 3, 4), QTime(0, 0))), "dd/mm/yyyy"),
+                 QStringLiteral("04/03/2026"));
     }
 
 private:

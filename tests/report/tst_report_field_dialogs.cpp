@@ -124,6 +124,33 @@ private slots:
         QCOMPARE(grid.TextMatrix(1, 2), QStringLiteral("No"));
     }
 
+    // A width is a 16-bit whole number: past 32767 the runtime's Overflow, the trim left as it was; the totals of
+    // the widest fields are counted whole.
+    void aWidthPast32767OverflowsAndTotalsAreWhole()
+    {
+        Report_fields fields = Sample_fields();
+        fields.Choose_all();
+        ui::CommonDialog common;
+        frmTrim_fields dialog(fields, common);
+        ui::FlexGrid& grid = *dialog.Grid1;
+        ui::testing::ScriptedBoxes boxes({ui::vbCancel, ui::vbCancel});
+        grid.SetRow(1);
+        for (const char* typed : {"99999999999", "32767.5"}) {
+            dialog.txtTrim->setText(typed);
+            QTest::keyClick(dialog.txtTrim, Qt::Key_Return);
+            QCOMPARE(boxes.Last().prompt, QStringLiteral("Overflow"));
+        }
+        QCOMPARE(boxes.Shown().size(), 2);
+        QCOMPARE(grid.TextMatrix(1, 4), QString());
+        for (int row = 1; row <= 5; ++row) {
+            grid.SetRow(row);
+            dialog.txtTrim->setText(QStringLiteral("32767"));
+            QTest::keyClick(dialog.txtTrim, Qt::Key_Return);
+        }
+        dialog.mnuTrimmed_total->trigger();
+        QCOMPARE(boxes.Last().prompt, QStringLiteral("The trimmed total is  163840.\r\n"));
+    }
+
     void paperWidthTellsTheWholeCharacters()
     {
         Report_fields fields = Sample_fields();

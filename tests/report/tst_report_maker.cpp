@@ -338,6 +338,32 @@ private slots:
         QCOMPARE(Saved_bytes(fresh), QByteArray("caf\xc3\xa9\r\n"));
     }
 
+    // A byte order mark marks a file's encoding and is no text: a statement file's statement begins after it, and
+    // a file inserted into a text read in the old code page adds its letters only, so the save keeps that code page.
+    void aByteOrderMarkIsNoText()
+    {
+        frmReport window;
+        Start(window, "optReport",
+              File_of_bytes("marked.sql", QByteArray("\xef\xbb\xbfSELECT [Surname] FROM [Subscriber table]\r\n")));
+        QVERIFY2(boxes_->Shown().isEmpty(), qPrintable(boxes_->Shown().isEmpty() ? QString() : boxes_->Last().prompt));
+        QCOMPARE(rsReport_query.RecordCount(), 2L);
+
+        const QString letter = folder_->filePath("letter.txt");
+        Write_bytes(letter, "caf\xe9\r\n");
+        Write_bytes(folder_->filePath("marked.txt"), "\xef\xbb\xbfth\xc3\xa9");
+        dialogs_->ChooseFile(letter);
+        window.mnuOpen_Click();
+        QTextCursor cursor = window.txtReport->textCursor();
+        cursor.movePosition(QTextCursor::End);
+        window.txtReport->setTextCursor(cursor);
+        dialogs_->ChooseFile(folder_->filePath("marked.txt"));
+        window.mnuInsert_Text_file_Click();
+        QCOMPARE(window.Editor_text(), QStringLiteral("café\r\n\r\nthé\r\n\r\n"));
+        boxes_->Answer(ui::vbYes);
+        window.mnuSave_Click();
+        QCOMPARE(Saved_bytes(letter), QByteArray("caf\xe9\r\n\r\nth\xe9\r\n\r\n\r\n"));
+    }
+
     void anEmptyEditorAsksNothing()
     {
         frmReport window;
@@ -612,6 +638,49 @@ private slots:
         QCOMPARE(printer.CountOf(PrintedItem::EndDoc), 0);
         QVERIFY(boxes_->Shown().isEmpty());
         QVERIFY(window.findChild<frmPrint_progress*>() == nullptr);
+    }
+
+    // A row another station deletes after the session opened is left out of the fields' measure, the report and
+    // the letters: no "Record is deleted." box whose Retry could never succeed.
+    void aRowDeletedElsewhereIsLeftOut_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("editor");
+        QTest::addColumn<bool>("deleted_before_the_fields");
+        QTest::newRow("report, deleted before the fields are chosen") << "optReport" << "Members" << true;
+        QTest::newRow("report, deleted after the fields are chosen") << "optReport" << "Members" << false;
+        QTest::newRow("merge") << "optMail_merge" << "Dear {Surname}," << false;
+    }
+    void aRowDeletedElsewhereIsLeftOut()
+    {
+        QFETCH(QString, option);
+        QFETCH(QString, editor);
+        QFETCH(bool, deleted_before_the_fields);
+        frmReport window;
+        Start(window, option, Statement_file("rows.sql", "SELECT [Surname] FROM [Subscriber table]"));
+        const auto delete_elsewhere = [] {
+            dbMain.Execute(QStringLiteral("DELETE FROM [Subscriber table] WHERE [Surname] = 'Banda'"));
+        };
+        if (deleted_before_the_fields)
+            delete_elsewhere();
+        Session_fields().Choose_all();
+        if (!deleted_before_the_fields)
+            delete_elsewhere();
+        window.Set_editor_text(editor);
+        ui::testing::RecordingPrinter printer;
+        dialogs_->Accept();
+        if (option == QStringLiteral("optReport"))
+            window.mnuBuild_report_Click();
+        else
+            window.mnuBegin_Mail_Merge_Click();
+        QVERIFY2(boxes_->Shown().isEmpty(), qPrintable(boxes_->Shown().isEmpty() ? QString() : boxes_->Last().prompt));
+        QStringList printed;
+        for (const auto& item : printer.Texts())
+            printed << item.text;
+        QVERIFY2(!printed.join(u'|').contains(QStringLiteral("Banda")), qPrintable(printed.join(u'|')));
+        QCOMPARE(printed.filter(QStringLiteral("Phiri")).size(), 1);
+        QCOMPARE(printer.CountOf(PrintedItem::EndDoc), 1);
+        QCOMPARE(printer.CountOf(PrintedItem::NewPage), 0);
     }
 
     void closingAsksToSaveAndClosesTheSessionRow()

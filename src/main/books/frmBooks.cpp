@@ -6,6 +6,7 @@
 #include "Login_context.h"
 #include "New_line.h"
 #include "Schema_names.h"
+#include "main/Digits_only_box.h"
 #include "main/Global_declarations_and_procedures.h"
 #include "main/Validation_routines.h"
 #include "main/books/Book_formats.h"
@@ -118,9 +119,10 @@ void frmBooks::Build_boxes()
     boxes_ = {txtBook_number, txtTitle,  txtAuthor, txtRegistered, txtBorrowing_fee, txtLoan_Period,
               txtLibrary_class, txtDewey, txtISBN,  txtPublisher,  txtSupplier,      txtRemark};
 
-    // Only digits and Backspace reach these two; nothing is pasted or dropped into them.
+    // Only digits and Backspace reach these two; nothing is dropped into them, and nothing but digits pasted.
     for (QLineEdit* box : {txtBook_number, txtBorrowing_fee}) {
         box->installEventFilter(this);
+        Take_digits_only(box);
         box->setContextMenuPolicy(Qt::NoContextMenu);
         box->setAcceptDrops(false);
     }
@@ -450,6 +452,7 @@ void frmBooks::mnuEdit_Click()
         Set_browse_mode(DISABLE);
         txtRegistered->setText(vb::Format(rsBooks[schema::books::DATE_REGISTERED].Value(), DAY_MONTH_YEAR));
         txtBook_number->setReadOnly(true);
+        txtTitle->setFocus();  // the first box that can be edited
         cmdFind_free_number->setEnabled(false);
         txtBorrowing_fee->setText(QString::number(rsBooks[schema::books::BORROWING_FEE].Value().toInt()));
         Take_book_snapshot();

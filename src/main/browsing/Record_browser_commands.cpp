@@ -90,13 +90,21 @@ bool Report_on_record(QWidget* owner, ui::CommonDialog& common_dialog, dao::Reco
                       const std::function<QString()>& build)
 {
     QString text;
+    bool gone = false;
     if (!ui::Trap([&] {
+            // The record on show is read again: another station may have deleted it since it was shown, and there
+            // is no report of a record that is no longer there.
             strSaved_bookmark = recordset.Bookmark();
-            text = build();
+            gone = Saved_record_gone(recordset);
+            if (!gone)
+                text = build();
         }))
         return false;
+    if (gone) {
+        ui::ShowVerdict(Record_not_located_notice());
+        return true;
+    }
     Show_report(text, common_dialog, owner);
-    bool gone = false;
     ui::Trap([&] { gone = Return_to_saved_record(recordset); });
     return gone;
 }

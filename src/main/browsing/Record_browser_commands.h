@@ -33,7 +33,8 @@ bool Sort_record_browser(QWidget* owner, dao::Recordset& recordset, const Record
 bool Locate_in_record_browser(QWidget* owner, dao::Recordset& recordset, const Record_browser_names& names);
 
 // Shows the text that `build` makes of the record on show in the report window; afterwards the index named by
-// strCurrent_index is selected and the record on show is current again.
+// strCurrent_index is selected and the record on show is current again. A record on show that is gone already
+// when the command is given is reported as not located, and the first record is current.
 bool Report_on_record(QWidget* owner, ui::CommonDialog& common_dialog, dao::Recordset& recordset,
                       const std::function<QString()>& build);
 

@@ -6,7 +6,6 @@
 #include "Tab_string.h"
 #include "main/Global_declarations_and_procedures.h"
 
-#include "platform/dao/error.h"
 #include "platform/vb/format.h"
 
 #include <QAbstractButton>
@@ -119,14 +118,6 @@ QString Indent_text_lines(const QString& text)
 
 bool Holds_records(const dao::Recordset& recordset)
 {
-    if (!recordset.Bof() && !recordset.Eof()) {
-        try {
-            (void)recordset.Fields(0).Value();
-            return true;
-        } catch (const dao::Error&) {
-            // No current record (it was deleted): look for any.
-        }
-    }
     return recordset.HasAtLeast(1);
 }
 

@@ -29,8 +29,8 @@ QString Get_subscriber_name(const QString& subscriberId);
 // leading line break gives an empty first line. The empty text gives the empty text.
 QString Indent_text_lines(const QString& text);
 
-// Whether the table holds a record. A recordset standing on a record answers at once; one without a current
-// record looks for a first row.
+// Whether the table holds a record, read from the table (one row at the most): the record the recordset stands
+// on may have been deleted at another station since it was read.
 bool Holds_records(const dao::Recordset& recordset);
 
 // Enables the window's cmdPrevious and cmdNext buttons when the recordset has a record before and after its

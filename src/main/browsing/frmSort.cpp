@@ -19,6 +19,11 @@ frmSort::frmSort(QWidget* parent)
     Add_row(QStringLiteral("Sort as to"), cboSort_as_to);
 }
 
+void frmSort::Form_Activate()
+{
+    cboSort_as_to->setFocus();
+}
+
 void frmSort::cmdOK_Click()
 {
     ui::Trap([this] {

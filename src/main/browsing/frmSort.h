@@ -21,6 +21,8 @@ public:
     QComboBox* cboSort_as_to;
 
 protected:
+    // The keyboard chooses the index at once.
+    void Form_Activate() override;
     void cmdOK_Click() override;
     void cmdCancel_Click() override;
 };

@@ -86,6 +86,9 @@ frmChange_Password::frmChange_Password(QWidget* parent) : ui::Form(QStringLitera
 // A fixed size, wide enough for the caption that the caller sets (the user's name follows "Change Password : ").
 void frmChange_Password::Fit_caption()
 {
+    // The first caption is set before the controls are laid out; the size is fitted once they are.
+    if (layout() == nullptr)
+        return;
     setFixedSize(std::max({MINIMUM_WIDTH, sizeHint().width(), ui::Width_for_caption(this)}), sizeHint().height());
 }
 

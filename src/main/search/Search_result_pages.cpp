@@ -7,7 +7,9 @@
 #include "main/browsing/Record_display_formats.h"
 #include "main/browsing/Record_listing_helpers.h"
 #include "main/circulation/Borrow_Return_Requests_procedures.h"
-#include "main/search/Kept_search_result.h"
+#include "main/search/Search_match.h"
+
+#include "platform/dao/error.h"
 
 #include "platform/vb/format.h"
 #include "platform/vb/number_conversion.h"
@@ -17,9 +19,9 @@ namespace sheld {
 
 namespace {
 
-QString Match_heading(const Kept_search_result& result, long index)
+QString Match_heading(long number, long count)
 {
-    return QStringLiteral("Match ") + vb::Str(qint64(index + 1)) + QStringLiteral(" of ") + vb::Str(qint64(result.Count()))
+    return QStringLiteral("Match ") + vb::Str(qint64(number)) + QStringLiteral(" of ") + vb::Str(qint64(count))
            + strNew_line + strNew_line;
 }
 
@@ -31,11 +33,11 @@ QString Subscriber_and_name(const QString& subscriber_id)
 
 }  // namespace
 
-QString Book_match_page(const Kept_search_result& result, long index)
+QString Book_match_page(const Search_match& match, long number, long count)
 {
-    auto field = [&](const QString& name) { return result.Value(index, name); };
+    auto field = [&](const QString& name) { return match.Value(name); };
     const QVariant book_number = field(schema::books::BOOK_NUMBER);
-    QString page = Match_heading(result, index);
+    QString page = Match_heading(number, count);
     page += Report_line(QStringLiteral("Book number"), 1, vb::IsNull(book_number) ? QString() : vb::Str(book_number));
     page += Report_line(QStringLiteral("Date registered "), 1, Date_of(field(schema::books::DATE_REGISTERED)));
     page += Report_line(QStringLiteral("Title"), 2, Text_of(field(schema::books::BOOK_TITLE)));
@@ -51,14 +53,14 @@ QString Book_match_page(const Kept_search_result& result, long index)
     page += Report_line(QStringLiteral("ISBN"), 2, Text_of(field(schema::books::ISBN)));
     page += Report_line(QStringLiteral("Remark"), 2, Text_of(field(schema::books::REMARK)));
 
-    const QString out_to = Text_of(field(QStringLiteral("Out to")));
+    const QString out_to = Text_of(field(OUT_TO));
     if (!out_to.isEmpty()) {
         page += strNew_line + QStringLiteral("LOAN DATA") + strNew_line;
         page += Report_line(QStringLiteral("Out to"), 2, Subscriber_and_name(out_to));
         page += Report_line(QStringLiteral("Borrowed on"), 1, Date_of(field(schema::books_borrowed::DATE_BORROWED)));
         page += Report_line(QStringLiteral("Due on"), 2, Date_of(field(schema::books_borrowed::DATE_DUE)));
     }
-    const QString requested_by = Text_of(field(QStringLiteral("Requested by")));
+    const QString requested_by = Text_of(field(REQUESTED_BY));
     if (!requested_by.isEmpty()) {
         page += strNew_line + QStringLiteral("REQUISITION DATA") + strNew_line;
         page += Report_line(QStringLiteral("Requested by"), 1, Subscriber_and_name(requested_by));
@@ -68,12 +70,12 @@ QString Book_match_page(const Kept_search_result& result, long index)
     return page;
 }
 
-QString Subscriber_match_page(const Kept_search_result& result, long index)
+QString Subscriber_match_page(const Search_match& match, long number, long count)
 {
     using namespace schema::subscribers;
-    auto field = [&](const QString& name) { return result.Value(index, name); };
+    auto field = [&](const QString& name) { return match.Value(name); };
     const QString subscriber_id = Text_of(field(SUBSCRIBER_ID));
-    QString page = Match_heading(result, index);
+    QString page = Match_heading(number, count);
     page += Report_line(QStringLiteral("Subscriber ID "), 1, subscriber_id);
     page += Report_line(QStringLiteral("Name "), 2, Get_subscriber_name(subscriber_id));
     page += Report_line(QStringLiteral("Registered on"), 1, Date_of(field(REGISTERED_ON)));
@@ -92,6 +94,11 @@ QString Subscriber_match_page(const Kept_search_result& result, long index)
     page += strNew_line;
     page += List_books_borrowed(subscriber_id) + strNew_line + List_books_requested(subscriber_id);
     return page;
+}
+
+QString Deleted_match_page(long number, long count)
+{
+    return Match_heading(number, count) + QString::fromUtf8(dao::catalogue::RecordDeleted.description) + strNew_line;
 }
 
 }  // namespace sheld

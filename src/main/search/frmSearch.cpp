@@ -100,20 +100,25 @@ void frmSearch::cmdSearch_Click()
     Whole_word_search();
 }
 
-// The query runs under the trap; its message and the results window come after, with no transaction open.
+// The query and the reading of its result run under the trap; its message and the results window come after, with
+// no transaction open.
 void frmSearch::Whole_word_search()
 {
     const int position = cboSearch_on->currentIndex();
-    bool found = false;
-    if (!ui::Trap([&] { found = Run_whole_word_search(position, txtSearch_string->text()); }))
+    std::optional<Kept_search_result> result;
+    if (!ui::Trap([&] {
+            result.reset();
+            if (Run_whole_word_search(position, txtSearch_string->text()))
+                result = Kept_search_result::Keys_of(rsSearch_results, Is_book_field(position));
+        }))
         return;
-    if (!found) {
+    if (!result) {
         ui::MsgBox(cboSearch_on->itemText(position) + QStringLiteral(" not found."), ui::vbExclamation | ui::vbOKOnly,
                    QStringLiteral("Search"));
         return;
     }
     intLast_search_field = static_cast<std::int16_t>(position);
-    Search_results_window().Show_result(rsSearch_results,
+    Search_results_window().Show_result(std::move(*result),
                                         Is_book_field(position) ? QStringLiteral("Book") : QStringLiteral("Subscriber"));
 }
 

@@ -5,6 +5,7 @@
 #include "main/frmSheldmain.h"
 #include "main/search/Search_result_pages.h"
 
+#include "platform/os/freed_memory.h"
 #include "platform/ui/error_trap.h"
 #include "platform/ui/single_window.h"
 
@@ -41,13 +42,9 @@ frmSearch_results::frmSearch_results(QWidget* parent)
     connect(mnuHelp, &QAction::triggered, this, &frmSearch_results::mnuHelp_Click);
 }
 
-void frmSearch_results::Show_result(dao::Recordset& result, const QString& kind,
-                                    const Kept_search_result::Go_on& go_on)
+void frmSearch_results::Show_result(Kept_search_result result, const QString& kind)
 {
-    std::optional<Kept_search_result> copy;
-    if (!ui::Trap([&] { copy = Kept_search_result::Copy_of(result, go_on); }) || !copy)
-        return;
-    result_ = std::move(*copy);
+    result_ = std::move(result);
     SetTag(kind);
     // The first page is shown here as well as at the activation, since a window that is already the active one
     // gets no new activation.
@@ -65,33 +62,37 @@ void frmSearch_results::Form_Activate()
     ui::Trap([this] { Show_match(1); });
 }
 
-// A closed window keeps no rows: a result can be large, and the next search brings its own.
+// A closed window keeps no result: a result can be large, and the next search brings its own. Its memory goes
+// back to the system, not only to the allocator, which would keep it.
 void frmSearch_results::Form_Unload(int&)
 {
     result_ = {};
+    os::Return_freed_memory();
 }
 
 void frmSearch_results::Show_match(long number)
 {
     if (number < 1 || number > result_.Count())
         return;
-    const long index = number - 1;
-    if (Tag() == BOOK_PAGE)
-        Show_book_match(index);
+    const std::optional<Search_match> match = result_.Match(number - 1);
+    if (!match)
+        txtResults->setPlainText(Deleted_match_page(number, result_.Count()));
+    else if (Tag() == BOOK_PAGE)
+        Show_book_match(*match, number);
     else
-        Show_subscriber_match(index);
+        Show_subscriber_match(*match, number);
     lngMatch_number = number;
     Enable_match_buttons();
 }
 
-void frmSearch_results::Show_book_match(long index)
+void frmSearch_results::Show_book_match(const Search_match& match, long number)
 {
-    txtResults->setPlainText(Book_match_page(result_, index));
+    txtResults->setPlainText(Book_match_page(match, number, result_.Count()));
 }
 
-void frmSearch_results::Show_subscriber_match(long index)
+void frmSearch_results::Show_subscriber_match(const Search_match& match, long number)
 {
-    txtResults->setPlainText(Subscriber_match_page(result_, index));
+    txtResults->setPlainText(Subscriber_match_page(match, number, result_.Count()));
 }
 
 void frmSearch_results::Enable_match_buttons()

@@ -8,10 +8,6 @@
 
 #include "platform/ui/common_dialog.h"
 
-namespace dao {
-class Recordset;
-}
-
 namespace sheld {
 
 inline constexpr long HELP_SEARCH = 41100;
@@ -22,11 +18,10 @@ class frmSearch_results : public Text_window {
 public:
     explicit frmSearch_results(QWidget* parent = nullptr);
 
-    // Hands a search's result over: the window keeps its own copy of the rows, takes `kind` as its Tag ("Book"
-    // gives the book page, anything else the subscriber page) and is shown, or brought forward, at match 1.
-    // Errors are trapped here; a copy cancelled at the error box, or stopped by `go_on`, leaves the window as it was.
-    void Show_result(dao::Recordset& result, const QString& kind, const Kept_search_result::Go_on& go_on = {});
-    // The rows the window keeps: none once it has closed.
+    // Hands a search's result over: the window keeps it, takes `kind` as its Tag ("Book" gives the book page,
+    // anything else the subscriber page) and is shown, or brought forward, at match 1.
+    void Show_result(Kept_search_result result, const QString& kind);
+    // The result the window keeps: none once it has closed.
     const Kept_search_result& Kept_result() const { return result_; }
 
     // The page as it stands in the window, lines separated by CR LF.
@@ -51,8 +46,8 @@ private:
 
     // Builds and shows the page of match `number` (from 1); the match number changes only once the page is built.
     void Show_match(long number);
-    void Show_book_match(long index);
-    void Show_subscriber_match(long index);
+    void Show_book_match(const Search_match& match, long number);
+    void Show_subscriber_match(const Search_match& match, long number);
     void Enable_match_buttons();
     // The main window's dialog while there is one, so that its choices carry over between windows.
     ui::CommonDialog& Common_dialog();

@@ -3,6 +3,7 @@
 #include "New_line.h"
 #include "Schema_names.h"
 #include "main/Global_declarations_and_procedures.h"
+#include "main/browsing/Bookmark_return.h"
 #include "main/browsing/Record_display_formats.h"
 #include "main/browsing/Record_listing_helpers.h"
 
@@ -91,7 +92,7 @@ QString Get_terminated_subscriber_name(const QString& subscriber_id)
                Text_of(rsTerminated_subscriptions[INITIALS].Value()) + QLatin1Char(' ') +
                Text_of(rsTerminated_subscriptions[SURNAME].Value());
     rsTerminated_subscriptions.SetIndex(strCurrent_index);
-    rsTerminated_subscriptions.SetBookmark(strSaved_bookmark);
+    Return_to_bookmark_or_first(rsTerminated_subscriptions, strSaved_bookmark);
     return name;
 }
 

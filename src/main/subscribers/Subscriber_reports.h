@@ -18,7 +18,7 @@ QString Terminated_subscription_report_text();
 
 // "Title Initials Surname" of the terminated subscription with the ID, or "(Not Found)"; the index and the
 // current row of rsTerminated_subscriptions are left as they were (through strCurrent_index and
-// strSaved_bookmark).
+// strSaved_bookmark), or, when another station has deleted that row, the first row is current.
 QString Get_terminated_subscriber_name(const QString& subscriber_id);
 
 }  // namespace sheld

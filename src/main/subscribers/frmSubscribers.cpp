@@ -4,6 +4,7 @@
 #include "Help.h"
 #include "Login_context.h"
 #include "Schema_names.h"
+#include "main/Digits_only_box.h"
 #include "main/Global_declarations_and_procedures.h"
 #include "main/browsing/Record_listing_helpers.h"
 #include "main/browsing/Record_browser_menu.h"
@@ -12,6 +13,7 @@
 
 #include "platform/ui/beep_and_cursor.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/font_scaled_twips.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/trap_without_transaction.h"
 
@@ -31,6 +33,9 @@ namespace sheld {
 namespace {
 
 using namespace schema::subscribers;
+
+constexpr int TITLE_WIDTH_TWIPS = 555;
+constexpr int INITIALS_WIDTH_TWIPS = 495;
 
 // Two controls sharing one place of the form, of which each mode shows one.
 QHBoxLayout* Shared_place(std::initializer_list<QWidget*> controls)
@@ -134,6 +139,10 @@ void frmSubscribers::Build_controls()
     };
     add_row(QStringLiteral("Subscriber ID"), Shared_place({txtSubscriberID, TxtEnterSubscriberID}));
     add_row(QStringLiteral("National ID"), Shared_place({txtNational_ID}));
+    // The entry's title and initials take their measures in the form's font; the surname takes the rest of the
+    // place of the name shown while browsing.
+    txtEnterTitle->setFixedWidth(ui::Pixels_across(this, TITLE_WIDTH_TWIPS));
+    txtEnterInitials->setFixedWidth(ui::Pixels_across(this, INITIALS_WIDTH_TWIPS));
     QHBoxLayout* name_place = Shared_place({txtName, txtEnterTitle, txtEnterInitials, txtEnterSurname});
     name_place->setStretch(3, 1);
     add_row(QStringLiteral("Name"), name_place);
@@ -182,8 +191,11 @@ void frmSubscribers::Connect_handlers()
     connect(mnuDeregister, &QAction::triggered, this, &frmSubscribers::mnuDeregister_Click);
     lblBooks_borrowed->Click = [this] { lblBooks_borrowed_Click(); };
     lblBooks_requested->Click = [this] { lblBooks_requested_Click(); };
-    txtBorrowing_fee->installEventFilter(this);
-    txtBorrowing_limit->installEventFilter(this);
+    // Their key filter judges each typed key; nothing but digits comes in by any other way.
+    for (QLineEdit* box : {txtBorrowing_fee, txtBorrowing_limit}) {
+        box->installEventFilter(this);
+        Take_digits_only(box);
+    }
 }
 
 bool frmSubscribers::FirstActivation()
@@ -252,12 +264,15 @@ void frmSubscribers::Set_subscriber_browse_mode(const QString& mode)
         lblBooks_borrowed->setEnabled(false);
         lblBooks_requested->setEnabled(false);
     }
-    for (QWidget* control : std::initializer_list<QWidget*>{cmdPrevious, cmdNext, lblBooks_requested,
-                                                            lblBooks_borrowed, cmdClose, txtName, txtSubscriberID})
-        control->setVisible(browsing);
-    for (QWidget* control : std::initializer_list<QWidget*>{cmdSave, cmdHelp, cmdCancel, TxtEnterSubscriberID,
-                                                            txtEnterTitle, txtEnterInitials, txtEnterSurname})
-        control->setVisible(!browsing);
+    const std::initializer_list<QWidget*> browse_controls{cmdPrevious, cmdNext,  lblBooks_requested, lblBooks_borrowed,
+                                                          cmdClose,    txtName,  txtSubscriberID};
+    const std::initializer_list<QWidget*> entry_controls{cmdSave,       txtEnterTitle,   txtEnterInitials,
+                                                         txtEnterSurname, TxtEnterSubscriberID, cmdHelp, cmdCancel};
+    // The controls of the mode left go first: both sets shown at once would need a wider form, which would stay so.
+    for (QWidget* control : browsing ? entry_controls : browse_controls)
+        control->hide();
+    for (QWidget* control : browsing ? browse_controls : entry_controls)
+        control->show();
     mnuTask->menuAction()->setEnabled(browsing);
     mnuTask->setEnabled(browsing);
     SSCmdToday->setEnabled(!browsing);

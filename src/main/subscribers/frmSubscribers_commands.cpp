@@ -4,6 +4,7 @@
 
 #include "Schema_names.h"
 #include "main/Global_declarations_and_procedures.h"
+#include "main/browsing/Bookmark_return.h"
 #include "main/browsing/Record_browser_commands.h"
 #include "main/browsing/Record_browser_indexes.h"
 #include "main/deregistration/Deregistration.h"
@@ -61,8 +62,7 @@ void frmSubscribers::Find_subscriber_after_list(const QString& subscriber_id)
         rsSubscriber.SetIndex(SUBSCRIBER_ID_INDEX);
         rsSubscriber.Seek(QStringLiteral("="), subscriber_id);
         if (rsSubscriber.NoMatch()) {
-            ui::MsgBox(QStringLiteral("The library record for the currently displayed record could not be located."),
-                       ui::vbOKOnly | ui::vbCritical, QStringLiteral("Error"));
+            ui::ShowVerdict(Record_not_located_notice());
             if (rsSubscriber.HasAtLeast(1))
                 rsSubscriber.MoveFirst();
         }

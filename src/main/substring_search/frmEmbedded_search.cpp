@@ -1,5 +1,6 @@
 #include "frmEmbedded_search.h"
 
+#include "Search_statement.h"
 #include "Substring_search_pass.h"
 #include "Working_database.h"
 #include "main/Global_declarations_and_procedures.h"
@@ -16,6 +17,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <exception>
 
 namespace sheld {
@@ -135,22 +137,34 @@ frmEmbedded_search::Pass_end frmEmbedded_search::Run_substring_search()
     repaint();
 
     Create_working_database(Working_database_path());
-    bool found = false;
+    std::optional<Kept_search_result> result;
     {
         responsive_.emplace(this);
-        const auto handed_over = qScopeGuard([this] { responsive_.reset(); });
-        found = Build_recordset();
-        if (found && !cancelled_)
-            Search_results_window().Show_result(rsSearch_results, strResult_kind, [this] {
-                responsive_->Row_done();
-                return !cancelled_;
-            });
+        const auto input_handed_on = qScopeGuard([this] { responsive_.reset(); });
+        if (Build_recordset() && !cancelled_)
+            result = Read_result();
     }
     if (cancelled_)
         return Pass_end::Cancelled;
-    if (!found)
+    if (!result)
         Show_match_not_found();
+    else
+        Search_results_window().Show_result(std::move(*result), strResult_kind);
     return Pass_end::Done;
+}
+
+// The keys of the matches, which is all the results window keeps of them: the bar starts again and shows how far
+// the reading has come. None when Cancel stopped it.
+std::optional<Kept_search_result> frmEmbedded_search::Read_result()
+{
+    long read = 0;
+    pbrSearch->setValue(0);
+    return Kept_search_result::Keys_of(rsSearch_results, strResult_kind == RESULT_KIND_BOOK, [&] {
+        ++read;
+        pbrSearch->setValue(static_cast<int>(std::min<qint64>(100, qint64(read) * 100 / std::max(1L, matches_))));
+        responsive_->Row_done();
+        return !cancelled_;
+    });
 }
 
 // The rows are tested as the copy reads them, in one statement: the bar moves as they go, and a Cancel pressed
@@ -176,6 +190,7 @@ bool frmEmbedded_search::Build_recordset()
     }
     strResult_kind = pass.Result_kind();
     lngRow_total = static_cast<std::int32_t>(pass.Row_total());
+    matches_ = matches;
 
     QCoreApplication::processEvents();
     return !cancelled_ && matches > 0 && pass.Open_result();

@@ -3,6 +3,8 @@
 // "Match not found", and closes itself. Modeless.
 #pragma once
 
+#include "main/search/Kept_search_result.h"
+
 #include "platform/ui/form.h"
 #include "platform/ui/responsive_pass.h"
 
@@ -50,13 +52,15 @@ private:
     Pass_end Run_trapped_pass();
     Pass_end Run_substring_search();
     bool Build_recordset();
+    std::optional<Kept_search_result> Read_result();
     void Advance_progress();
 
     QString search_text_;
     int field_position_ = 0;
     bool pass_asked_ = false;
     bool cancelled_ = false;
-    // From the copy to the hand-over of the result: other windows' input that must wait is held meanwhile.
+    long matches_ = 0;   // rows copied by the last pass
+    // From the copy to the reading of the result: other windows' input that must wait is held meanwhile.
     std::optional<ui::Responsive_pass> responsive_;
     static inline bool pass_running_ = false;   // one pass at a time in the program
 };

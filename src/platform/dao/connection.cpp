@@ -15,15 +15,10 @@
 
 namespace dao {
 
-namespace {
-
-// A URI, so that the open mode can be given: a path is never spliced into SQL, it is a bound value.
 QString FileUri(const QString& path, const char* mode) {
     return QStringLiteral("file:") + QString::fromLatin1(QUrl::toPercentEncoding(path, "/")) + QStringLiteral("?mode=") +
            QLatin1String(mode);
 }
-
-}  // namespace
 
 Statement::~Statement() {
     if (!statement_) return;

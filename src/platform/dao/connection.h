@@ -162,6 +162,10 @@ struct DatabaseImpl : std::enable_shared_from_this<DatabaseImpl> {
     void Close();
 };
 
+// A URI for a file, so that the open mode ("ro", "rw") can be given: a path is never spliced into SQL, it is a bound
+// value.
+QString FileUri(const QString& path, const char* mode);
+
 // An unknown double-quoted name is an error on the connection (a parameter, as in the old engine), never a text
 // constant: every connection the layer opens is set so.
 void RefuseQuotedTextFallback(sqlite3* db);

@@ -76,9 +76,11 @@ Dynaset::Dynaset(std::shared_ptr<DatabaseImpl> db, QString recordsetName, const 
             const QString rowidColumn = QString::fromUtf8(QuoteIdentifier(QStringLiteral("sheld rowid")));
             const QString withRowid =
                 match.captured(0) + QStringLiteral("rowid AS ") + rowidColumn + QStringLiteral(", ") + text.sql.mid(match.capturedEnd());
-            // Not a plain one-table SELECT after all when that fails: read-only rows.
+            // Not a plain one-table SELECT after all when that fails: read-only rows. Nor is a SELECT from a
+            // subquery, whose fields are a table's but whose rows have no row id (SQLite gives Null).
             std::optional<Statement> keyed = TryPrepare(workspace, withRowid, text, values);
-            if (keyed && sqlite3_column_count(keyed->get()) == sqlite3_column_count(plain.get()) + 1) {
+            if (keyed && sqlite3_column_count(keyed->get()) == sqlite3_column_count(plain.get()) + 1
+                && sqlite3_column_table_name(keyed->get(), 0) != nullptr) {
                 fields = ResultFields(workspace->db, keyed->get(), 1);
                 writer.emplace(workspace, table, columns);
                 updatable = !database->readOnly;

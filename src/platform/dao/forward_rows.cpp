@@ -1,5 +1,8 @@
 #include "platform/dao/forward_rows.h"
 
+#include "platform/dao/error.h"
+#include "platform/dao/read_watch.h"
+
 namespace dao {
 
 namespace {
@@ -10,25 +13,29 @@ constexpr qsizetype kHeadRows = 1000;
 // the first pages read on run the statement a few times.
 constexpr qsizetype kStretchRows = 1000;
 constexpr qsizetype kLongestStretch = 8000;
-// Reading on from this row is taken for reading the whole result (a report's walk, paging on and on in the SQL
-// console): the rest is copied to disk in one run, where running the statement again for every stretch would take
-// time that grows with the square of the result's size. Before it, a page read on costs a short run, where a copy
-// of a large join would take far longer. (Copying in the count at the open would slow every first page as much.)
-constexpr qsizetype kCopyFrom = kLongestStretch;
+// Reading on from this row is taken for reading the whole result: it goes on from a snapshot, where the statement
+// stays open, since running it again for every stretch would take time that grows with the square of the result's
+// size. Before it, a page read on costs a short run, where a snapshot of large databases would take longer.
+constexpr qsizetype kSnapshotFrom = kLongestStretch;
+// On the snapshot, rows up to this many ahead are stepped over by the open statement; farther on, the statement
+// starts again at the row wanted, passing over the rows before it without making them.
+constexpr qsizetype kStepOver = kLongestStretch;
+
+QString CountOf(const QString& sql) { return QStringLiteral("SELECT count(*) FROM (\n%1\n)").arg(sql); }
+
+QString RowsOf(const QString& sql, qsizetype count, qsizetype first) {
+    return QStringLiteral("SELECT * FROM (\n%1\n) LIMIT %2 OFFSET %3").arg(sql).arg(count).arg(first);
 }
+}  // namespace
 
 ForwardRows::ForwardRows(WorkspaceImpl* workspace, jet::Translation text, ParameterValues values, Statement& statement,
                          QList<std::shared_ptr<FieldData>> fields, bool countNow)
     : workspace_(workspace), text_(std::move(text)), values_(std::move(values)) {
     for (const auto& field : std::as_const(fields)) readTypes_ << field->type;
-    head_ = ReadRows(statement, 0, kHeadRows);
-    if (head_.size() < kHeadRows) {
-        count_ = head_.size();
-    } else if (countNow) {
-        qsizetype count = head_.size();
-        while (statement.Step()) ++count;
-        count_ = count;
-    }
+    if (!ReadShort([&] { head_ = ReadRows(statement, 0, kHeadRows); }))
+        ReadOnSnapshot([&] { head_ = ReadFromSnapshot(0, kHeadRows); });
+    if (head_.size() < kHeadRows) count_ = head_.size();
+    else if (countNow) Count();
     for (qsizetype c = 0; c < fields.size(); ++c) {
         FieldData& field = *fields[c];
         if (field.type != 0) continue;
@@ -55,33 +62,78 @@ QList<RowData> ForwardRows::ReadRows(Statement& statement, qsizetype first, qsiz
     return rows;
 }
 
+template <class Work> bool ForwardRows::ReadShort(Work&& read) {
+    if (snapshot_) return false;
+    if (workspace_->InTransaction()) {
+        read();
+        return true;
+    }
+    {
+        const ShortRead limit(workspace_->db);
+        try {
+            read();
+            return true;
+        } catch (const Error&) {
+            if (!limit.Overran()) throw;
+        }
+    }
+    TakeSnapshot();
+    return false;
+}
+
+template <class Work> void ForwardRows::ReadOnSnapshot(Work&& read) {
+    if (!snapshot_) TakeSnapshot();
+    const LongRead watch(snapshot_->db());
+    try {
+        read();
+    } catch (const Error&) {
+        cursor_.reset();   // stopped part way
+        watch.RaiseIfCancelled();
+        throw;
+    }
+}
+
+bool ForwardRows::CanSnapshot() const {
+    // The snapshot is read through the workspace's connection, which cannot copy a file it is writing.
+    return sqlite3_txn_state(workspace_->db, nullptr) != SQLITE_TXN_WRITE;
+}
+
+void ForwardRows::TakeSnapshot() { snapshot_ = std::make_unique<DatabaseSnapshot>(workspace_, text_.sql); }
+
 void ForwardRows::ReadStretch(qsizetype position, int direction) {
     const qsizetype readTo = stretch_.isEmpty() ? head_.size() : stretchFirst_ + stretch_.size();
     const bool readingOn = position == readTo && direction > 0;
     const qsizetype length = readingOn ? std::clamp<qsizetype>(2 * stretch_.size(), kStretchRows, kLongestStretch) : kStretchRows;
-    if (readingOn && position >= kCopyFrom && !onDisk_) CopyToDisk();
-    qsizetype first = direction > 0 ? position : std::max<qsizetype>(0, position - length + 1);
-    if (onDisk_) first = std::max(first, head_.size());
+    // The head is never read again: a stretch starts after it.
+    const qsizetype first = std::max(head_.size(), direction > 0 ? position : position - length + 1);
     stretch_.clear();   // before the next is read: no more than one stretch is ever held
     stretchFirst_ = first;
-    if (onDisk_) {
-        Statement copied = onDisk_->RowsFrom(first - head_.size());
-        stretch_ = ReadRows(copied, first, length);
-        return;
-    }
-    Statement statement = PrepareStatement(
-        workspace_, QStringLiteral("SELECT * FROM (\n%1\n) LIMIT %2 OFFSET %3").arg(text_.sql).arg(length).arg(first), text_, values_);
-    stretch_ = ReadRows(statement, first, length);
+    const bool wholeRead = readingOn && position >= kSnapshotFrom && CanSnapshot();
+    if (wholeRead || !ReadShort([&] {
+            Statement statement = PrepareStatement(workspace_, RowsOf(text_.sql, length, first), text_, values_);
+            stretch_ = ReadRows(statement, first, length);
+        }))
+        ReadOnSnapshot([&] { stretch_ = ReadFromSnapshot(first, length); });
     // A short stretch ends the result; so does an empty one that follows the rows read before.
     if (stretch_.size() < length && (!stretch_.isEmpty() || readingOn)) count_ = first + stretch_.size();
 }
 
-void ForwardRows::CopyToDisk() {
-    Statement statement = PrepareStatement(
-        workspace_, QStringLiteral("SELECT * FROM (\n%1\n) LIMIT -1 OFFSET %2").arg(text_.sql).arg(head_.size()), text_, values_);
-    onDisk_ = std::make_unique<ResultOnDisk>(statement);
-    // The copy is the result from now on: reads agree with the count whatever changed since it was counted.
-    count_ = head_.size() + onDisk_->Size();
+QList<RowData> ForwardRows::ReadFromSnapshot(qsizetype first, qsizetype count) {
+    if (!cursor_ || first < cursorAt_ || first - cursorAt_ > kStepOver) {
+        cursor_.reset();
+        cursor_.emplace(snapshot_->Prepare(RowsOf(text_.sql, -1, first), text_, values_));
+        cursorAt_ = first;
+    }
+    for (; cursorAt_ < first; ++cursorAt_) {
+        if (!cursor_->Step()) {
+            cursor_.reset();   // at its end: stepped again, it would start over
+            return {};
+        }
+    }
+    QList<RowData> rows = ReadRows(*cursor_, first, count);
+    cursorAt_ += rows.size();
+    if (rows.size() < count) cursor_.reset();
+    return rows;
 }
 
 bool ForwardRows::Has(qsizetype position) {
@@ -94,9 +146,15 @@ bool ForwardRows::Has(qsizetype position) {
 
 qsizetype ForwardRows::Count() {
     if (!count_) {
-        Statement statement = PrepareStatement(workspace_, QStringLiteral("SELECT count(*) FROM (\n%1\n)").arg(text_.sql), text_, values_);
-        statement.Step();
-        count_ = sqlite3_column_int64(statement.get(), 0);
+        qsizetype counted = 0;
+        const auto count = [&](sqlite3* db) {
+            Statement statement = PrepareStatement(db, CountOf(text_.sql), text_, values_);
+            statement.Step();
+            counted = sqlite3_column_int64(statement.get(), 0);
+        };
+        if (!ReadShort([&] { count(workspace_->db); })) ReadOnSnapshot([&] { count(snapshot_->db()); });
+        // The rows kept from the open are read whatever changed since.
+        count_ = std::max(counted, head_.size());
     }
     return *count_;
 }

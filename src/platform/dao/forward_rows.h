@@ -1,15 +1,18 @@
 #pragma once
 // The rows of a result without row ids (aggregates, DISTINCT, UNION, joins): read forward by position, never
 // held whole in memory. The first rows are kept from the open on, and the rows around the last position asked for
-// are read as one stretch, by running the statement again from that position (SQLite passes over the rows before
-// it without making them), so no statement stays open between calls and memory is bounded whatever the result's
-// size. Reading on past the first stretches is taken for reading the whole result: the rest is then copied to a
-// file on disk in one more run of the statement and read from there, so that a whole forward read runs the
-// statement a few times whatever the result's size, not once for every stretch; from then on the rows read are
-// those copied, so that rows another program deletes no longer move the rest under the reader. The row count is counted in the
-// open's own run where the dynaset asks for it then, else by a second statement when it is first asked for.
+// are read as one stretch.
+//
+// While a statement reads the shared databases, other programs' commits to them wait, so no read of them may take
+// long: each runs the statement afresh from the position wanted (SQLite passes over the rows before it without
+// making them) under a short time limit, the count is SQLite's own count(*) over the statement, and no statement
+// stays open between calls. A read that runs past the limit, and reading on past the first stretches (a report's
+// walk, paging on and on), go to a private snapshot of the databases instead: there the statement stays open and is
+// read on as far as asked, so a whole read runs it about once whatever the result's size, and a long step tells the
+// program how it goes and can be cancelled. From the snapshot on, the rows read are those of the snapshot, so rows
+// another program deletes no longer move the rest under the reader.
+#include "platform/dao/database_snapshot.h"
 #include "platform/dao/dynaset_rows.h"
-#include "platform/dao/result_on_disk.h"
 #include "platform/dao/statement_execution.h"
 
 #include <memory>
@@ -19,8 +22,8 @@ namespace dao {
 class ForwardRows : public DynasetRows {
 public:
     // `statement` is the dynaset's statement, freshly prepared: its first rows are read here, and a field without
-    // a declared type (an expression) takes the type of its first value among them. With `countNow`, the rest of
-    // the statement's rows are counted here too, without being read.
+    // a declared type (an expression) takes the type of its first value among them. With `countNow`, the result is
+    // counted here too.
     ForwardRows(WorkspaceImpl* workspace, jet::Translation text, ParameterValues values, Statement& statement,
                 QList<std::shared_ptr<FieldData>> fields, bool countNow);
 
@@ -36,8 +39,16 @@ public:
 
 private:
     QList<RowData> ReadRows(Statement& statement, qsizetype first, qsizetype count) const;
+    // Runs `read` on the shared databases under the short-read limit; false when it ran too long and was stopped
+    // (the snapshot is then there for it). Inside a transaction, which holds the files for its step anyway, the
+    // read runs to its end.
+    template <class Work> bool ReadShort(Work&& read);
+    // Runs `read` on the snapshot, telling the program how it goes; ReadCancelled when the program stops it.
+    template <class Work> void ReadOnSnapshot(Work&& read);
+    bool CanSnapshot() const;
+    void TakeSnapshot();
     void ReadStretch(qsizetype position, int direction);   // the stretch of rows around `position`
-    void CopyToDisk();   // the rows after the head, read from here on from the copy
+    QList<RowData> ReadFromSnapshot(qsizetype first, qsizetype count);
     bool InStretch(qsizetype position) const { return position >= stretchFirst_ && position < stretchFirst_ + stretch_.size(); }
 
     WorkspaceImpl* workspace_;
@@ -48,7 +59,9 @@ private:
     qsizetype stretchFirst_ = 0;
     QList<RowData> stretch_;   // rows stretchFirst_, stretchFirst_ + 1, ...
     std::optional<qsizetype> count_;   // known once counted, or once a read found the end
-    std::unique_ptr<ResultOnDisk> onDisk_;   // rows head_.size(), head_.size() + 1, ... once copied
+    std::unique_ptr<DatabaseSnapshot> snapshot_;
+    std::optional<Statement> cursor_;   // on the snapshot: the result, read on to row cursorAt_
+    qsizetype cursorAt_ = 0;
 };
 
 }  // namespace dao

@@ -54,14 +54,42 @@ bool CallGivesDate(const QString& rawName, const QList<Operand>& arguments)
     return std::all_of(values.begin(), values.end(), dateOrNull) && std::any_of(values.begin(), values.end(), date);
 }
 
-QList<ResultItem> UnionItems(QList<ResultItem> first, const QList<ResultItem>& next)
+namespace {
+
+bool DateOrNull(const ResultItem& item) { return item.date || item.null; }
+
+bool Matched(const QList<ResultItem>& first, const QList<ResultItem>& next)
 {
     const auto star = [](const ResultItem& item) { return item.star; };
-    const bool matched = first.size() == next.size() && std::none_of(first.begin(), first.end(), star)
-                         && std::none_of(next.begin(), next.end(), star);
-    for (qsizetype i = 0; i < first.size(); ++i)
-        first[i].date = matched && first[i].date && next[i].date;
+    return first.size() == next.size() && std::none_of(first.begin(), first.end(), star)
+           && std::none_of(next.begin(), next.end(), star);
+}
+
+}  // namespace
+
+QList<ResultItem> UnionItems(QList<ResultItem> first, const QList<ResultItem>& next)
+{
+    const bool matched = Matched(first, next);
+    for (qsizetype i = 0; i < first.size(); ++i) {
+        first[i].date = matched && DateOrNull(first[i]) && DateOrNull(next[i]) && (first[i].date || next[i].date);
+        first[i].null = matched && first[i].null && next[i].null;
+    }
     return first;
+}
+
+QList<bool> DatesShownAsText(const QList<QList<ResultItem>>& selects)
+{
+    QList<bool> asText(selects.isEmpty() ? 0 : selects.first().size(), false);
+    for (const QList<ResultItem>& items : selects) {
+        if (!Matched(selects.first(), items))
+            return QList<bool>(asText.size(), false);
+    }
+    for (qsizetype i = 0; i < asText.size(); ++i) {
+        const auto date = [i](const QList<ResultItem>& items) { return items[i].date; };
+        const auto other = [i](const QList<ResultItem>& items) { return !DateOrNull(items[i]); };
+        asText[i] = std::any_of(selects.begin(), selects.end(), date) && std::any_of(selects.begin(), selects.end(), other);
+    }
+    return asText;
 }
 
 QList<int> DateColumns(const QList<ResultItem>& items)

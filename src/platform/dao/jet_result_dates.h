@@ -24,17 +24,23 @@ bool OperatorGivesDate(const QString& op, bool leftDate, bool rightDate);
 bool CallGivesDate(const QString& name, const QList<Operand>& arguments);
 
 // An item of a select list: the name it is known by outside (its alias, or the field it names), whether it is a
-// date, whether it stands for many columns (*, [Table].*), and whether it is computed (not a field named alone).
+// date, whether it stands for many columns (*, [Table].*), whether it is computed (not a field named alone), and
+// whether it is the Null constant.
 struct ResultItem {
     QString name;
     bool date = false;
     bool star = false;
     bool computed = false;
+    bool null = false;
 };
 
-// The items of a UNION's SELECTs, matched by position: a column is a date when it is one in every SELECT. A star
-// leaves the positions unknown, and so no column a date.
+// The items of a UNION's SELECTs, matched by position: a column is a date when every SELECT gives a date or Null
+// there, one of them at least a date. A star leaves the positions unknown, and so no column a date.
 QList<ResultItem> UnionItems(QList<ResultItem> first, const QList<ResultItem>& next);
+
+// The columns of a UNION where one SELECT gives a date and another a value that is neither a date nor Null (a
+// text): such a column is text, and each SELECT writes its dates there in their text form.
+QList<bool> DatesShownAsText(const QList<QList<ResultItem>>& selects);
 
 // The result columns that are dates, by position: the items before the first star count from the first column
 // (0, 1, ...), those after the last star from the last (-1, -2, ...); those between two stars are not known.

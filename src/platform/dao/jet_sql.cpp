@@ -12,6 +12,7 @@
 #include "platform/dao/text_collation.h"
 
 #include <QHash>
+#include <QRegularExpression>
 
 #include <utility>
 
@@ -53,12 +54,14 @@ QString Call(const char* function, const QStringList& arguments)
 
 // A translated expression, whether it is a bare column reference (SQLite then compares with the column's
 // own collation and can use its index), whether it is a truth value (a comparison, AND, OR, NOT, ...), and
-// whether it is a date (stored as its day number).
+// whether it is a date (stored as its day number). A column of a source of the innermost SELECT also gives that
+// source's place in its FROM clause.
 struct Expr {
     QString sql;
     bool isColumn = false;
     bool logical = false;
     bool date = false;
+    std::optional<qsizetype> source = std::nullopt;
 
     // A truth value used as a value is -1 or 0, as in the runtime (SQLite's own are 1 and 0); Null stays Null.
     QString Value() const { return logical ? QStringLiteral("(- ") + sql + u')' : sql; }
@@ -151,11 +154,12 @@ QString Chain(const char* function, const char* infix, const QStringList& terms)
     return sql;
 }
 
-// A field named alone in a select list: the translated field and the name it is known by outside (its alias, or
-// the field's own).
+// A field named alone in a select list: the translated field, the name it is known by outside (its alias, or
+// the field's own), and, without an alias, the name of the source it comes from.
 struct FieldItem {
     QString field;
     QString name;
+    QString source = QString();
 };
 
 // One SELECT of a statement, before its ORDER BY, and the aliases of its items.
@@ -167,6 +171,15 @@ struct SelectCoreText {
     QList<Source> sources;
     QStringList columns;                     // the translated items, of which parts.items is made
     QList<std::optional<FieldItem>> fields;  // for each of them: the field it names alone, if it does
+    QStringList datesAsText;                 // for each of them that is a date: the item in its text form
+};
+
+// A translated item of a select list, the field it names alone (if it does), and, where it is a date, the item
+// written in its text form under the same name.
+struct SelectedItem {
+    QString sql;
+    std::optional<FieldItem> field = std::nullopt;
+    QString dateAsText = QString();
 };
 
 // A translated SELECT statement (with its unions and ORDER BY), its result's items and the sources of its first
@@ -335,18 +348,23 @@ private:
     {
         SelectCoreText first = SelectCore(into);
         const bool single = !Peek().IsWord("UNION");
-        QString sql;  // the SELECTs after the first
+        QList<SelectCoreText> later;
+        QStringList unions;  // " UNION " or " UNION ALL " before each later SELECT
         QList<ResultItem> items = first.items;
         QList<QList<ResultItem>> laterItems;
         while (AcceptWord("UNION")) {
-            sql += AcceptWord("ALL") ? QStringLiteral(" UNION ALL ") : QStringLiteral(" UNION ");
-            const SelectCoreText next = SelectCore(nullptr);
-            sql += UnionBranch(next);
-            items = UnionItems(items, next.items);
-            laterItems.append(next.items);
+            unions.append(AcceptWord("ALL") ? QStringLiteral(" UNION ALL ") : QStringLiteral(" UNION "));
+            later.append(SelectCore(nullptr));
+            items = UnionItems(items, later.last().items);
+            laterItems.append(later.last().items);
         }
-        if (!single)
-            sql = UnionBranch(FirstOfUnion(first, laterItems)) + sql;
+        QString sql;
+        if (!single) {
+            const QList<bool> datesAsText = DatesShownAsText(QList<QList<ResultItem>>{first.items} + laterItems);
+            sql = UnionBranch(WithDatesAsText(FirstOfUnion(first, laterItems), datesAsText));
+            for (qsizetype i = 0; i < later.size(); ++i)
+                sql += unions[i] + UnionBranch(WithDatesAsText(later[i], datesAsText));
+        }
         QList<OrderKey> keys;
         if (AcceptWord("ORDER")) {
             ExpectWord("BY", catalogue::SyntaxInExpression);
@@ -402,7 +420,7 @@ private:
             if (!first.fields[i])
                 continue;
             const bool computedLater = std::any_of(laterItems.cbegin(), laterItems.cend(), [&](const QList<ResultItem>& items) {
-                return !hasStar(items) && i < items.size() && items[i].computed;
+                return !hasStar(items) && i < items.size() && items[i].computed && !items[i].null;
             });
             const FieldItem& item = *first.fields[i];
             first.columns[i] = item.field + (computedLater ? QStringLiteral(" COLLATE ") + kTextCollation : QString())
@@ -410,6 +428,19 @@ private:
         }
         first.parts.items = first.columns.join(QStringLiteral(", "));
         return first;
+    }
+
+    // A SELECT of a union with the dates of the columns marked in `asText` written in their text form.
+    static SelectCoreText WithDatesAsText(SelectCoreText core, const QList<bool>& asText)
+    {
+        if (core.columns.size() != asText.size())
+            return core;  // a * among the items: no column is marked
+        for (qsizetype i = 0; i < asText.size(); ++i) {
+            if (asText[i] && core.items[i].date)
+                core.columns[i] = core.datesAsText[i];
+        }
+        core.parts.items = core.columns.join(QStringLiteral(", "));
+        return core;
     }
 
     static QString UnionBranch(const SelectCoreText& core)
@@ -470,12 +501,14 @@ private:
             const ScopedValue<bool> inList(aliasesVisible_, true);
             const ScopedValue<QSet<qsizetype>*> showing(shownSources_, &shown);
             do {
-                std::optional<FieldItem> field;
-                columns.append(SelectItem(&core.items, columns.size(), &field));
-                core.fields.append(field);
+                const SelectedItem item = SelectItem(&core.items, columns.size());
+                columns.append(item.sql);
+                core.fields.append(item.field);
+                core.datesAsText.append(item.dateAsText);
             } while (AcceptSymbol(","));
             core.aliases = selectAliases_;
         }
+        NameRepeatedFields(&core);
         core.parts.items = columns.join(QStringLiteral(", "));
         // Items that end before the clause after them leave the token that ends them to the caller's verdict.
         if (at_ != itemsEnd)
@@ -503,6 +536,25 @@ private:
         return core;
     }
 
+    // Fields shown alone under one name (B.Remark and S.Remark, both "Remark") are each named Source.Field, as a
+    // bare * names a field that two sources share, so that each column of the result has a name of its own.
+    static void NameRepeatedFields(SelectCoreText* core)
+    {
+        if (core->columns.size() != core->items.size())
+            return;  // a * over shared names stands for several items
+        QHash<QString, int> uses;  // by lower-cased name
+        for (const ResultItem& item : std::as_const(core->items))
+            ++uses[item.name.toLower()];
+        for (qsizetype i = 0; i < core->items.size(); ++i) {
+            std::optional<FieldItem>& field = core->fields[i];
+            if (!field || field->source.isEmpty() || uses.value(field->name.toLower()) < 2)
+                continue;
+            field->name = field->source + u'.' + field->name;
+            core->items[i].name = field->name;
+            core->columns[i] += QStringLiteral(" AS ") + QString::fromUtf8(QuoteIdentifier(field->name));
+        }
+    }
+
     // Moves past the select list to the clause after it, and tells whether one of its items is a bare *.
     bool SkipSelectList()
     {
@@ -528,16 +580,16 @@ private:
     }
 
     // The item at `position` of the select list.
-    QString SelectItem(QList<ResultItem>* items, qsizetype position, std::optional<FieldItem>* field)
+    SelectedItem SelectItem(QList<ResultItem>* items, qsizetype position)
     {
         const QList<Source>& sources = sources_.Innermost();
         if (AcceptSymbol("*")) {
             for (qsizetype i = 0; i < sources.size(); ++i)
                 Show(i);
             if (const std::optional<QString> columns = StarWithSharedNames(sources, items))
-                return *columns;
+                return {*columns};
             items->append({QString(), false, true});
-            return QStringLiteral("*");
+            return {QStringLiteral("*")};
         }
         // [Table].* keeps the table name as written: SQLite matches it against the FROM clause.
         if (IsName(Peek()) && Peek(1).IsSymbol(".") && Peek(2).IsSymbol("*")) {
@@ -549,14 +601,19 @@ private:
                 if (sources[i].name.compare(name, Qt::CaseInsensitive) == 0)
                     Show(i);
             }
-            return QString::fromUtf8(QuoteIdentifier(name)) + QStringLiteral(".*");
+            return {QString::fromUtf8(QuoteIdentifier(name)) + QStringLiteral(".*")};
         }
-        // A field named alone keeps its name outside, as an alias does.
-        const QString fieldName = IsName(Peek()) ? LastNamePart() : QString();
+        // A field named alone keeps its name outside, as an alias does, spelt as its source spells it.
+        const QString writtenName = IsName(Peek()) ? LastNamePart() : QString();
         const Expr expression = Expression();
-        // A computed text is told apart by DISTINCT and UNION, and by the queries around a subquery, as a column's.
-        QString item = Collated(expression, {});
-        ResultItem result{expression.isColumn ? fieldName : QString(), expression.date, false, !expression.isColumn};
+        const Source* source = expression.source ? &sources[*expression.source] : nullptr;
+        const QString fieldName = source ? Spelling(*source, writtenName) : writtenName;
+        // A computed text is told apart by DISTINCT and UNION, and by the queries around a subquery, as a column's. A
+        // count is a number: a collation on it would only cost SQLite its quick count of a table's rows.
+        QString item = IsCount(expression) ? expression.Value() : Collated(expression, {});
+        ResultItem result{expression.isColumn ? fieldName : QString(), expression.date, false, !expression.isColumn,
+                          expression.AsOperand().null};
+        const bool aliased = Peek().IsWord("AS");
         if (AcceptWord("AS")) {
             const Token& alias = Take();
             if (alias.kind != Kind::Bracketed && alias.kind != Kind::Word)
@@ -569,10 +626,24 @@ private:
             result.name = QStringLiteral("Expr%1").arg(1000 + position);
             item += QStringLiteral(" AS ") + QString::fromUtf8(QuoteIdentifier(result.name));
         }
+        SelectedItem selected{item};
         if (expression.isColumn && !result.name.isEmpty())
-            *field = FieldItem{expression.Value(), result.name};
+            selected.field = FieldItem{expression.Value(), result.name, aliased || !source ? QString() : source->name};
+        if (expression.date) {
+            selected.dateAsText = Collated(Expr{expression.Text()}, {});
+            if (!result.name.isEmpty())
+                selected.dateAsText += QStringLiteral(" AS ") + QString::fromUtf8(QuoteIdentifier(result.name));
+        }
         items->append(result);
-        return item;
+        return selected;
+    }
+
+    // A field's name as its source spells it, where the source's fields are known; else as written.
+    QString Spelling(const Source& source, const QString& written) const
+    {
+        const std::optional<QStringList> names = sources_.ColumnNames(source);
+        const qsizetype spelt = names ? IndexIgnoringCase(*names, written) : -1;
+        return spelt >= 0 ? names->at(spelt) : written;
     }
 
     // A bare * over sources that share a field name shows each shared field as Source.Field, as the old engine
@@ -880,6 +951,12 @@ private:
 
     static Expr Logical(const QString& sql) { return {sql, false, true}; }
 
+    static bool IsCount(const Expr& expression)
+    {
+        static const QRegularExpression count(QStringLiteral("^count\\([^()]*\\)$"), QRegularExpression::CaseInsensitiveOption);
+        return count.match(expression.sql).hasMatch();
+    }
+
     Expr Comparison()
     {
         Expr left = Arithmetic();
@@ -1085,7 +1162,7 @@ private:
         const std::optional<ResolvedColumn> resolved = sources_.Resolve(parts);
         if (resolved && resolved->innermostSource)
             Show(*resolved->innermostSource);
-        return {quoted.join(u'.'), true, false, resolved && resolved->date};
+        return {quoted.join(u'.'), true, false, resolved && resolved->date, resolved ? resolved->innermostSource : std::nullopt};
     }
 
     Expr FunctionCall()

@@ -1,5 +1,5 @@
 // The text functions that statements call beyond the first few: StrComp, InStrRev, Replace, StrReverse, Space,
-// String, Chr, and the number formats FormatNumber, FormatCurrency and FormatPercent.
+// String, Chr, StrConv, and the number formats FormatNumber, FormatCurrency and FormatPercent.
 #include "platform/dao/jet_function_arguments.h"
 
 #include "platform/vb/format.h"
@@ -142,6 +142,8 @@ const Registration kTexts[] = {
     {{"Space", "jet_space", 1, 1}, Space},
     {{"String", "jet_string", 2, 2}, String},
     {{"Chr", "jet_chr", 1, 1}, Chr},
+    // StrConv(text, conversion[, locale]): the locale changes nothing here.
+    {{"StrConv", "jet_strconv", 2, 3}, [](const Arguments& a) -> QVariant { return vb::StrConv(a.Text(0), a.Whole(1)); }},
     {{"FormatNumber", "jet_formatnumber", 1, 5},
      [](const Arguments& a) -> QVariant { return FormatAsNumber(a, QString(), QString(), false); }},
     {{"FormatCurrency", "jet_formatcurrency", 1, 5},

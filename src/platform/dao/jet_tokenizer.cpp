@@ -67,7 +67,9 @@ private:
             ++at_;
             return Token{Token::Kind::Symbol, QString(c), start};
         }
-        Raise(catalogue::InvalidCharacter, QString(c), QString::number(start + 1));
+        // A character beyond 16 bits (an emoji) is named whole, not by half of its pair.
+        const bool pair = c.isHighSurrogate() && at_ + 1 < s_.size() && s_[at_ + 1].isLowSurrogate();
+        Raise(catalogue::InvalidCharacter, s_.mid(start, pair ? 2 : 1), QString::number(start + 1));
     }
 
     // The text between an opening delimiter at at_ and its closing one; a doubled closing character stands for

@@ -120,13 +120,17 @@ void Copy(DatabaseImpl& database, const jet::Translation& text, const ParameterV
 
 Statement PrepareStatement(WorkspaceImpl* workspace, const QString& sql, const jet::Translation& text, const ParameterValues& values) {
     workspace->AssertOwnerThread();
+    return PrepareStatement(workspace->db, sql, text, values);
+}
+
+Statement PrepareStatement(sqlite3* db, const QString& sql, const jet::Translation& text, const ParameterValues& values) {
     const QByteArray utf8 = sql.toUtf8();
     sqlite3_stmt* raw = nullptr;
     const char* tail = nullptr;
-    const int rc = sqlite3_prepare_v2(workspace->db, utf8.constData(), int(utf8.size()), &raw, &tail);
-    if (rc != SQLITE_OK) ThrowSqliteError(workspace->db, rc);
+    const int rc = sqlite3_prepare_v2(db, utf8.constData(), int(utf8.size()), &raw, &tail);
+    if (rc != SQLITE_OK) ThrowSqliteError(db, rc);
     if (!raw) Raise(catalogue::EmptyStatement);
-    Statement statement(workspace->db, raw, true);
+    Statement statement(db, raw, true);
     const int count = sqlite3_bind_parameter_count(raw);
     int missing = 0;
     for (int position = 1; position <= count; ++position) {

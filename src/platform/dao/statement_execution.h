@@ -10,6 +10,8 @@ using ParameterValues = QHash<QString, QVariant>;   // keyed by the lower-cased 
 
 // A fresh statement for `sql` with every parameter bound; TooFewParameters when one has no value.
 Statement PrepareStatement(WorkspaceImpl* workspace, const QString& sql, const jet::Translation& text, const ParameterValues& values);
+// The same on another connection of the layer's (a private snapshot of the databases).
+Statement PrepareStatement(sqlite3* db, const QString& sql, const jet::Translation& text, const ParameterValues& values);
 // Table names are looked up in this database alone, and a name it lacks stays qualified with this database
 // too: a bare name would let SQLite find a table of that name in another database of the workspace. The first
 // missing name goes to missingTable when it is given.

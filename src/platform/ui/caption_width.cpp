@@ -8,7 +8,9 @@ namespace ui {
 
 int Width_for_caption(const QWidget* window)
 {
-    return QFontMetrics(QApplication::font()).horizontalAdvance(window->windowTitle()) + kTitle_bar_furniture;
+    QFont title_font = QApplication::font();
+    title_font.setBold(true);
+    return QFontMetrics(title_font).horizontalAdvance(window->windowTitle()) + kTitle_bar_furniture;
 }
 
 }  // namespace ui

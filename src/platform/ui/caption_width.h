@@ -1,5 +1,5 @@
-// The width a window needs for its caption to be read whole in its title bar: the caption in the desktop's font,
-// beside the title bar's icon and buttons.
+// The width a window needs for its caption to be read whole in its title bar: the caption in the bold face of the
+// desktop's font, as title bars draw it, beside the title bar's icon and buttons.
 #pragma once
 
 class QWidget;

@@ -102,12 +102,18 @@ bool CommonDialog::ShowPrinter()
         QPageSetupDialog setup(&printer, parent);
         return setup.exec() == QDialog::Accepted;
     }
+    // The printer dialog keeps its own title: DialogTitle is the file dialogs' (an Open's would mislead here).
     QPrintDialog dialog(&printer, parent);
-    if (!DialogTitle.isEmpty())
-        dialog.setWindowTitle(DialogTitle);
     dialog.setOption(QAbstractPrintDialog::PrintToFile, !(Flags & (cdlPDHidePrintToFile | cdlPDDisablePrintToFile)));
     dialog.setOption(QAbstractPrintDialog::PrintSelection, !(Flags & cdlPDNoSelection));
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, !(Flags & cdlPDNoPageNums));
+    // The option leaves Qt's list of pages ("1-3, 5") offered for a printer: without page numbers it goes too.
+    if (Flags & cdlPDNoPageNums) {
+        for (const char* name : {"pagesRadioButton", "pagesLineEdit"}) {
+            if (auto* pages = dialog.findChild<QWidget*>(QLatin1String(name)))
+                pages->hide();
+        }
+    }
     if (Max > Min)
         dialog.setMinMax(Min, Max);
     if (FromPage > 0 && ToPage >= FromPage)

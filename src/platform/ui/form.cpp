@@ -1,6 +1,7 @@
 #include "platform/ui/form.h"
 
 #include "platform/ui/help_window.h"
+#include "platform/ui/title_bar_without_buttons.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
@@ -70,6 +71,8 @@ void Form::SetControlBox(bool controlBox)
     Qt::WindowFlags flags = windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     flags.setFlag(Qt::WindowCloseButtonHint, controlBox);
     setWindowFlags(flags);
+    // Without minimise and maximise buttons either, the title bar is to have none at all.
+    Keep_title_bar_to_flags(*this);
 }
 
 bool Form::event(QEvent* event)

@@ -1,15 +1,18 @@
 #include "platform/ui/message_box_window.h"
 
+#include "platform/ui/caption_width.h"
 #include "platform/ui/font_scaled_twips.h"
 #include "platform/ui/tabbed_text_label.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpacerItem>
 
 namespace ui {
 namespace {
@@ -81,6 +84,17 @@ void Show_tabs_by_font(QMessageBox& box)
     label->hide();
 }
 
+// The window manager's title bar sets the title beside its icon and buttons in its own font, and cuts a title
+// that does not fit: the box is made at least as wide as that (a short text under a long title).
+void Make_room_for_title(QMessageBox& box)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (grid == nullptr)
+        return;
+    grid->addItem(new QSpacerItem(Width_for_caption(&box), 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
 }  // namespace
 
 int ShowMessageBoxWindow(const QString& prompt, const MessageBoxStyle& style, const QString& title)
@@ -100,6 +114,7 @@ int ShowMessageBoxWindow(const QString& prompt, const MessageBoxStyle& style, co
             box.setEscapeButton(button);
     }
     box.escapeAllowed = style.escapeAnswer != 0;
+    Make_room_for_title(box);
     box.exec();
     if (box.clickedButton() == nullptr)
         return style.escapeAnswer != 0 ? style.escapeAnswer : style.defaultAnswer;

@@ -1,5 +1,7 @@
 #include "platform/ui/responsive_pass.h"
 
+#include "platform/ui/form.h"
+
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -11,6 +13,7 @@
 #include <QTextEdit>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
 
 namespace ui {
 
@@ -72,6 +75,12 @@ bool Is_command_key(const QEvent* event)
     return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape;
 }
 
+// A form's activation runs its Form_Activate, which may read or write the databases.
+bool Is_form_activation(QObject* watched, const QEvent* event)
+{
+    return event->type() == QEvent::WindowActivate && qobject_cast<Form*>(watched) != nullptr;
+}
+
 // A box or a menu opened over the pass: the pass goes on only once it has closed.
 bool Is_over_the_pass(const QWidget* window)
 {
@@ -89,20 +98,18 @@ Responsive_pass::Responsive_pass(QWidget* progress_window, int rows_between_even
 Responsive_pass::~Responsive_pass()
 {
     QCoreApplication::instance()->removeEventFilter(this);
-    for (Held_input& input : held_) {
-        if (input.receiver.isNull())
-            continue;   // its window went meanwhile
-        if (input.event != nullptr)
-            QCoreApplication::postEvent(input.receiver, input.event.release());
-        else if (auto* window = qobject_cast<QWidget*>(input.receiver))
-            QMetaObject::invokeMethod(window, [window] { window->close(); }, Qt::QueuedConnection);
-    }
+    Replay_held_input(std::move(held_));
 }
 
 void Responsive_pass::Row_done()
 {
     if (++rows_since_events_ < rows_between_events_)
         return;
+    Take_turn();
+}
+
+void Responsive_pass::Take_turn()
+{
     rows_since_events_ = 0;
     // Timers wait for the work: the main window's clock, for one, runs a step of its own, whose transaction must
     // not begin inside the work's statement.
@@ -112,13 +119,15 @@ void Responsive_pass::Row_done()
 bool Responsive_pass::eventFilter(QObject* watched, QEvent* event)
 {
     const Input kind = Kind_of(event->type());
+    const bool activation = Is_form_activation(watched, event);
     // A native window hands its input on to its widgets, where it is sorted out.
-    if (kind == Input::Not_input || qobject_cast<QWindow*>(watched) != nullptr)
+    if ((kind == Input::Not_input && !activation) || qobject_cast<QWindow*>(watched) != nullptr)
         return false;
     QWidget* widget = Widget_of(watched);
-    if (widget != nullptr && (widget->window() == progress_window_ || Is_over_the_pass(widget->window())))
+    QWidget* window = widget != nullptr ? widget->window() : nullptr;
+    if (window != nullptr && (window == progress_window_ || Is_over_the_pass(window)))
         return false;
-    if (widget != nullptr && Is_text_box(widget)
+    if (!Holds_input_of(window) && widget != nullptr && Is_text_box(widget)
         && (kind == Input::Typing_or_pointing || (kind == Input::Key && !Is_command_key(event))))
         return false;
     switch (kind) {
@@ -129,13 +138,27 @@ bool Responsive_pass::eventFilter(QObject* watched, QEvent* event)
     case Input::Close:
         // Refused for now, not taken as done, and asked again after the pass.
         event->ignore();
-        if (widget != nullptr)
-            held_.push_back({widget, nullptr});
+        Hold(widget, window, nullptr);
         return true;
     default:
-        held_.push_back({watched, std::unique_ptr<QEvent>(event->clone())});
+        Hold(watched, window, std::unique_ptr<QEvent>(event->clone()));
         return true;
     }
+}
+
+bool Responsive_pass::Holds_input_of(const QWidget* window) const
+{
+    return window != nullptr && std::any_of(held_windows_.begin(), held_windows_.end(),
+                                            [window](const QPointer<QWidget>& held) { return held.data() == window; });
+}
+
+void Responsive_pass::Hold(QObject* receiver, QWidget* window, std::unique_ptr<QEvent> event)
+{
+    if (receiver == nullptr)
+        return;
+    held_.push_back({receiver, std::move(event)});
+    if (window != nullptr && !Holds_input_of(window))
+        held_windows_.emplace_back(window);
 }
 
 }  // namespace ui

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -22,10 +23,40 @@ QDateTime BuildDateTime(const QDate& date, const QTime& time)
     return local;
 }
 
+// The local date-time of a day's time from the day's offset from UTC, where the day has one offset all through (no
+// change to or from summer time): taken from UTC milliseconds, a local date-time asks the C library to convert
+// them, which does not look at the zone's file again, where building it from the local date and time does.
+class DayOffsets {
+public:
+    QDateTime Get(const QDate& date, const QTime& time)
+    {
+        const qint64 day = date.toJulianDay();
+        if (day != day_) {
+            day_ = day;
+            const QDateTime start = BuildDateTime(date, QTime(0, 0));
+            const QDateTime end = BuildDateTime(date.addDays(1), QTime(0, 0));
+            steady_ = start.isValid() && end.isValid() && start.timeSpec() == Qt::LocalTime
+                      && start.offsetFromUtc() == end.offsetFromUtc();
+            startUtcMs_ = start.toMSecsSinceEpoch();
+        }
+        if (!steady_)
+            return BuildDateTime(date, time);
+        return QDateTime::fromMSecsSinceEpoch(startUtcMs_ + time.msecsSinceStartOfDay(), Qt::LocalTime);
+    }
+    void Clear() { day_ = std::numeric_limits<qint64>::min(); }
+
+private:
+    qint64 day_ = std::numeric_limits<qint64>::min();
+    bool steady_ = false;
+    qint64 startUtcMs_ = 0;
+};
+
 // Building a local date-time asks the C library for the zone's offset, and while TZ is unset it looks at
 // /etc/localtime again at every call (microseconds each). Reading rows meets the same dates again and again, so
 // each thread keeps the last ones built, all dropped when TZ changes. There are slots enough for every day of a
-// few decades, so that a catalogue read in title order (registration dates in no order) finds its dates here.
+// few decades, so that a catalogue read in title order (registration dates in no order) finds its dates here; a
+// time not met before on the day last met is built from that day's offset (a log read in order: a new minute at
+// every row).
 class RecentDateTimes {
 public:
     QDateTime Get(const QDate& date, const QTime& time)
@@ -37,7 +68,7 @@ public:
             slots_.resize(kSlots);
         Slot& slot = slots_[static_cast<std::size_t>((day * 31 + msecs / 1000) & (kSlots - 1))];
         if (!slot.filled || slot.day != day || slot.msecs != msecs)
-            slot = Slot{true, day, msecs, BuildDateTime(date, time)};
+            slot = Slot{true, day, msecs, days_.Get(date, time)};
         return slot.value;
     }
 
@@ -58,11 +89,13 @@ private:
         zoneSet_ = zone != nullptr;
         zone_ = zone == nullptr ? std::string() : std::string(zone);
         slots_.clear();
+        days_.Clear();
     }
 
     bool zoneSet_ = false;
     std::string zone_;
     std::vector<Slot> slots_;   // made at the first use, on the heap
+    DayOffsets days_;
 };
 
 }  // namespace

@@ -36,6 +36,29 @@ qsizetype EndOfNonBlank(const QString& text)
     return end;
 }
 
+// The text with each letter (a code point: one or two UTF-16 units) mapped by `map`, which is told whether the
+// letter begins a word (follows the start, a blank, a tab or a line break).
+template <typename Map>
+QString Map_letters(const QString& text, Map map)
+{
+    QString mapped;
+    mapped.reserve(text.size());
+    bool wordStart = true;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t letter = text[i].unicode();
+        if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            letter = QChar::surrogateToUcs4(text[i], text[i + 1]);
+            ++i;
+        }
+        mapped += QChar::fromUcs4(map(letter, wordStart));
+        wordStart = letter == ' ' || letter == '\t' || letter == '\r' || letter == '\n';
+    }
+    return mapped;
+}
+
+// QChar maps one code point by the simple mapping: a letter without a one-letter capital stays.
+char32_t Capital(char32_t letter) { return QChar::toUpper(letter); }
+
 }  // namespace
 
 QString Trim(const QString& text)
@@ -48,7 +71,10 @@ QString LTrim(const QString& text) { return text.mid(FirstNonBlank(text)); }
 
 QString RTrim(const QString& text) { return text.left(EndOfNonBlank(text)); }
 
-QString UCase(const QString& text) { return text.toUpper(); }
+QString UCase(const QString& text)
+{
+    return Map_letters(text, [](char32_t letter, bool) { return Capital(letter); });
+}
 
 QString LCase(const QString& text) { return text.toLower(); }
 
@@ -78,6 +104,20 @@ QString Mid(const QString& text, int start, int length)
 }
 
 int Len(const QString& text) { return static_cast<int>(text.size()); }
+
+QString StrConv(const QString& text, int conversion)
+{
+    switch (conversion) {
+    case vbUpperCase:
+        return UCase(text);
+    case vbLowerCase:
+        return LCase(text);
+    case vbProperCase:
+        return Map_letters(LCase(text), [](char32_t letter, bool wordStart) { return wordStart ? Capital(letter) : letter; });
+    default:
+        throw InvalidProcedureCallError();
+    }
+}
 
 int InStr(const QString& haystack, const QString& needle, CompareMethod compare)
 {

@@ -14,8 +14,16 @@ QString Trim(const QString& text);
 QString LTrim(const QString& text);
 QString RTrim(const QString& text);
 
+// Letter by letter, as the runtime's code page did: a letter whose capital is more than one letter (ß, ŉ, the
+// ligatures) is left as it is, so that an upper-cased statement still selects the rows its text names.
 QString UCase(const QString& text);
 QString LCase(const QString& text);
+
+// StrConv's conversions of letter case.
+enum StrConvConversion { vbUpperCase = 1, vbLowerCase = 2, vbProperCase = 3 };
+// vbUpperCase as UCase, vbLowerCase as LCase, vbProperCase the first letter of each word (after the start, a blank,
+// a tab or a line break) upper-cased as UCase does and the others lower-cased; any other conversion raises error 5.
+QString StrConv(const QString& text, int conversion);
 
 QString Left(const QString& text, int length);
 QString Right(const QString& text, int length);

@@ -9,6 +9,7 @@
 #include "Books_fixture.h"
 #include "browsing/Record_deleted_meanwhile.h"
 #include "loans_list/Modal_driver.h"
+#include "Text_brought_in.h"
 
 #include "Access_rights_constants.h"
 #include "Display_formats.h"
@@ -100,8 +101,13 @@ private slots:
     void cancelOfAnEditDeletedElsewhereShowsTheFirst();
     void commandOnABookDeletedElsewhereShowsTheFirst_data();
     void commandOnABookDeletedElsewhereShowsTheFirst();
+    void commandAfterADeletionElsewhere_data();
+    void commandAfterADeletionElsewhere();
     void freeNumberSkipsDeregisteredBooks();
     void keyFilterSwallowsOtherKeys();
+    void numberBoxesRefuseLettersHoweverTheyCome_data();
+    void numberBoxesRefuseLettersHoweverTheyCome();
+    void editStartsInTheFirstBoxThatCanBeEdited();
     void loanAndRequestDetails();
     void detailsNotFound_data();
     void detailsNotFound();
@@ -400,6 +406,22 @@ void BooksFormTest::commandOnABookDeletedElsewhereShowsTheFirst()
     QCOMPARE(rsBooks[schema::books::BOOK_NUMBER].Value().toInt(), 2);
 }
 
+void BooksFormTest::commandAfterADeletionElsewhere_data()
+{
+    testing::Add_command_after_deletion_rows();
+}
+
+void BooksFormTest::commandAfterADeletionElsewhere()
+{
+    for (int number : {2, 6, 9})
+        fixture_->Add_book(number);
+    Open_form open;
+    testing::Play_command_after_deletion(
+        {open.form, open.form.txtBook_number, {" 2", " 6", " 9"}, QStringLiteral("Books Table"),
+         QStringLiteral("[Book Number] = 6"), QStringLiteral("There are no books currently registered on this system.")},
+        fixture_->Files().main_database, fixture_->Boxes());
+}
+
 void BooksFormTest::freeNumberSkipsDeregisteredBooks()
 {
     for (int number : {1, 2, 4})
@@ -433,6 +455,33 @@ void BooksFormTest::keyFilterSwallowsOtherKeys()
     form.txtBorrowing_fee->selectAll();
     QTest::keyClick(form.txtBorrowing_fee, Qt::Key_9);
     QCOMPARE(form.txtBorrowing_fee->text(), QString("9"));
+}
+
+void BooksFormTest::numberBoxesRefuseLettersHoweverTheyCome_data()
+{
+    testing::Add_ways_text_comes_in({QStringLiteral("txtBook_number"), QStringLiteral("txtBorrowing_fee")});
+}
+
+void BooksFormTest::numberBoxesRefuseLettersHoweverTheyCome()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, way);
+    Open_form open;
+    frmBooks& form = open.form;
+    form.mnuNew->trigger();
+    testing::Check_only_digits_come_in(form.findChild<QLineEdit*>(box), way);
+}
+
+void BooksFormTest::editStartsInTheFirstBoxThatCanBeEdited()
+{
+    fixture_->Add_book(7, QStringLiteral("Tides"));
+    Open_form open;
+    frmBooks& form = open.form;
+    QVERIFY(open.active);
+    form.mnuEdit->trigger();
+    QCOMPARE(QApplication::focusWidget(), form.txtTitle);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral(" II"));
+    QCOMPARE(form.txtTitle->text(), QStringLiteral("Tides II"));
 }
 
 void BooksFormTest::loanAndRequestDetails()

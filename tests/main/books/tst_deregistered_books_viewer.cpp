@@ -75,6 +75,8 @@ private slots:
     void locate();
     void commandOnABookDeletedElsewhereShowsTheFirst_data();
     void commandOnABookDeletedElsewhereShowsTheFirst();
+    void commandAfterADeletionElsewhere_data();
+    void commandAfterADeletionElsewhere();
 
 private:
     std::optional<testing::Books_fixture> fixture_;
@@ -263,6 +265,22 @@ void DeregisteredBooksViewerTest::commandOnABookDeletedElsewhereShowsTheFirst()
     QCOMPARE(testing::Error_boxes(fixture_->Boxes()), 0);
     QCOMPARE(open.viewer.txtBook_number->text(), QString(" 2"));
     QCOMPARE(rsDeregistered_books[schema::books::BOOK_NUMBER].Value().toInt(), 2);
+}
+
+void DeregisteredBooksViewerTest::commandAfterADeletionElsewhere_data()
+{
+    testing::Add_command_after_deletion_rows();
+}
+
+void DeregisteredBooksViewerTest::commandAfterADeletionElsewhere()
+{
+    Add_three_books();
+    Open_viewer open;
+    testing::Play_command_after_deletion(
+        {open.viewer, open.viewer.txtBook_number, {" 2", " 5", " 9"}, QStringLiteral("Deregistered Books"),
+         QStringLiteral("[Book Number] = 5"),
+         QStringLiteral("There are no records of deregistered books on this system.")},
+        fixture_->Files().main_database, fixture_->Boxes());
 }
 
 QTEST_MAIN(DeregisteredBooksViewerTest)

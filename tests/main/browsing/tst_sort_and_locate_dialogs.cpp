@@ -67,6 +67,7 @@ private slots:
     void sortLeftWithoutChoiceKeepsTheIndex_data() { Add_ways_to_leave(); }
     void sortLeftWithoutChoiceKeepsTheIndex();
     void indexNotOfferedSelectsTheFirst();
+    void sortStartsInTheIndexList();
 
     void locateHandsBackTheKey_data();
     void locateHandsBackTheKey();
@@ -121,6 +122,21 @@ void SortAndLocateDialogsTest::indexNotOfferedSelectsTheFirst()
     });
     Choose_sort_index(nullptr, BOOKS_BROWSER.sortTable, BOOKS_BROWSER.indexes);
     QCOMPARE(selected, QStringLiteral("Book number index"));
+}
+
+void SortAndLocateDialogsTest::sortStartsInTheIndexList()
+{
+    // The keyboard alone chooses: Down to the next index, Enter for Ok.
+    strCurrent_index = BOOKS_BROWSER.indexes.at(0);
+    Modal_watcher watcher(QStringLiteral("frmSort"), [](QWidget& window) {
+        auto& dialog = static_cast<frmSort&>(window);
+        QTRY_COMPARE(QApplication::focusWidget(), dialog.cboSort_as_to);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    });
+    Choose_sort_index(nullptr, BOOKS_BROWSER.sortTable, BOOKS_BROWSER.indexes);
+    QCOMPARE(watcher.shown, 1);
+    QCOMPARE(strCurrent_index, BOOKS_BROWSER.indexes.at(1));
 }
 
 void SortAndLocateDialogsTest::sortLeftWithoutChoiceKeepsTheIndex()

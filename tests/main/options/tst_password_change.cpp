@@ -2,6 +2,7 @@
 #include "main/options/Options_help_contexts.h"
 
 #include "platform/ui/beep_and_cursor.h"
+#include "platform/ui/caption_width.h"
 #include "platform/ui/help_window.h"
 #include "platform/ui/message_box.h"
 
@@ -185,6 +186,26 @@ private slots:
         }
         QCOMPARE(dialog->txtPassword->text(), kept);
         QCOMPARE(feedback.beeps, beeps);
+    }
+
+    // The dialog is laid out as it is made: no size is ever set from a layout that is not there yet.
+    void opensWithoutASizeWarning()
+    {
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("Negative sizes")));
+        frmChange_Password another;
+        another.setWindowTitle(QStringLiteral("Change Password : Ada"));
+        QVERIFY(another.width() > 0);
+    }
+
+    // The longest user name is read whole in the title bar: the caption in the bold face of title bars, beside the
+    // bar's icon and buttons.
+    void captionIsReadWholeForTheLongestName()
+    {
+        dialog->setWindowTitle(QStringLiteral("Change Password : ") + QString(30, u'W'));
+        QFont title_font = QApplication::font();
+        title_font.setBold(true);
+        QVERIFY(dialog->width() >=
+                QFontMetrics(title_font).horizontalAdvance(dialog->windowTitle()) + ui::kTitle_bar_furniture);
     }
 
     void helpOpensTheUsersTopic_data()

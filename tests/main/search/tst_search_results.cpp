@@ -48,7 +48,8 @@ frmSearch_results& Results_of(int field, const QString& text)
 {
     Run_whole_word_search(field, text);
     frmSearch_results& window = Search_results_window();
-    window.Show_result(rsSearch_results, Is_book_field(field) ? QStringLiteral("Book") : QStringLiteral("Subscriber"));
+    window.Show_result(*Kept_search_result::Keys_of(rsSearch_results, Is_book_field(field)),
+                       Is_book_field(field) ? QStringLiteral("Book") : QStringLiteral("Subscriber"));
     return window;
 }
 
@@ -93,6 +94,8 @@ private slots:
     void keepsItsRowsWhenTheSharedResultIsReplaced();
     void closeLetsTheKeptRowsGo_data();
     void closeLetsTheKeptRowsGo();
+    void pageShowsItsRowAsItIsNow_data();
+    void pageShowsItsRowAsItIsNow();
     void saveWritesThePageAndOneLineBreak();
     void printSendsThePageInThePrintersFont();
 
@@ -279,6 +282,43 @@ void SearchResultsTest::closeLetsTheKeptRowsGo()
     Results_of(SEARCH_BOOK_AUTHOR, "Phiri");
     QCOMPARE(window.Kept_result().Count(), 2L);
     QVERIFY(window.Results_text().startsWith("Match  1 of  2\r\n"));
+}
+
+void SearchResultsTest::pageShowsItsRowAsItIsNow_data()
+{
+    QTest::addColumn<bool>("deleted");
+    QTest::addColumn<QString>("second_page");
+    QTest::newRow("lent since the search")
+        << false << "\r\nLOAN DATA\r\nOut to\t\t00001ABC - Mr K Banda\r\nBorrowed on\t{-1}\r\nDue on\t\t{13}\r\n";
+    QTest::newRow("deleted since the search") << true << "Match  2 of  2\r\n\r\nRecord is deleted.\r\n";
+}
+
+// The window keeps which rows matched, not what they held: a page is read as the database holds its row when
+// the page is shown, and a row gone meanwhile is told as such, while the other matches page as before.
+void SearchResultsTest::pageShowsItsRowAsItIsNow()
+{
+    QFETCH(bool, deleted);
+    QFETCH(QString, second_page);
+    fixture_->Add_subscriber("00001ABC");
+    fixture_->Add_book(1, "Tides", "Phiri");
+    fixture_->Add_book(2, "Tides", "Phiri");
+    frmSearch_results& window = Results_of(SEARCH_BOOK_AUTHOR, "Phiri");
+
+    if (deleted) {
+        dao::Recordset books = dbMain.OpenRecordset(schema::books::TABLE);
+        books.SetIndex(schema::books::BOOK_NUMBER_INDEX);
+        books.Seek("=", 2);
+        books.Delete();
+        books.Close();
+    } else {
+        fixture_->Add_loan(2, "00001ABC", Days_from_today(-1), Days_from_today(13));
+    }
+    window.cmdNext->click();
+    QVERIFY2(window.Results_text().endsWith(With_dates(second_page)), qPrintable(window.Results_text()));
+    QVERIFY(!window.cmdNext->isEnabled());
+    window.cmdPrevious->click();
+    QVERIFY(window.Results_text().startsWith("Match  1 of  2\r\n\r\nBook number\t 1\r\n"));
+    QVERIFY(fixture_->Boxes().Shown().isEmpty());
 }
 
 void SearchResultsTest::saveWritesThePageAndOneLineBreak()

@@ -68,6 +68,8 @@ private slots:
     void reportWithoutLoansEndsWithTwoEmptyLines();
     void commandOnASubscriberDeletedElsewhereShowsTheFirst_data();
     void commandOnASubscriberDeletedElsewhereShowsTheFirst();
+    void commandAfterADeletionElsewhere_data();
+    void commandAfterADeletionElsewhere();
     void terminationIsRefusedWhileLoansOrRequestsStand_data();
     void terminationIsRefusedWhileLoansOrRequestsStand();
     void terminationMovesTheRecordAndShowsTheNext();
@@ -449,6 +451,21 @@ void SubscriberCommandsTest::commandOnASubscriberDeletedElsewhereShowsTheFirst()
     QCOMPARE(testing::Error_boxes(fixture_->Boxes()), 0);
     QCOMPARE(form->txtSubscriberID->text(), QStringLiteral("00001ABC"));
     QCOMPARE(rsSubscriber[SUBSCRIBER_ID].Value().toString(), QStringLiteral("00001ABC"));
+}
+
+void SubscriberCommandsTest::commandAfterADeletionElsewhere_data()
+{
+    testing::Add_command_after_deletion_rows();
+}
+
+void SubscriberCommandsTest::commandAfterADeletionElsewhere()
+{
+    auto form = Open_three();
+    testing::Play_command_after_deletion(
+        {*form, form->txtSubscriberID, {"00001ABC", "00002ABC", "00003ABC"}, QStringLiteral("Subscriber table"),
+         QStringLiteral("[Subscriber ID] = '00002ABC'"),
+         QStringLiteral("There are no subscribers currently registered on this system.")},
+        fixture_->Files().main_database, fixture_->Boxes());
 }
 
 QTEST_MAIN(SubscriberCommandsTest)

@@ -1,11 +1,13 @@
 // The subscriber record form's boxes as the user meets them: New puts the caret in the ID box, the addresses take
 // at most 60 characters as stored, and the form is wide enough for any date of the format in use from the first.
 #include "Subscribers_fixture.h"
+#include "Text_brought_in.h"
 
 #include "Display_formats.h"
 #include "Schema_names.h"
 #include "main/Multi_line_text.h"
 
+#include "platform/ui/font_scaled_twips.h"
 #include "platform/vb/date_serial.h"
 #include "platform/vb/format.h"
 
@@ -58,6 +60,17 @@ private slots:
                                                   << QString(50, u'a') + "12 Lake Ro";
         QTest::newRow("pasted, a line break that does not fit")
             << "txtHome_address" << fifty_nine << "\nx" << true << fifty_nine;
+        // A line break counts two however it came: a CR LF pair, a lone CR, or a line separator.
+        const QString line_1(29, u'a');
+        const QString line_2(29, u'b');
+        QTest::newRow("pasted CR LF, to the limit")
+            << "txtHome_address" << "" << line_1 + "\r\n" + line_2 << true << line_1 + "\r\n" + line_2;
+        QTest::newRow("pasted lone CR, to the limit")
+            << "txtContact_address" << "" << line_1 + "\r" + line_2 << true << line_1 + "\r\n" + line_2;
+        QTest::newRow("pasted line separator, to the limit") << "txtHome_address" << "" << line_1 + QChar::LineSeparator + line_2
+                                                             << true << line_1 + "\r\n" + line_2;
+        QTest::newRow("pasted CR LF that does not fit")
+            << "txtContact_address" << fifty_nine << "\r\nx" << true << fifty_nine;
     }
     void addressTakesSixtyCharactersAsStored()
     {
@@ -85,6 +98,54 @@ private slots:
             }
         }
         QCOMPARE(Box_text(address), stored);
+    }
+
+    // The fee and limit boxes take digits alone, however the text comes.
+    void numberBoxesRefuseLettersHoweverTheyCome_data()
+    {
+        testing::Add_ways_text_comes_in({QStringLiteral("txtBorrowing_fee"), QStringLiteral("txtBorrowing_limit")});
+    }
+    void numberBoxesRefuseLettersHoweverTheyCome()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, way);
+        fixture_->Add_full_subscriber(QStringLiteral("00001ABC"));
+        auto form = fixture_->Open_form();
+        form->mnuNew->trigger();
+        testing::Check_only_digits_come_in(form->findChild<QLineEdit*>(box), way);
+    }
+
+    // The name row of an entry holds the title and initials at the widths that the font in use gives their
+    // measures (555 and 495 twips) and the surname in the rest of the place of the name, and the form keeps its
+    // width through Edit and Cancel or Save.
+    void nameRowFollowsTheFontAndKeepsTheFormsWidth_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::newRow("Cancel") << "cmdCancel";
+        QTest::newRow("Save") << "cmdSave";
+    }
+    void nameRowFollowsTheFontAndKeepsTheFormsWidth()
+    {
+        QFETCH(QString, ending);
+        fixture_->Add_full_subscriber(QStringLiteral("00001ABC"));
+        auto form = fixture_->Open_form();
+        QCoreApplication::processEvents();
+        const int width = form->width();
+        const QRect name_place = form->txtName->geometry();
+
+        form->mnuEdit->trigger();
+        QCoreApplication::processEvents();
+        QCOMPARE(form->width(), width);
+        QCOMPARE(form->txtEnterTitle->width(), ui::Pixels_across(form.get(), 555));
+        QCOMPARE(form->txtEnterInitials->width(), ui::Pixels_across(form.get(), 495));
+        QCOMPARE(form->txtEnterTitle->x(), name_place.left());
+        QCOMPARE(form->txtEnterSurname->geometry().right(), name_place.right());
+        QVERIFY(form->txtEnterSurname->width() > form->txtEnterTitle->width());
+
+        form->findChild<QPushButton*>(ending)->click();
+        QCoreApplication::processEvents();
+        QVERIFY(form->txtName->isVisible());
+        QCOMPARE(form->width(), width);
     }
 
     // The form takes the width of the longest date of the format in use as it opens: showing one later does not

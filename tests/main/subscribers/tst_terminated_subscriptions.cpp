@@ -12,6 +12,7 @@
 #include "main/browsing/frmLocate.h"
 #include "main/browsing/frmSort.h"
 #include "main/frmReport.h"
+#include "main/subscribers/Subscriber_reports.h"
 
 #include "platform/ui/beep_and_cursor.h"
 #include "platform/ui/message_box.h"
@@ -55,6 +56,9 @@ private slots:
     void reportListsTheRow();
     void commandOnASubscriptionDeletedElsewhereShowsTheFirst_data();
     void commandOnASubscriptionDeletedElsewhereShowsTheFirst();
+    void commandAfterADeletionElsewhere_data();
+    void commandAfterADeletionElsewhere();
+    void nameOfARowDeletedElsewhereLeavesTheFirstCurrent();
 
 private:
     // 00001ABC Zulu (terminated 10 May 2002, "Moved away"), 00002ABC Abel (1 June 2002, "Deceased"), 00003ABC
@@ -289,6 +293,33 @@ void TerminatedSubscriptionsTest::commandOnASubscriptionDeletedElsewhereShowsThe
     }));
     QCOMPARE(testing::Error_boxes(fixture_->Boxes()), 0);
     QCOMPARE(viewer->txtSubscriberID->text(), QStringLiteral("00001ABC"));
+    QCOMPARE(rsTerminated_subscriptions[terminated::SUBSCRIBER_ID].Value().toString(), QStringLiteral("00001ABC"));
+}
+
+void TerminatedSubscriptionsTest::commandAfterADeletionElsewhere_data()
+{
+    testing::Add_command_after_deletion_rows();
+}
+
+void TerminatedSubscriptionsTest::commandAfterADeletionElsewhere()
+{
+    auto viewer = Open_three();
+    testing::Play_command_after_deletion(
+        {*viewer, viewer->txtSubscriberID, {"00001ABC", "00002ABC", "00003ABC"},
+         QStringLiteral("terminated subscriptions table"), QStringLiteral("[Subscriber ID] = '00002ABC'"),
+         QStringLiteral("There are no records of terminated subscriptions on this system.")},
+        fixture_->Files().main_database, fixture_->Boxes());
+}
+
+void TerminatedSubscriptionsTest::nameOfARowDeletedElsewhereLeavesTheFirstCurrent()
+{
+    auto viewer = Open_three();
+    viewer->mnuGoto_last->trigger();
+    testing::Run_at_another_station(
+        fixture_->Files().main_database,
+        QStringLiteral("DELETE FROM [terminated subscriptions table] WHERE [Subscriber ID] = '00003ABC'"));
+    QCOMPARE(Get_terminated_subscriber_name(QStringLiteral("00003ABC")), QStringLiteral("(Not Found)"));
+    QCOMPARE(rsTerminated_subscriptions.Index(), terminated::SUBSCRIBER_ID_INDEX);
     QCOMPARE(rsTerminated_subscriptions[terminated::SUBSCRIBER_ID].Value().toString(), QStringLiteral("00001ABC"));
 }
 

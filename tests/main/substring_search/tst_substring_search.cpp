@@ -7,6 +7,7 @@
 #include "Shared_databases.h"
 #include "main/Global_declarations_and_procedures.h"
 #include "main/desks/borrow/frmBorrow.h"
+#include "main/search/frmSearch.h"
 #include "main/search/frmSearch_results.h"
 
 #include "platform/dao/file_lock.h"
@@ -17,8 +18,11 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QApplication>
+#include <QComboBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QtTest>
 #include <algorithm>
 
@@ -77,11 +81,14 @@ void Post_click(QWidget* button)
                                                             Qt::NoModifier));
 }
 
-// Keys typed as the window system delivers them, at the next turns of the events.
+// Keys typed as the window system delivers them, at the next turns of the events: to the box that has the focus
+// as they are typed, which is `box` as long as a command key is not taken. A CR is Enter.
 void Post_typing(QWidget* box, const QString& text)
 {
     for (const QChar character : text) {
-        const int key = character.isDigit() ? Qt::Key_0 + character.digitValue() : Qt::Key_A + (character.toUpper().unicode() - u'A');
+        const int key = character == u'\r' ? Qt::Key_Return
+                        : character.isDigit() ? Qt::Key_0 + character.digitValue()
+                                              : Qt::Key_A + (character.toUpper().unicode() - u'A');
         for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
             QCoreApplication::postEvent(box, new QKeyEvent(type, key, Qt::NoModifier, QString(character)));
     }
@@ -105,6 +112,22 @@ private:
     QProgressBar* bar_;
 };
 
+// The forms' activations as they reach them, each with whether a pass was running then.
+class Activations : public QObject {
+public:
+    Activations() { QCoreApplication::instance()->installEventFilter(this); }
+    QStringList during_a_pass;
+    QStringList after_it;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowActivate && qobject_cast<ui::Form*>(watched) != nullptr)
+            (frmEmbedded_search::Pass_running() ? during_a_pass : after_it) << watched->objectName();
+        return false;
+    }
+};
+
 }  // namespace
 
 class SubstringSearchTest : public QObject {
@@ -125,6 +148,9 @@ private slots:
     void cancelStopsThePassAndShowsNothing();
     void passStaysResponsiveAndCancelStopsItMidway();
     void typingIntoAnotherWindowIsTakenDuringThePass();
+    void keysTypedIntoADeskDuringThePassArriveInOrder_data();
+    void keysTypedIntoADeskDuringThePassArriveInOrder();
+    void windowsClickedDuringThePassTakeItAfterIt();
 
 private:
     void Add_register_and_catalogue();
@@ -476,6 +502,117 @@ void SubstringSearchTest::typingIntoAnotherWindowIsTakenDuringThePass()
     QCOMPARE(desk.txtSubscriberID->text(), id);
     QVERIFY(Search_results_window().isVisible());
     QCOMPARE(Search_results_window().Kept_result().Count(), 5000L);
+}
+
+void SubstringSearchTest::keysTypedIntoADeskDuringThePassArriveInOrder_data()
+{
+    QTest::addColumn<bool>("id_entered_first");
+    QTest::addColumn<bool>("desk_clicked");
+    QTest::addColumn<QString>("typed");
+
+    QTest::newRow("book numbers into the desk") << true << false << "2001\r\r7\r\r";
+    QTest::newRow("book numbers after a click on the desk") << true << true << "2001\r\r7\r\r";
+    QTest::newRow("the ID, then book numbers") << false << false << "00001ABC\r2001\r\r7\r\r";
+}
+
+// Keys typed into the Borrow desk while the bar moves, Enters among them: each Enter is taken before the keys
+// typed after it, so the books typed are the books lent.
+void SubstringSearchTest::keysTypedIntoADeskDuringThePassArriveInOrder()
+{
+    QFETCH(bool, id_entered_first);
+    QFETCH(bool, desk_clicked);
+    QFETCH(QString, typed);
+    const QString id = QStringLiteral("00001ABC");
+    fixture_->Set_setting(QStringLiteral("fixed borrowing limit"), QStringLiteral("5"));
+    fixture_->Set_setting(QStringLiteral("fixed loan duration"), QStringLiteral("0014"));
+    fixture_->Add_subscriber(id);
+    Add_tides(5000);
+    fixture_->Add_book(20017);
+    frmBorrow desk;
+    desk.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&desk));
+    desk.activateWindow();
+    QTRY_VERIFY(desk.isActiveWindow());
+    desk.txtSubscriberID->setFocus();
+    if (id_entered_first) {
+        QTest::keyClicks(desk.txtSubscriberID, id);
+        QTest::keyClick(desk.txtSubscriberID, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), desk.txtBooks);
+    }
+    bool typed_in_the_pass = false;
+    connect(window_->pbrSearch, &QProgressBar::valueChanged, this, [&](int value) {
+        if (typed_in_the_pass || value < 10)
+            return;
+        typed_in_the_pass = true;
+        if (desk_clicked) {
+            desk.activateWindow();
+            Post_click(desk.txtBooks);
+        }
+        Post_typing(desk.focusWidget(), typed);
+    });
+
+    Search(QString(), BOOK_TITLE);
+
+    QVERIFY(typed_in_the_pass);
+    const QList<testing::Loan_or_request_row> lent = {{id, 7, Days_from_today(0), Days_from_today(14)},
+                                                      {id, 2001, Days_from_today(0), Days_from_today(14)}};
+    QTRY_COMPARE(fixture_->Loans(), lent);
+    QTRY_VERIFY(!desk.Item_pending() && desk.txtBooks->text().isEmpty());
+    QCOMPARE(desk.txtSubscriberID->text(), id);
+    QCOMPARE(fixture_->Main_log_rows().size(), 2);
+    QVERIFY(fixture_->Boxes().Shown().isEmpty());
+}
+
+// The Borrow desk, the search window and the results of an earlier search are open; an embedded-string search
+// starts from the search window, and while the bar moves the user clicks the desk, then the search window's text
+// box, then the results. A window's activation runs steps of its own on the databases, which the pass holds: each
+// is taken once the pass is over, so no box comes up and the pass ends with its result.
+void SubstringSearchTest::windowsClickedDuringThePassTakeItAfterIt()
+{
+    Add_tides(5000);
+    frmBorrow desk;
+    desk.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&desk));
+    frmSearch& search = Search_window();
+    search.Show_window();
+    QVERIFY(QTest::qWaitForWindowActive(&search));
+    search.cboSearch_on->setCurrentIndex(BOOK_TITLE);
+    search.txtSearch_string->setText(QStringLiteral("Tide 7"));
+    search.cmdSearch->click();
+    frmSearch_results& results = Search_results_window();
+    QVERIFY(QTest::qWaitForWindowActive(&results));
+    QCOMPARE(results.Kept_result().Count(), 1L);
+    search.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&search));
+    search.txtSearch_string->clear();
+    search.optEmbedded_string->setChecked(true);
+    // Were a step to start inside the pass, its error box would be answered Cancel rather than Retry for ever.
+    for (int box = 0; box < 5; ++box)
+        fixture_->Boxes().Answer(ui::vbCancel);
+    const Activations activations;
+    bool clicked = false;
+    connect(Embedded_search_window().pbrSearch, &QProgressBar::valueChanged, this, [&](int value) {
+        if (clicked || value < 10)
+            return;
+        clicked = true;
+        desk.activateWindow();
+        search.activateWindow();
+        Post_click(search.txtSearch_string);
+        results.activateWindow();
+    });
+
+    search.cmdSearch->click();
+    QTRY_VERIFY(!Embedded_search_window().IsLoaded());
+
+    QVERIFY(clicked);
+    QVERIFY2(fixture_->Boxes().Shown().isEmpty(), qPrintable(fixture_->Boxes().Shown().value(0).prompt));
+    QTRY_VERIFY(activations.after_it.contains(QStringLiteral("frmSearch")));
+    QStringList others_in_the_pass = activations.during_a_pass;
+    others_in_the_pass.removeAll(QStringLiteral("frmEmbedded_search"));
+    QCOMPARE(others_in_the_pass, QStringList());
+    QCOMPARE(results.Kept_result().Count(), 5000L);
+    QVERIFY(results.Results_text().startsWith(QStringLiteral("Match  1 of  5000\r\n")));
+    search.Unload();
 }
 
 QTEST_MAIN(SubstringSearchTest)

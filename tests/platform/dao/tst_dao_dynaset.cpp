@@ -3,6 +3,8 @@
 #include "Statements_run.h"
 #include "dao_test_helpers.h"
 
+#include "platform/dao/read_watch.h"
+
 #include <QTemporaryDir>
 #include <QTest>
 #include <sqlite3.h>
@@ -67,6 +69,9 @@ class TestDaoDynaset : public QObject {
     Q_OBJECT
 
 private:
+    // These tests count the statements a read runs on the file and watch other programs' changes between reads: a
+    // read slowed by a busy machine must not go to a snapshot before the reading on that they test sends it there.
+    const ShortReadLimit unhurried_{60 * 1000};
     QTemporaryDir dir_;
     Workspace ws_;
     Database db_;

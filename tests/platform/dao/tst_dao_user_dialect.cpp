@@ -130,6 +130,10 @@ private:
                "UCase$(ProductName), LCase$(ProductName), Format$(UnitPrice, '0.00'), Len(Space$(2)), String$(3, '*') "
                "FROM Products WHERE ProductID = 1"
             << "Ch|ha|ai|A|x|CHAI|chai|18.00|2|***";
+        QTest::newRow("UCase and StrConv letter by letter")
+            << "SELECT UCase('Straße'), StrConv('straße', 1), StrConv('STRASSE', 2), StrConv('grüße aus', 3), "
+               "StrConv('x', 1, 1033), UCase(ProductName) = 'CHAI' FROM Products WHERE ProductID = 1"
+            << "STRAßE|STRAßE|strasse|Grüße Aus|X|-1";
         QTest::newRow("texts") << "SELECT StrComp('abc', 'ABC'), StrComp('abc', 'ABC', 0), StrComp('a', 'b'), "
                                   "InStrRev('a-b-c', '-'), InStrRev('a-b-c', '-', 3), Replace('a-b-c', '-', '+'), "
                                   "Replace('a-b-c', '-', '+', 3, 1), StrReverse('abc'), String(2, 66)"
@@ -338,6 +342,14 @@ private slots:
         AddFunctionRows();
         AddComputedDateRows();
         AddComputedTextRows();
+        // A subquery's rows have no row ids of the table its fields come from: its result is read forward.
+        QTest::newRow("the fields of a subquery in FROM")
+            << "SELECT X.ProductName FROM (SELECT ProductName FROM Products WHERE UnitPrice > 18) AS X" << "Chang;Cajun;Gumbo";
+        QTest::newRow("a star over a subquery's star, without an alias")
+            << "SELECT * FROM (SELECT * FROM Customers WHERE Country <> 'France')" << "ALFKI|Alfreds|Germany;CACTU|Cactus|Argentina";
+        QTest::newRow("the fields of a subquery in FROM, with TOP and ORDER BY")
+            << "SELECT TOP 2 X.ProductID FROM (SELECT ProductID, UnitPrice FROM Products) AS X ORDER BY X.UnitPrice DESC, X.ProductID"
+            << "4;2";
         QTest::newRow("ORDER BY after a union orders the whole")
             << "SELECT CustomerID AS ID FROM Customers WHERE Country = 'Argentina' UNION SELECT CustomerID FROM Orders "
                "ORDER BY ID DESC"
@@ -387,6 +399,22 @@ private slots:
         QTest::newRow("a star over a subquery without an alias keeps the names")
             << "SELECT * FROM Customers, (SELECT CustomerID FROM Orders WHERE OrderID = 10248) WHERE Country = 'Germany'"
             << "CustomerID|CompanyName|Country|CustomerID" << "ALFKI|Alfreds|Germany|ALFKI";
+        QTest::newRow("fields of one name from two sources: each by its source")
+            << "SELECT O.CustomerID, C.CustomerID, OrderID FROM Orders AS O, Customers AS C WHERE OrderID = 10248 "
+               "AND C.Country = 'France'"
+            << "O.CustomerID|C.CustomerID|OrderID" << "ALFKI|BONAP|10248";
+        QTest::newRow("fields of one name from two tables without aliases")
+            << "SELECT orders.customerid, Customers.CUSTOMERID FROM Orders, Customers WHERE OrderID = 10248 "
+               "AND Country = 'France'"
+            << "Orders.CustomerID|Customers.CustomerID" << "ALFKI|BONAP";
+        QTest::newRow("fields of one name, one with an alias")
+            << "SELECT O.CustomerID AS Buyer, C.CustomerID FROM Orders AS O, Customers AS C WHERE OrderID = 10248 "
+               "AND C.Country = 'France'"
+            << "Buyer|CustomerID" << "ALFKI|BONAP";
+        QTest::newRow("a union's fields named as their tables spell them")
+            << "SELECT customerid, COUNTRY FROM Customers WHERE Country = 'France' UNION SELECT CustomerID, 'x' FROM Orders "
+               "WHERE OrderID = 10248"
+            << "CustomerID|Country" << "ALFKI|x;BONAP|France";
         QTest::newRow("a star over tables that share no field")
             << "SELECT * FROM Customers, Names WHERE CustomerID = 'CACTU' AND Surname = 'smith'"
             << "CustomerID|CompanyName|Country|Surname" << "CACTU|Cactus|Argentina|smith";
@@ -404,6 +432,45 @@ private slots:
         }
     }
 
+    // A union's column is a date where every SELECT gives a date or Null; where one gives text, the column is
+    // text and its dates are shown in their text form.
+    void union_column_types_data() {
+        QTest::addColumn<QString>("jet");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("rows");
+        QTest::newRow("a date field, then Null")
+            << "SELECT OrderID, ShippedDate FROM Orders WHERE OrderID = 10248 UNION SELECT ProductID, Null FROM Products "
+               "WHERE ProductID = 1"
+            << int(dbDate) << "1|;10248|05/03/2026";
+        QTest::newRow("Null, then a date field")
+            << "SELECT OrderID, Null AS Shipped FROM Orders WHERE OrderID = 10249 UNION ALL SELECT OrderID, ShippedDate "
+               "FROM Orders WHERE OrderID = 10248"
+            << int(dbDate) << "10249|;10248|05/03/2026";
+        QTest::newRow("a computed date, then Null")
+            << "SELECT OrderDate + 1 FROM Orders WHERE OrderID = 10248 UNION ALL SELECT Null FROM Orders WHERE OrderID = 10249"
+            << int(dbDate) << "02/03/2026;";
+        QTest::newRow("a date field, then text")
+            << "SELECT OrderID, ShippedDate FROM Orders WHERE OrderID = 10248 UNION SELECT ProductID, 'none' FROM Products "
+               "WHERE ProductID = 1"
+            << int(dbText) << "1|none;10248|05/03/2026";
+        QTest::newRow("text, then a date field and a computed date")
+            << "SELECT 'none' FROM Products WHERE ProductID = 1 UNION ALL SELECT ShippedDate FROM Orders WHERE OrderID = 10248 "
+               "UNION ALL SELECT OrderDate - 1 FROM Orders WHERE OrderID = 10248"
+            << int(dbText) << "none;05/03/2026;28/02/2026";
+    }
+    void union_column_types() {
+        QFETCH(QString, jet);
+        QFETCH(int, type);
+        QFETCH(QString, rows);
+        try {
+            Recordset rs = db_.OpenUserStatement(jet);
+            QCOMPARE(rs.Fields(rs.FieldCount() - 1).Type(), type);
+            QCOMPARE(Rows(rs), rows);
+        } catch (const Error& e) {
+            QFAIL(qPrintable(e.Description()));
+        }
+    }
+
     void refused_data() {
         QTest::addColumn<QString>("jet");
         QTest::addColumn<int>("error");
@@ -415,6 +482,9 @@ private slots:
         QTest::newRow("a date that is no date either way")
             << "SELECT #13/13/2026# FROM Orders" << 3075
             << "Syntax error in query expression: invalid date #13/13/2026# near '#13/13/2026# FROM Or'.";
+        QTest::newRow("an emoji, named whole")
+            << "SELECT OrderID FROM Orders WHERE CustomerID = " + QString::fromUcs4(U"\U0001F600") << 3075
+            << "Invalid character '" + QString::fromUcs4(U"\U0001F600") + "' in query expression at position 47.";
         QTest::newRow("a function the engine lacks")
             << "SELECT OrderID, NoSuch(OrderID) FROM Orders" << 3085 << "Undefined function 'NoSuch' in expression.";
         QTest::newRow("Count(DISTINCT ...)")

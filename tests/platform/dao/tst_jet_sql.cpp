@@ -18,6 +18,7 @@ private slots:
     void programStatements_data();
     void programStatements();
     void aliasesKeepTheirSpelling();
+    void aTablesCountIsSQLitesQuickCount();
     void placeholdersFollowFirstUse();
     void tablesAreQualifiedEverywhere();
     void executeStatements_data();
@@ -124,6 +125,15 @@ void TestJetSql::aliasesKeepTheirSpelling()
     QCOMPARE(QString::fromUtf8(sqlite3_column_name(statement, 0)), QStringLiteral("Books overdue"));
     QCOMPARE(QString::fromUtf8(sqlite3_column_name(statement, 1)), QStringLiteral("Title's"));
     sqlite3_finalize(statement);
+}
+
+// SQLite counts a table's rows from its b-tree's own count, without stepping over them, only where the result is
+// count(*) as it stands: the statements that count are not slowed by the collation given to computed text.
+void TestJetSql::aTablesCountIsSQLitesQuickCount()
+{
+    const Translation translation = db_.Translate("Select count(*) as [Result] from [books table]");
+    const QString program = db_.Rows(QStringLiteral("EXPLAIN ") + translation.sql);
+    QVERIFY2(program.contains(QStringLiteral("|Count|")), qPrintable(translation.sql));
 }
 
 void TestJetSql::placeholdersFollowFirstUse()

@@ -458,6 +458,8 @@ void CommonDialogTest::realPrinterDialogOptions_data()
     QTest::addColumn<bool>("accept");
     QTest::newRow("report text: selection allowed, no pages, no file")
         << 1835016L << false << false << true << false << true;
+    QTest::newRow("SQL console text: selection allowed, no pages, no file")
+        << (cdlPDHidePrintToFile | cdlPDReturnDC | cdlPDNoPageNums) << false << false << true << false << true;
     QTest::newRow("search results: no selection either") << (1310728L | 524292L) << false << false << false << false
                                                          << true;
     QTest::newRow("plain dialog, cancelled") << 0L << false << true << true << true << false;
@@ -477,6 +479,9 @@ void CommonDialogTest::realPrinterDialogOptions()
     // Noted while the dialog is up, compared once it has closed.
     bool printDialogShown = false, setupDialogShown = false;
     bool shownToFile = false, shownSelection = false, shownPageRange = false;
+    QString title;
+    // A title left by an Open is the file dialogs' own.
+    dialog.DialogTitle = QStringLiteral("Open SQL Text");
     QTimer::singleShot(0, this, [&] {
         QWidget* shown = QApplication::activeModalWidget();
         auto* printDialog = qobject_cast<QPrintDialog*>(shown);
@@ -486,6 +491,12 @@ void CommonDialogTest::realPrinterDialogOptions()
             shownToFile = printDialog->testOption(QAbstractPrintDialog::PrintToFile);
             shownSelection = printDialog->testOption(QAbstractPrintDialog::PrintSelection);
             shownPageRange = printDialog->testOption(QAbstractPrintDialog::PrintPageRange);
+            // Nor is a list of pages offered without the option.
+            for (const char* name : {"pagesRadioButton", "pagesLineEdit"}) {
+                if (auto* pages = printDialog->findChild<QWidget*>(QLatin1String(name)))
+                    shownPageRange = shownPageRange || pages->isVisibleTo(printDialog);
+            }
+            title = printDialog->windowTitle();
         }
         if (auto* modal = qobject_cast<QDialog*>(shown))
             accept ? modal->accept() : modal->reject();
@@ -496,6 +507,7 @@ void CommonDialogTest::realPrinterDialogOptions()
     QCOMPARE(shownToFile, toFile);
     QCOMPARE(shownSelection, selection);
     QCOMPARE(shownPageRange, pageRange);
+    QVERIFY2(!title.contains(QStringLiteral("Open SQL Text")), qPrintable(title));
 }
 
 QTEST_MAIN(CommonDialogTest)

@@ -1,5 +1,6 @@
 #include "platform/ui/form.h"
 #include "platform/ui/help_window.h"
+#include "platform/ui/title_bar_without_buttons.h"
 
 #include <QPushButton>
 #include <QWindow>
@@ -62,6 +63,8 @@ private slots:
     void escPressesCancelButtonOrNothing();
     void escEndsModalDialogThroughCancelButton();
     void noControlBoxIgnoresSystemClose();
+    void titleBarButtonsFollowTheFlags_data();
+    void titleBarButtonsFollowTheFlags();
     void f1ShowsTheFormsTopic();
 };
 
@@ -204,6 +207,36 @@ void FormTest::noControlBoxIgnoresSystemClose()
     prompt.windowHandle()->close();  // as the window system asks
     QCOMPARE(prompt.isVisible(), true);
     QVERIFY(prompt.Unload());  // the program itself still can
+}
+
+// Qt sends a window manager no limit for a window without any title bar button, which then shows them all: a form
+// without a control box, minimise or maximise button asks for a title bar with none.
+void FormTest::titleBarButtonsFollowTheFlags_data()
+{
+    QTest::addColumn<int>("flags");
+    QTest::addColumn<bool>("controlBox");
+    QTest::addColumn<bool>("noButtons");
+    QTest::newRow("dialog without control box") << int(Qt::Dialog) << false << true;
+    QTest::newRow("dialog with control box") << int(Qt::Dialog) << true << false;
+    QTest::newRow("minimise button kept") << int(Qt::Window | Qt::WindowMinimizeButtonHint) << false << false;
+    QTest::newRow("frameless") << int(Qt::Dialog | Qt::FramelessWindowHint) << false << false;
+}
+
+void FormTest::titleBarButtonsFollowTheFlags()
+{
+    QFETCH(int, flags);
+    QFETCH(bool, controlBox);
+    QFETCH(bool, noButtons);
+    CountingForm form(QStringLiteral("frmMessage"));
+    form.setWindowFlags(Qt::WindowFlags(flags));
+    form.SetControlBox(controlBox);
+    QCOMPARE(Title_bar_without_buttons(form.windowFlags()), noButtons);
+    const std::optional<Motif_hints> hints = Title_bar_hints(form);
+    QCOMPARE(hints.has_value(), noButtons);
+    if (noButtons) {
+        QCOMPARE(hints->functions, MWM_FUNC_MOVE);
+        QCOMPARE(hints->decorations & MWM_DECOR_TITLE, MWM_DECOR_TITLE);
+    }
 }
 
 void FormTest::f1ShowsTheFormsTopic()

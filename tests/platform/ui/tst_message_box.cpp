@@ -1,4 +1,5 @@
 #include "platform/ui/message_box.h"
+#include "platform/ui/caption_width.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -21,6 +22,7 @@ private slots:
     void realBoxButtonsDefaultAndEscape_data();
     void realBoxButtonsDefaultAndEscape();
     void realBoxShowsPlainTextLines();
+    void realBoxIsWideEnoughForItsTitle();
 };
 
 void MessageBoxTest::scriptedBoxTakesQueuedAnswerOrDefault_data()
@@ -169,6 +171,24 @@ void MessageBoxTest::realBoxShowsPlainTextLines()
            QStringLiteral("Setup Error"));
     QCOMPARE(shown, QStringLiteral("<b>Table</b> not found.\nPlease refer to the manual"));
     QCOMPARE(format, Qt::PlainText);
+}
+
+// A short text under a long title: the window manager's title bar, with its icon and buttons, reads the title whole.
+void MessageBoxTest::realBoxIsWideEnoughForItsTitle()
+{
+    int width = 0;
+    int needed = 0;
+    QTimer::singleShot(0, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr)
+            return;
+        width = box->width();
+        needed = Width_for_caption(box);
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    MsgBox(QStringLiteral("The Subscriber log is empty."), vbInformation, QStringLiteral("Subscriber Transaction Log"));
+    QVERIFY(needed > 0);
+    QVERIFY2(width >= needed, qPrintable(QStringLiteral("%1 < %2").arg(width).arg(needed)));
 }
 
 QTEST_MAIN(MessageBoxTest)

@@ -13,6 +13,7 @@ private slots:
     void initTestCase();
     void serials_data();
     void serials();
+    void everyMinuteOfADayReadsAsItsLocalTime();
     void dateSerialCarries_data();
     void dateSerialCarries();
     void dateAdd_data();
@@ -59,6 +60,23 @@ void TestVbDates::serials()
     QCOMPARE(converted.time(), dateTime.time());
     QVERIFY(converted.isValid());
     QCOMPARE(vb::ToSerial(dateTime), serial);
+}
+
+// A log read in order meets a new minute at every row: each reads as its date and time, the local date-time built
+// from them where there is one (not in the hour the clocks skip), on a day of summer time, one of winter time, and
+// the days the clocks go forward and back.
+void TestVbDates::everyMinuteOfADayReadsAsItsLocalTime()
+{
+    for (const QDate day : {QDate(2001, 7, 5), QDate(2001, 1, 5), QDate(2001, 3, 25), QDate(2001, 10, 28)}) {
+        const double first = vb::ToSerial(day);
+        for (int minute = 0; minute < 24 * 60; ++minute) {
+            const QTime time(minute / 60, minute % 60);
+            const QDateTime read = vb::FromSerial(first + minute / 1440.0);
+            const QDateTime built(day, time, Qt::LocalTime);
+            QVERIFY2(read.date() == day && read.time() == time, qPrintable(time.toString()));
+            QVERIFY2(!built.isValid() || (read == built && read.timeSpec() == Qt::LocalTime), qPrintable(time.toString()));
+        }
+    }
 }
 
 void TestVbDates::dateSerialCarries_data()

@@ -55,6 +55,13 @@ void TestVbStrings::slicing_data()
     QTest::newRow("Space") << vb::Space(3) << "   ";
     QTest::newRow("String") << vb::String(4, u'*') << "****";
     QTest::newRow("UCase") << vb::UCase("ab1é") << "AB1É";
+    // Letter by letter: a letter whose capital is more than one letter stays; a pair of surrogates is one letter.
+    QTest::newRow("UCase of ß, ŉ and ﬁ") << vb::UCase("straße ŉ ﬁx") << "STRAßE ŉ ﬁX";
+    QTest::newRow("UCase keeps a byte order mark") << vb::UCase(QChar(0xFEFF) + QStringLiteral("a")) << QChar(0xFEFF) + QStringLiteral("A");
+    QTest::newRow("UCase of letters beyond 16 bits") << vb::UCase("\U00010428\U0001F600a") << "\U00010400\U0001F600A";
+    QTest::newRow("StrConv upper") << vb::StrConv("grüße", vb::vbUpperCase) << "GRÜßE";
+    QTest::newRow("StrConv lower") << vb::StrConv("GRÜSSE", vb::vbLowerCase) << "grüsse";
+    QTest::newRow("StrConv proper") << vb::StrConv("ßIG o'neil\tx-ray\r\nÉTÉ", vb::vbProperCase) << "ßig O'neil\tX-ray\r\nÉté";
     QTest::newRow("LCase") << vb::LCase("AB1É") << "ab1é";
 }
 
@@ -100,6 +107,7 @@ void TestVbStrings::invalidArgumentsRaiseError5_data()
     QTest::newRow("Mid negative length") << std::function<void()>([] { vb::Mid("a", 1, -1); });
     QTest::newRow("InStr start 0") << std::function<void()>([] { vb::InStr(0, "a", "a"); });
     QTest::newRow("Space negative") << std::function<void()>([] { vb::Space(-1); });
+    QTest::newRow("StrConv to wide") << std::function<void()>([] { vb::StrConv("a", 4); });
 }
 
 void TestVbStrings::invalidArgumentsRaiseError5()
