@@ -23,6 +23,7 @@
 #include <sqlite3.h>
 
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 using namespace sheld;
@@ -213,10 +214,11 @@ int main(int argc, char* argv[])
     std::optional<ui::Verdict> stop;
     const double layer = Elapsed_milliseconds([&] {
         restore::Open_backup_file(paths.source);
-        stop = restore::Build_new_databases(paths, quiet);
-        if (!stop)
-            restore::Move_new_databases_into_place(paths);
+        const restore::Building_files building = restore::New_building_files(paths, files.working_database);
+        stop = restore::Build_new_databases(paths, building, quiet);
         restore::Close_restore_files();
+        if (!stop)
+            restore::Move_new_databases_into_place(paths, building, files.working_database);
     });
     if (stop) {
         std::fprintf(stderr, "the restore stopped: %s\n", qPrintable(stop->prompt));

@@ -2,6 +2,7 @@
 
 #include "Access_rights.h"
 #include "Login_context.h"
+#include "Pair_replacement.h"
 #include "Password_prompt.h"
 #include "Schema_names.h"
 #include "Sessions.h"
@@ -19,6 +20,7 @@ namespace {
 void Open_databases(bool exclusive)
 {
     wsDefault = &dao::DefaultWorkspace();
+    Finish_pair_replacement();
     dbMain = wsDefault->OpenDatabase(Read_config_value(QStringLiteral("Sheld_db_path")), exclusive);
     dbTransactions = wsDefault->OpenDatabase(Read_config_value(QStringLiteral("Logscope_db_path")), exclusive);
     rsSetup = dbMain.OpenRecordset(schema::setup::TABLE, dao::dbOpenTable);

@@ -1,11 +1,12 @@
 #include "Compaction.h"
 
+#include "Working_database_rule.h"
+
 #include "platform/dao/dao.h"
 #include "platform/dao/same_file.h"
+#include "platform/os/file_stands.h"
 #include "platform/ui/message_box.h"
 
-#include <QDir>
-#include <QFileInfo>
 
 namespace dbmend {
 
@@ -13,16 +14,22 @@ namespace {
 
 const QString OPTIMISE_TITLE = QStringLiteral("Optimise Database");
 
-bool Names_one_file(const QString& a, const QString& b)
+ui::Verdict Aborting(const QString& reason)
 {
-    return a == b || QDir::cleanPath(QFileInfo(a).absoluteFilePath()) == QDir::cleanPath(QFileInfo(b).absoluteFilePath()) ||
-           dao::IsSameFile(a, b);
+    return {QStringLiteral(" Aborting : ") + reason, ui::vbExclamation | ui::vbOKOnly, QStringLiteral("Error")};
 }
 
-bool File_stands_at(const QString& path)
+// Deleting the working file would delete the database that the working path names.
+std::optional<ui::Verdict> Working_path_refusal(const QString& working_path, const QString& database_path,
+                                                const QString& name)
 {
-    const QFileInfo file(path);
-    return file.exists() || file.isSymLink();
+    std::optional<QString> database = sheld::Database_at_working_path(working_path);
+    if (!database && !database_path.isEmpty() && dao::NameSameFile(working_path, database_path))
+        database = name.toLower();
+    if (!database)
+        return std::nullopt;
+    return Aborting(QStringLiteral("The working database is the ") + *database +
+                    QStringLiteral(" database. Name another working database in the settings file."));
 }
 
 } // namespace
@@ -30,27 +37,27 @@ bool File_stands_at(const QString& path)
 ui::Verdict Compact_database(const QString& database_path, const QString& name, const QString& working_path)
 {
     try {
-        // Deleting the working file would delete the database itself.
-        if (Names_one_file(database_path, working_path))
-            return {QStringLiteral(" Aborting : The working database and the database to compact are one file."),
-                    ui::vbExclamation | ui::vbOKOnly, QStringLiteral("Error")};
-        if (File_stands_at(working_path))
+        if (auto refusal = Working_path_refusal(working_path, database_path, name))
+            return *refusal;
+        if (os::FileStandsAt(working_path))
             dao::DefaultWorkspace().DeleteDatabaseFile(working_path);
         // One hold from before the copy until after the move: a write in between would be lost with the old file.
         const dao::DatabaseFileHold database(database_path);
         database.CompactInto(working_path);
         database.ReplaceWith(working_path);
     } catch (const vb::RuntimeError& error) {
-        return {QStringLiteral(" Aborting : ") + error.Description(), ui::vbExclamation | ui::vbOKOnly,
-                QStringLiteral("Error")};
+        return Aborting(error.Description());
     }
     return {name + QStringLiteral(" database successfully repaired and optimised."), ui::vbInformation, OPTIMISE_TITLE};
 }
 
-void Delete_working_database(const QString& working_path)
+std::optional<ui::Verdict> Delete_working_database(const QString& working_path)
 {
-    if (File_stands_at(working_path))
+    if (auto refusal = Working_path_refusal(working_path, QString(), QString()))
+        return refusal;
+    if (os::FileStandsAt(working_path))
         dao::DefaultWorkspace().DeleteDatabaseFile(working_path);
+    return std::nullopt;
 }
 
 ui::Verdict Working_database_done()

@@ -92,8 +92,10 @@ void frmDbmend::cmdOK_Click()
     } else if (optMain->isChecked()) {
         Compact(QStringLiteral("Sheld_db_path"), QStringLiteral("Main"));
     } else if (optWork->isChecked()) {
-        if (ui::TrapWithoutTransaction([] { Delete_working_database(Read_config_value(QStringLiteral("Working_path"))); }))
-            ui::ShowVerdict(Working_database_done());
+        std::optional<ui::Verdict> refusal;
+        if (ui::TrapWithoutTransaction(
+                [&] { refusal = Delete_working_database(Read_config_value(QStringLiteral("Working_path"))); }))
+            ui::ShowVerdict(refusal ? *refusal : Working_database_done());
     } else {
         ui::MsgBox(QStringLiteral("Please select the database to chkimise."), ui::vbExclamation,
                    QStringLiteral("chkimise Database"));

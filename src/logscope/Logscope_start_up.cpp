@@ -8,6 +8,7 @@
 #include "Display_formats.h"
 #include "Login_context.h"
 #include "New_line.h"
+#include "Pair_replacement.h"
 #include "Password_prompt.h"
 #include "Schema_names.h"
 #include "Sessions.h"
@@ -27,6 +28,7 @@ using namespace sheld;
 void Open_databases()
 {
     wsDefault = &dao::DefaultWorkspace();
+    Finish_pair_replacement();
     dbTransactions = wsDefault->OpenDatabase(Read_config_value(QStringLiteral("Logscope_db_path")));
     dbMain = wsDefault->OpenDatabase(Read_config_value(QStringLiteral("Sheld_db_path")));
     qdMain_query = dbTransactions.QueryDefs(schema::queries::MAIN_QUERY);

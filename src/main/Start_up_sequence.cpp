@@ -8,6 +8,7 @@
 #include "Area_codes.h"
 #include "Display_formats.h"
 #include "New_line.h"
+#include "Pair_replacement.h"
 #include "Set_new_line.h"
 #include "Password_prompt.h"
 #include "Schema_names.h"
@@ -39,6 +40,7 @@ bool Setting_is_on(const QString& key)
 void Open_main_database()
 {
     wsDefault = &dao::DefaultWorkspace();
+    Finish_pair_replacement();
     dbMain = wsDefault->OpenDatabase(Read_config_value(QStringLiteral("Sheld_db_path")));
 }
 

@@ -1,8 +1,7 @@
 // The first rows of the settings store of a new main database, and the lines of the settings file.
 #pragma once
 
-#include "platform/ui/verdict.h"
-#include "platform/vb/runtime_error.h"
+#include "Settings_line_error.h"
 
 #include <QString>
 
@@ -13,15 +12,6 @@ namespace sheld {
 // Users 2 and 3 get an empty name and password, so they do not exist yet. Errors reach the caller.
 void Write_initial_settings(const QString& subscriber_id_format, const QString& licensed_to,
                             const QString& user_1_name, const QString& user_1_password);
-
-// A settings line that could not be written for another reason than a missing settings folder: the error itself,
-// and the box "Error updating paths." that a window shows before it handles the error.
-class Settings_line_error : public vb::RuntimeError {
-public:
-    explicit Settings_line_error(const vb::RuntimeError& error);
-
-    ui::Verdict verdict;
-};
 
 // Appends the line "key=value" with CR LF to the settings file, creating the file when it is missing; returns
 // true. A missing settings folder throws its box as a ui::FatalVerdict, which ends the program once a window has

@@ -3,18 +3,9 @@
 #include "platform/dao/same_file.h"
 #include "platform/ui/message_box.h"
 
-#include <QDir>
-#include <QFileInfo>
-
 namespace restore {
 
 namespace {
-
-bool One_file(const QString& a, const QString& b)
-{
-    return a == b || dao::IsSameFile(a, b) ||
-           QDir::cleanPath(QFileInfo(a).absoluteFilePath()) == QDir::cleanPath(QFileInfo(b).absoluteFilePath());
-}
 
 ui::Verdict Refusal(const QString& prompt)
 {
@@ -23,7 +14,7 @@ ui::Verdict Refusal(const QString& prompt)
 
 } // namespace
 
-std::optional<ui::Verdict> Path_refusal(const Restore_paths& paths)
+std::optional<ui::Verdict> Path_refusal(const Restore_paths& paths, const QString& working_path)
 {
     if (paths.source.isEmpty())
         return Refusal(QStringLiteral("Specify source file."));
@@ -31,10 +22,16 @@ std::optional<ui::Verdict> Path_refusal(const Restore_paths& paths)
         return Refusal(QStringLiteral("Specify destination file for the transactions portion."));
     if (paths.main.isEmpty())
         return Refusal(QStringLiteral("Specify destination file for the Main portion."));
-    if (One_file(paths.transactions, paths.source) || One_file(paths.main, paths.source))
+    const auto either_destination_is = [&](const QString& path) {
+        return dao::NameSameFile(paths.transactions, path) || dao::NameSameFile(paths.main, path);
+    };
+    if (either_destination_is(paths.source))
         return Refusal(QStringLiteral("You cannot restore the databases to the source file."));
-    if (One_file(paths.transactions, paths.main))
+    if (dao::NameSameFile(paths.transactions, paths.main))
         return Refusal(QStringLiteral("You cannot restore the Transactions and the Main portions to one database."));
+    // Dbmend and the substring search delete whatever stands at the working path.
+    if (!working_path.isEmpty() && either_destination_is(working_path))
+        return Refusal(QStringLiteral("You cannot restore the databases to the working database."));
     return std::nullopt;
 }
 

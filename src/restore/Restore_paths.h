@@ -14,8 +14,9 @@ struct Restore_paths {
     QString main;           // the new main database
 };
 
-// Empty boxes first, then a destination that is the source file, then one file for both destinations. Paths are
-// compared as typed and, when the files exist, as files (another name of the same file is the same file).
-std::optional<ui::Verdict> Path_refusal(const Restore_paths& paths);
+// Empty boxes first, then a destination that is the source file, then one file for both destinations, then a
+// destination that is the working database that the new settings file will name. Paths name one file however
+// they are spelt: the same file under another name, or the same name in a folder reached another way.
+std::optional<ui::Verdict> Path_refusal(const Restore_paths& paths, const QString& working_path);
 
 } // namespace restore

@@ -7,6 +7,7 @@
 #include "Backup_tables.h"
 #include "Database_building_routines.h"
 #include "New_line.h"
+#include "Pair_replacement.h"
 #include "Schema_names.h"
 #include "Settings_file.h"
 #include "Shared_databases.h"
@@ -14,7 +15,6 @@
 #include "platform/os/program_dir.h"
 
 #include <QFileInfo>
-#include "platform/os/text_file.h"
 #include "platform/ui/message_box.h"
 #include "platform/vb/date_functions.h"
 
@@ -58,13 +58,18 @@ std::optional<ui::Verdict> Copy_and_replay(
 
 } // namespace
 
-Restore_paths Building_paths(const Restore_paths& paths)
+namespace {
+
+// The paths of the copies and the replay: the backup file, and the new databases where they are being built.
+Restore_paths Built_at(const Restore_paths& paths, const Building_files& building)
 {
-    const auto building = [](const QString& destination) { return destination + QStringLiteral(".restoring"); };
-    return {paths.source, building(paths.transactions), building(paths.main)};
+    return {paths.source, building.transactions, building.main};
 }
 
-void Create_destination_databases(const Restore_paths& paths, const Restore_display& display)
+} // namespace
+
+void Create_destination_databases(const Restore_paths& paths, const Building_files& building,
+                                  const Restore_display& display)
 {
     display.status(QStringLiteral("Creating destination databases ..."));
     // A destination in use would only refuse the move at the end, after the whole replay.
@@ -73,7 +78,6 @@ void Create_destination_databases(const Restore_paths& paths, const Restore_disp
             continue;
         const dao::DatabaseFileHold not_in_use(destination);   // taken and let go at once
     }
-    const Restore_paths building = Building_paths(paths);
     Create_main_database(building.main);
     display.progress(33);
     Create_transactions_database(building.transactions);
@@ -82,38 +86,29 @@ void Create_destination_databases(const Restore_paths& paths, const Restore_disp
     display.progress(100);
 }
 
-std::optional<ui::Verdict> Build_new_databases(const Restore_paths& paths, const Restore_display& display)
+std::optional<ui::Verdict> Build_new_databases(const Restore_paths& paths, const Building_files& building,
+                                               const Restore_display& display)
 {
     Close_new_databases();
-    Create_destination_databases(paths, display);
-    const Restore_paths building = Building_paths(paths);
+    Create_destination_databases(paths, building, display);
+    const Restore_paths built_at = Built_at(paths, building);
     for (const auto& step : {Restore_books, Restore_subscribers, Restore_main_log})
-        if (auto stop = step(building, display))
+        if (auto stop = step(built_at, display))
             return stop;
-    Restore_users_log(building, display);
-    Restore_setup_table(building, display);
+    Restore_users_log(built_at, display);
+    Restore_setup_table(built_at, display);
     return std::nullopt;
 }
 
-void Move_new_databases_into_place(const Restore_paths& paths)
+void Move_new_databases_into_place(const Restore_paths& paths, const Building_files& building,
+                                   const QString& working_path)
 {
     Close_new_databases();
-    const Restore_paths building = Building_paths(paths);
-    dao::Workspace& workspace = dao::DefaultWorkspace();
-    workspace.ReplaceDatabaseFile(building.main, paths.main);
-    workspace.ReplaceDatabaseFile(building.transactions, paths.transactions);
-}
-
-void Remove_building_files(const Restore_paths& paths)
-{
-    const Restore_paths building = Building_paths(paths);
-    for (const QString& path : {building.main, building.transactions}) {
-        try {
-            if (QFileInfo(path).exists())
-                dao::DefaultWorkspace().DeleteDatabaseFile(path);
-        } catch (const vb::RuntimeError&) {
-        }
-    }
+    Record_pair_replacement({{{building.main, paths.main}, {building.transactions, paths.transactions}},
+                             QStringLiteral("Working_path=") + working_path + CR_LF + QStringLiteral("Sheld_db_path=") +
+                                 paths.main + CR_LF + QStringLiteral("Logscope_db_path=") + paths.transactions +
+                                 CR_LF});
+    Finish_pair_replacement();
 }
 
 std::optional<ui::Verdict> Restore_books(const Restore_paths& paths, const Restore_display& display)
@@ -174,11 +169,11 @@ ui::Ruling<QString> Working_path_for_settings()
                         ui::vbCritical, QStringLiteral("Warning !!!")}};
 }
 
-void Update_settings_file(const QString& working_path, const Restore_paths& paths)
+QString Working_path_to_keep_clear()
 {
-    os::ReplaceTextFile(Settings_file_path(), QStringLiteral("Working_path=") + working_path + CR_LF +
-                                                  QStringLiteral("Sheld_db_path=") + paths.main + CR_LF +
-                                                  QStringLiteral("Logscope_db_path=") + paths.transactions + CR_LF);
+    if (!QFileInfo::exists(Settings_file_path()))
+        return QString();
+    return Working_path_for_settings().value;
 }
 
 void Close_restore_files()
@@ -194,6 +189,12 @@ void Close_new_databases()
 
 void Write_restore_session(const QDateTime& time_in)
 {
+    try {
+        // The pair that the settings file names is whole before a row goes into it.
+        Finish_pair_replacement();
+    } catch (const vb::RuntimeError&) {
+        return;
+    }
     const QString path = Read_config_value(QStringLiteral("Logscope_db_path"));
     try {
         dbTransactions = dao::DefaultWorkspace().OpenDatabase(path);

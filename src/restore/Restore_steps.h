@@ -3,6 +3,7 @@
 // it has for the user and reports its progress through the window's callbacks.
 #pragma once
 
+#include "Building_files.h"
 #include "Log_replay.h"
 #include "Restore_paths.h"
 
@@ -21,24 +22,22 @@ struct Restore_display {
     Progress progress;
 };
 
-// Where a new database is built: beside its destination, under a name of its own, so that the old database stays
-// whole until the new one is moved over it in one rename.
-Restore_paths Building_paths(const Restore_paths& paths);
-
-// Creates the main and transactions databases at their building paths (a file left there by a restore that died
-// is replaced), once neither destination is held open by a program.
-void Create_destination_databases(const Restore_paths& paths, const Restore_display& display);
+// Creates the main and transactions databases at their building paths, once neither destination is held open by
+// a program.
+void Create_destination_databases(const Restore_paths& paths, const Building_files& building,
+                                  const Restore_display& display);
 
 // Builds the new databases at their building paths: created, the three logs copied and replayed, the user's log
 // and the settings store copied. The stop message of a log with a row that cannot be applied.
-std::optional<ui::Verdict> Build_new_databases(const Restore_paths& paths, const Restore_display& display);
+std::optional<ui::Verdict> Build_new_databases(const Restore_paths& paths, const Building_files& building,
+                                               const Restore_display& display);
 
-// Closes the new databases and moves each over its destination in one rename (a file there is replaced when no
-// program has it open).
-void Move_new_databases_into_place(const Restore_paths& paths);
-
-// Deletes what a restore that did not finish built, ignoring every error.
-void Remove_building_files(const Restore_paths& paths);
+// Closes the new databases and replaces the old pair by them, as one replacement recorded before its first step
+// (Pair_replacement.h): each moved over its destination, main first, then the settings file rewritten with the
+// working path and the two destinations. Run again after a failure, it records the same and finishes what is
+// left; a failed write of the record or the settings file is thrown as Throw_settings_write_error throws it.
+void Move_new_databases_into_place(const Restore_paths& paths, const Building_files& building,
+                                   const QString& working_path);
 
 // The steps of Build_new_databases, each on the paths it is given.
 // Copies one log of the backup file into the new transactions database and replays it; the copy and the rows
@@ -57,8 +56,9 @@ void Restore_setup_table(const Restore_paths& paths, const Restore_display& disp
 // warning that says so.
 ui::Ruling<QString> Working_path_for_settings();
 
-// Replaces the settings file at once with its three lines; a reader sees the old file or the new one.
-void Update_settings_file(const QString& working_path, const Restore_paths& paths);
+// The working path that the new settings file will name, which no destination may be; empty while there is no
+// settings file (the restore then ends at its settings step, as it always has).
+QString Working_path_to_keep_clear();
 
 // Closes the new databases, ignoring every error.
 void Close_new_databases();
@@ -66,7 +66,8 @@ void Close_new_databases();
 void Close_restore_files();
 
 // Adds this run's session row ("Unknown", the restore's area, time in and time out) to the user's log of the
-// transactions database that the settings file names now.
+// transactions database that the settings file names now, once a replacement left unfinished is finished (when
+// it cannot be, no row is written).
 void Write_restore_session(const QDateTime& time_in);
 
 } // namespace restore

@@ -6,6 +6,8 @@
 
 #include "Help.h"
 #include "Login_context.h"
+#include "Pair_replacement.h"
+#include "Settings_line_error.h"
 #include "Password_prompt.h"
 
 #include "platform/ui/bold_frame_caption.h"
@@ -33,6 +35,29 @@ using namespace sheld;
 namespace {
 const QString UNSUCCESSFUL = QStringLiteral("Restore unsuccessfull. Please try again or choose Close to exit.");
 const QString DATABASES_FILTER = QStringLiteral("Databases (*.mdb)|*.mdb");
+
+// A settings file that cannot be written says so before the error's own box.
+void Show_settings_failure(const std::function<void()>& writing)
+{
+    try {
+        writing();
+    } catch (const Settings_line_error& error) {
+        ui::ShowVerdict(error.verdict);
+        throw;
+    }
+}
+
+// Whether the new files are this restore's again after a replacement that did not go through: true unless one of
+// them has been moved, when the recorded replacement keeps them for the next opening of the pair to finish.
+bool Drop_unstarted_replacement()
+{
+    try {
+        return Abandon_unstarted_pair_replacement();
+    } catch (const vb::RuntimeError&) {
+        return false;
+    }
+}
+
 } // namespace
 
 frmRestore::frmRestore(QWidget* parent)
@@ -83,6 +108,11 @@ frmRestore::frmRestore(QWidget* parent)
     body->addWidget(pnlProgress_description);
     body->addWidget(pnlProgress_percentage);
     setMinimumWidth(480);
+    // Tab goes through the controls in the order the window was laid out in, not the order on the screen.
+    const QList<QWidget*> tab_order = {txtSource_file, cmdHelp,  cmdClose, cmdRestore, cmdInfo, txtDestination_Path[2],
+                                       txtDestination_Path[1]};
+    for (qsizetype i = 1; i < tab_order.size(); ++i)
+        setTabOrder(tab_order[i - 1], tab_order[i]);
 
     SetHelpButton(cmdHelp);
     SetHelpContext(HELP_CONTEXT);
@@ -191,7 +221,14 @@ void frmRestore::cmdRestore_Click()
 {
     Set_status(QStringLiteral("Preparing to launch Restore Operation"));
     const Restore_paths paths = Paths();
-    if (const auto refusal = Path_refusal(paths)) {
+    QString working_path;
+    // A restore that was killed while it replaced the databases is finished before anything else is looked at.
+    if (!ui::TrapWithoutTransaction([&] {
+            Show_settings_failure([] { Finish_pair_replacement(); });
+            working_path = Working_path_to_keep_clear();
+        }))
+        return;
+    if (const auto refusal = Path_refusal(paths, working_path)) {
         ui::ShowVerdict(*refusal);
         Set_status(UNSUCCESSFUL);
         return;
@@ -204,17 +241,46 @@ void frmRestore::cmdRestore_Click()
         Set_status(UNSUCCESSFUL);
         return;
     }
+    const Building_files building = New_building_files(paths, working_path);
+    bool built = false;
+    // The whole build is one step of the trap: Retry creates the databases anew and starts over.
+    bool ran = ui::TrapWithoutTransaction([&] {
+        Remove_abandoned_building_files(paths, working_path);
+        built = Build(paths, building);
+    });
+    bool handed_over = false;
     bool restored = false;
-    // The whole restore is one step of the trap: Retry creates the databases anew and starts over.
-    const bool ran = ui::TrapWithoutTransaction([&] { restored = Run_restore(paths); });
+    if (ran && built) {
+        ran = restored = Replace_old_pair(paths, building, handed_over);
+        if (restored) {
+            pnlProgress_percentage->setValue(100);
+            ui::MsgBox(QStringLiteral("Databases restored successfully."), ui::vbInformation, QStringLiteral("Restore"));
+        }
+    }
     if (ran)
         Set_status(restored ? QStringLiteral("Restoration successfull") : UNSUCCESSFUL);
     pnlProgress_percentage->setValue(0);
     Close_restore_files();
-    Remove_building_files(paths);
+    if (!handed_over)
+        Remove_building_files(building);
 }
 
-bool frmRestore::Run_restore(const Restore_paths& paths)
+bool frmRestore::Replace_old_pair(const Restore_paths& paths, const Building_files& building, bool& handed_over)
+{
+    Close_restore_files();
+    Set_status(QStringLiteral("Updating database locations..."));
+    QString working_path;
+    // Retry tries the moves and the settings file again, never the build: the record names the new files.
+    const bool replaced =
+        ui::TrapWithoutTransaction([&] { working_path = ui::ShowRuling(Working_path_for_settings()); }) &&
+        ui::TrapWithoutTransaction([&] {
+            Show_settings_failure([&] { Move_new_databases_into_place(paths, building, working_path); });
+        });
+    handed_over = !Drop_unstarted_replacement();
+    return replaced;
+}
+
+bool frmRestore::Build(const Restore_paths& paths, const Building_files& building)
 {
     const Restore_display display{[this](const QString& text) { Set_status(text); },
                                   [this](int percent) { pnlProgress_percentage->setValue(percent); }};
@@ -224,17 +290,10 @@ bool frmRestore::Run_restore(const Restore_paths& paths)
             ui::ShowVerdict(*missing);
             return false;
         }
-    if (const auto stop = Build_new_databases(paths, display)) {
+    if (const auto stop = Build_new_databases(paths, building, display)) {
         ui::ShowVerdict(*stop);
         return false;
     }
-    // Only a restore that has built both databases whole replaces the old ones.
-    Move_new_databases_into_place(paths);
-    Set_status(QStringLiteral("Updating database locations..."));
-    const ui::Ruling<QString> working_path = Working_path_for_settings();
-    Update_settings_file(ui::ShowRuling(working_path), paths);
-    pnlProgress_percentage->setValue(100);
-    ui::MsgBox(QStringLiteral("Databases restored successfully."), ui::vbInformation, QStringLiteral("Restore"));
     return true;
 }
 

@@ -3,6 +3,7 @@
 // progress bar. Its session row is written when it unloads.
 #pragma once
 
+#include "Building_files.h"
 #include "Restore_paths.h"
 
 #include "platform/ui/common_dialog.h"
@@ -64,7 +65,12 @@ protected:
 
 private:
     Restore_paths Paths() const;
-    bool Run_restore(const Restore_paths& paths);
+    // Builds the new databases at their building paths; false after the box of a backup that cannot be restored.
+    bool Build(const Restore_paths& paths, const Building_files& building);
+    // Moves the new databases over the destinations and writes the settings file that names them, as one
+    // replacement recorded first; false when the user cancelled its error. handed_over: the new files belong to a
+    // replacement left for the next opening of the databases to finish (one of them has been moved).
+    bool Replace_old_pair(const Restore_paths& paths, const Building_files& building, bool& handed_over);
     void Set_status(const QString& text);
 
     std::unique_ptr<os::SingleInstance> single_instance_;

@@ -1,5 +1,6 @@
 #include "Security_databases.h"
 
+#include "Pair_replacement.h"
 #include "Schema_names.h"
 #include "Sessions.h"
 #include "Settings_file.h"
@@ -11,6 +12,7 @@ namespace sheld {
 void Open_databases()
 {
     wsDefault = &dao::DBEngine::Workspaces(0);
+    Finish_pair_replacement();
     dbMain = wsDefault->OpenDatabase(Read_config_value(QStringLiteral("Sheld_db_path")));
     rsSetup = dbMain.OpenRecordset(schema::setup::TABLE, dao::dbOpenTable);
     rsSetup.SetIndex(schema::setup::SETUP_INDEX);

@@ -108,6 +108,33 @@ class TestBackup : public QObject {
 private slots:
     void initTestCase() { ui::InstallWorkspaceStepTransaction(dao::DefaultWorkspace()); }
 
+    // A symbolic link to a file that is not there is refused in the save dialog, which stays open for another name;
+    // the backup goes to the name chosen next and the link is left as it was.
+    void aLinkToNoFileIsRefusedInTheDialog()
+    {
+        Shell_fixture fixture;
+        QTemporaryDir target_folder;
+        const QString dangling = target_folder.filePath("dangling.mdb");
+        QVERIFY(QFile::link(target_folder.filePath("gone.mdb"), dangling));
+        const QString chosen_next = target_folder.filePath("backup.mdb");
+        {
+            Backup_program program;
+            program.Start();
+            program.dialogs.ChooseFile(dangling);
+            program.Back_up_to(chosen_next);
+            const ui::testing::ShownBox& refusal = fixture.Boxes().Shown().first();
+            QCOMPARE(refusal.prompt,
+                     dangling + "\nThis file is a link to a file that does not exist.\nTry again with a different file name.");
+            QCOMPARE(refusal.title, QStringLiteral("Backup Database To:"));
+            QCOMPARE(program.window.txtBackup_path->text(), chosen_next);
+            QCOMPARE(fixture.Boxes().Last().prompt, QStringLiteral("Backup completed successfully"));
+            QCOMPARE(fixture.Boxes().Shown().size(), 2);
+        }
+        Close_shared_files();
+        QVERIFY(QFileInfo(dangling).isSymLink());
+        QVERIFY(!QFileInfo::exists(target_folder.filePath("gone.mdb")));
+    }
+
     void writesTheWholeBackupFile_data()
     {
         QTest::addColumn<QString>("file_name");

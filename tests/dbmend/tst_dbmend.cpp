@@ -168,6 +168,53 @@ private slots:
         QCOMPARE(Bytes_of(files.main_database), before);
     }
 
+    // A settings file that names one file as the working database and as the main or transactions database (a
+    // restore of an earlier version wrote such files): no option deletes that database, whichever it compacts.
+    void aWorkingPathThatNamesEitherDatabaseIsRefused_data()
+    {
+        QTest::addColumn<QString>("named");    // the database at the working path
+        QTest::addColumn<QString>("option");
+        for (const char* named : {"main", "transactions"})
+            for (const char* option : {"optMain", "optTransactions", "optWork"})
+                QTest::addRow("%s, %s", named, option) << named << option;
+    }
+    void aWorkingPathThatNamesEitherDatabaseIsRefused()
+    {
+        QFETCH(QString, named);
+        QFETCH(QString, option);
+        Shell_fixture fixture;
+        const Installation& files = fixture.Files();
+        const QString database = named == "main" ? files.main_database : files.transactions_database;
+        // The working path spelt otherwise than the database's own.
+        const QString working = QFileInfo(database).absolutePath() + "/./" + QFileInfo(database).fileName();
+        fixture.Write_settings_file({"Working_path=" + working, "Sheld_db_path=" + files.main_database,
+                                     "Logscope_db_path=" + files.transactions_database});
+        const QByteArray main_before = Bytes_of(files.main_database);
+        const QByteArray transactions_before = Bytes_of(files.transactions_database);
+
+        Dbmend_program program;
+        program.Run(program.window.findChild<QRadioButton*>(option));
+        QCOMPARE(fixture.Boxes().Last().prompt, " Aborting : The working database is the " + named +
+                                                    " database. Name another working database in the settings file.");
+        QCOMPARE(fixture.Boxes().Last().title, QStringLiteral("Error"));
+        QCOMPARE(Bytes_of(files.main_database), main_before);
+        QCOMPARE(Bytes_of(files.transactions_database), transactions_before);
+    }
+
+    // A compaction killed while it moved the copy from another file system left the copy beside the database: the
+    // next compaction of that database removes it.
+    void aCopyLeftByAKilledMoveIsRemoved()
+    {
+        Shell_fixture fixture;
+        const Installation& files = fixture.Files();
+        const QString left = files.main_database + ".moving";
+        QVERIFY(QFile::copy(files.main_database, left));
+        Dbmend_program program;
+        program.Run(program.window.optMain);
+        QCOMPARE(fixture.Boxes().Last().prompt, QStringLiteral("Main database successfully repaired and optimised."));
+        QVERIFY(!QFileInfo::exists(left));
+    }
+
     // A program that died while writing left the database with a hot journal: the compaction rolls it back first
     // and keeps the database as it was before the unfinished transaction.
     void aHotJournalIsRolledBackBeforeTheCompaction()

@@ -14,6 +14,7 @@
 #include "main/frmSheldmain.h"
 
 #include "Log_types.h"
+#include "Pair_replacement.h"
 #include "Login_context.h"
 #include "Maintenance_code.h"
 #include "Password_hash_testing.h"
@@ -33,9 +34,15 @@
 #include <QProcess>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 using namespace sheld;
 using namespace sheld::testing;
@@ -44,6 +51,7 @@ namespace {
 
 const QString CODE = QStringLiteral("Mend-Code");
 const QString UNSUCCESSFUL = QStringLiteral("Restore unsuccessfull. Please try again or choose Close to exit.");
+const QString TO_WORKING = QStringLiteral("You cannot restore the databases to the working database.");
 
 void Open_installation(const Installation& files)
 {
@@ -113,6 +121,54 @@ QList<QList<QVariantList>> Contents(const QString& main, const QString& transact
     return contents;
 }
 
+// The files of a folder, but the lock files that programs keep beside their databases.
+QStringList Files_in(const QString& folder)
+{
+    QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    files.removeIf([](const QString& name) { return name.endsWith("-lock"); });
+    return files;
+}
+
+// A small library in the installation's databases.
+void Write_small_library(const Installation& files, const QDateTime& when)
+{
+    Open_installation(files);
+    Library_history history;
+    history.Register_book(1, "Alpha", when);
+    history.Register_subscriber("00001AAA", "Smith", when);
+    Close_databases();
+}
+
+// A folder that nobody may write to, the superuser included (the file system's immutable attribute), for as long
+// as it lives; Sealed() is false where the file system cannot seal it.
+class Sealed_folder {
+public:
+    explicit Sealed_folder(const QString& path)
+        : fd_(::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+        int flags = 0;
+        sealed_ = fd_ >= 0 && ::ioctl(fd_, FS_IOC_GETFLAGS, &flags) == 0 &&
+                  (flags |= FS_IMMUTABLE_FL, ::ioctl(fd_, FS_IOC_SETFLAGS, &flags) == 0);
+    }
+    ~Sealed_folder()
+    {
+        int flags = 0;
+        if (sealed_ && ::ioctl(fd_, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags &= ~FS_IMMUTABLE_FL;
+            ::ioctl(fd_, FS_IOC_SETFLAGS, &flags);
+        }
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Sealed_folder(const Sealed_folder&) = delete;
+    Sealed_folder& operator=(const Sealed_folder&) = delete;
+    bool Sealed() const { return sealed_; }
+
+private:
+    int fd_;
+    bool sealed_ = false;
+};
+
 } // namespace
 
 class TestRestore : public QObject {
@@ -150,6 +206,12 @@ private slots:
                                                         << "You cannot restore the databases to the source file.";
         QTest::newRow("one file for both") << "b.mdb" << "t.mdb" << "./t.mdb"
                                            << "You cannot restore the Transactions and the Main portions to one database.";
+        QTest::newRow("one file for both through a linked folder")
+            << "b.mdb" << "t.mdb" << "linked/t.mdb"
+            << "You cannot restore the Transactions and the Main portions to one database.";
+        QTest::newRow("transactions is the working database") << "b.mdb" << "w.mdb" << "m.mdb" << TO_WORKING;
+        QTest::newRow("main is the working database through a linked folder")
+            << "b.mdb" << "t.mdb" << "linked/w.mdb" << TO_WORKING;
         QTest::newRow("letter case differs") << "b.mdb" << "B.mdb" << "m.mdb" << "";
         QTest::newRow("trailing blank") << "b.mdb" << "t.mdb" << "b.mdb " << "";
     }
@@ -162,9 +224,10 @@ private slots:
         QTemporaryDir folder;
         QFile(folder.filePath("b.mdb")).open(QIODevice::WriteOnly);
         QFile::link(folder.filePath("b.mdb"), folder.filePath("alias.mdb"));
+        QFile::link(folder.path(), folder.filePath("linked"));
         const auto in_folder = [&](const QString& name) { return name.isEmpty() ? name : folder.filePath(name); };
-        const auto refusal =
-            restore::Path_refusal({in_folder(source), in_folder(transactions), in_folder(main)});
+        const auto refusal = restore::Path_refusal({in_folder(source), in_folder(transactions), in_folder(main)},
+                                                   folder.filePath("w.mdb"));
         QCOMPARE(refusal ? refusal->prompt : QString(), message);
         if (refusal)
             QCOMPARE(refusal->title, QStringLiteral("Restore"));
@@ -382,6 +445,200 @@ private slots:
         QCOMPARE(Contents(files.main_database, files.transactions_database), before);
         QVERIFY(QDir(folder.path()).entryList({"*.restoring*"}).isEmpty());
         QVERIFY(QFileInfo(files.main_database).absoluteDir().entryList({"*.restoring*"}).isEmpty());
+    }
+
+    // Tab goes from the source box to the buttons and then to the destinations, main before transactions.
+    void tabOrder()
+    {
+        restore::frmRestore window;
+        QList<QWidget*> order;
+        QWidget* widget = window.txtSource_file;
+        do {
+            if (widget->focusPolicy() & Qt::TabFocus)
+                order << widget;
+            widget = widget->nextInFocusChain();
+        } while (widget != window.txtSource_file);
+        QList<QWidget*> expected;
+        expected << window.txtSource_file << window.cmdHelp << window.cmdClose << window.cmdRestore << window.cmdInfo
+                 << window.txtDestination_Path[2] << window.txtDestination_Path[1];
+        QCOMPARE(order, expected);
+    }
+
+    // The working database is scratch space that Dbmend and the main program's search delete: a destination there
+    // is refused before anything is created, and the settings file keeps naming three files.
+    void aDestinationAtTheWorkingPathIsRefused()
+    {
+        Shell_fixture fixture;
+        const Installation& files = fixture.Files();
+        QTemporaryDir folder;
+        Make_backup(files, folder.filePath("b.mdb"));
+        const QStringList settings_before = os::ReadTextLines(Settings_file_path());
+
+        Restore_program program;
+        program.Restore(folder.filePath("b.mdb"), files.working_database, folder.filePath("m.mdb"));
+        QCOMPARE(fixture.Boxes().Last().prompt, TO_WORKING);
+        QCOMPARE(fixture.Boxes().Last().title, QStringLiteral("Restore"));
+        QCOMPARE(program.window.pnlProgress_description->text(), UNSUCCESSFUL);
+        QVERIFY(!QFileInfo::exists(files.working_database));
+        QCOMPARE(Files_in(folder.path()), QStringList{"b.mdb"});
+        QCOMPARE(os::ReadTextLines(Settings_file_path()), settings_before);
+    }
+
+    // The new databases are built under names of their own beside the destinations, never a file in play: a backup
+    // file or a destination named as a building file might be is neither deleted nor taken for a new database.
+    void filesBesideTheDestinationsAreLeftAlone_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("transactions");
+        QTest::addColumn<QString>("main");
+        QTest::newRow("the backup beside the main destination") << "m.mdb.restoring" << "t.mdb" << "m.mdb";
+        QTest::newRow("the backup beside the transactions destination") << "t.mdb.restoring" << "t.mdb" << "m.mdb";
+        QTest::newRow("a destination beside the other") << "b.mdb" << "m.mdb.restoring" << "m.mdb";
+    }
+    void filesBesideTheDestinationsAreLeftAlone()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, transactions);
+        QFETCH(QString, main);
+        Shell_fixture fixture;
+        const Installation& files = fixture.Files();
+        Write_small_library(files, Days_from_today(-2));
+        const QList<QList<QVariantList>> before = Contents(files.main_database, files.transactions_database);
+        QTemporaryDir folder;
+        Make_backup(files, folder.filePath(source));
+
+        Restore_program program;
+        program.Restore(folder.filePath(source), folder.filePath(transactions), folder.filePath(main));
+        QCOMPARE(fixture.Boxes().Last().prompt, QStringLiteral("Databases restored successfully."));
+        QCOMPARE(Contents(folder.filePath(main), folder.filePath(transactions)), before);
+        QStringList in_play = {source, transactions, main};
+        in_play.sort();
+        QCOMPARE(Files_in(folder.path()), in_play);
+        // The backup file is whole: it can be restored again.
+        QVERIFY(!restore::Open_backup_file(folder.filePath(source)));
+        restore::Close_backup_file();
+    }
+
+    // A restore that fails removes only what it built: Cancel leaves a backup file named as a building file might
+    // be beside the destination it could not replace.
+    void aCancelledRestoreLeavesTheBackupBesideTheDestination()
+    {
+        Shell_fixture fixture;
+        QTemporaryDir folder;
+        const QString main = folder.filePath("m.mdb");
+        const QString backup_path = main + ".restoring";
+        Make_backup(fixture.Files(), backup_path);
+        QFile(main).open(QIODevice::WriteOnly);
+        // Another program has the main destination open: it cannot be replaced.
+        const dao::FileLock other =
+            dao::FileLock::Acquire(QFileInfo(main).absoluteFilePath(), dao::FileLock::Mode::Shared);
+
+        Restore_program program;
+        fixture.Boxes().Answer(ui::vbCancel);
+        program.Restore(backup_path, folder.filePath("t.mdb"), main);
+        QCOMPARE(fixture.Boxes().Last().title, QStringLiteral("Error"));
+        QCOMPARE(Files_in(folder.path()), (QStringList{"m.mdb", "m.mdb.restoring"}));
+        QVERIFY(!restore::Open_backup_file(backup_path));
+        restore::Close_backup_file();
+    }
+
+    // A restore over the live databases killed at each rename of its replacement, then the main program started:
+    // the main program works on both new databases or on both old ones, never on one of each, and says nothing.
+    void aRestoreKilledAtEachRenameLeavesOnePair()
+    {
+        for (int rename = 1;; ++rename) {
+            QVERIFY2(rename <= 20, "the restore was killed at every rename");
+            Shell_fixture fixture;
+            const Installation& files = fixture.Files();
+            fixture.Set_settings({{"Confirm date", "0"}, {"Summary stats", "0"}});
+            const QDateTime t0 = Days_from_today(-10);
+            Write_small_library(files, t0);
+            QTemporaryDir folder;
+            const QString backup_path = folder.filePath("b.mdb");
+            Make_backup(files, backup_path);
+            const QList<QList<QVariantList>> restored = Contents(files.main_database, files.transactions_database);
+            // The library goes on after the backup, so that the old pair differs from the new one in both files.
+            Open_installation(files);
+            Library_history history;
+            history.Register_book(2, "Beta", t0.addDays(1));
+            history.Circulation(LOG_BORROW, 1, "00001AAA", t0.addDays(2), t0.addDays(16));
+            Close_databases();
+            const QList<QList<QVariantList>> old = Contents(files.main_database, files.transactions_database);
+            QVERIFY(old != restored);
+
+            QProcess restore;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert("LD_PRELOAD", QStringLiteral(KILL_AT_RENAME));
+            environment.insert("SHELDARA_KILL_AT_RENAME", QString::number(rename));
+            // A sanitizer's run time would otherwise insist on coming first.
+            environment.insert("ASAN_OPTIONS",
+                               environment.value("ASAN_OPTIONS") + QStringLiteral(":verify_asan_link_order=0"));
+            restore.setProcessEnvironment(environment);
+            restore.start(QStringLiteral(RESTORE_UNTIL_KILLED),
+                          {backup_path, files.transactions_database, files.main_database, "whole"});
+            QVERIFY(restore.waitForFinished(60000));
+            const QByteArray said = restore.readAllStandardOutput().trimmed();
+            QVERIFY2(said == "killed" || said == "replaced", said.constData());
+
+            {
+                frmSheldmain main_window;
+                Prompt_typist typist({INSTALLATION_PASSWORD});
+                Run_start_up_sequence(main_window, nullptr);
+                QCOMPARE(intUser_number, 1);
+                QVERIFY(fixture.Boxes().Shown().isEmpty());
+                Close_shared_files();
+            }
+            const QList<QList<QVariantList>> now = Contents(files.main_database, files.transactions_database);
+            QVERIFY2(now == restored || now == old, qPrintable(QStringLiteral("killed at rename %1").arg(rename)));
+            QVERIFY(!QFileInfo::exists(Pair_replacement_record_path()));
+            if (said == "replaced") {
+                QCOMPARE(now, restored);
+                QVERIFY(rename > 3);   // the record, the main database and the transactions database at least
+                break;
+            }
+        }
+    }
+
+    // A settings folder that cannot be written: the restore says "Error updating paths." before the error itself,
+    // and the old databases and the settings file stay as they were.
+    void aSettingsFolderThatCannotBeWrittenSaysSo()
+    {
+        Shell_fixture fixture;
+        const Installation& files = fixture.Files();
+        Write_small_library(files, Days_from_today(-2));
+        QTemporaryDir folder;
+        Make_backup(files, folder.filePath("b.mdb"));
+        const QStringList settings_before = os::ReadTextLines(Settings_file_path());
+        Restore_program program;
+        const Sealed_folder sealed(QFileInfo(Settings_file_path()).absolutePath());
+        if (!sealed.Sealed() && ::geteuid() == 0)
+            QSKIP("no way to keep the superuser from writing to the settings folder here");
+        std::optional<QFile::Permissions> permissions;
+        if (!sealed.Sealed()) {
+            permissions = QFile::permissions(QFileInfo(Settings_file_path()).absolutePath());
+            QFile::setPermissions(QFileInfo(Settings_file_path()).absolutePath(),
+                                  QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        }
+
+        const auto before = fixture.Boxes().Shown().size();
+        fixture.Boxes().Answer(ui::vbOK);
+        fixture.Boxes().Answer(ui::vbCancel);
+        program.Restore(folder.filePath("b.mdb"), folder.filePath("t.mdb"), folder.filePath("m.mdb"));
+        if (permissions)
+            QFile::setPermissions(QFileInfo(Settings_file_path()).absolutePath(), *permissions);
+        const QList<ui::testing::ShownBox>& shown = fixture.Boxes().Shown();
+        QCOMPARE(shown.size(), before + 2);
+        QCOMPARE(shown[before].prompt, QStringLiteral("Error updating paths."));
+        QCOMPARE(shown[before].title, QStringLiteral("Restore"));
+        QCOMPARE(shown[before].icon, ui::vbExclamation);
+        QCOMPARE(shown[before].buttons, ui::vbOKOnly);
+        QCOMPARE(shown[before + 1].title, QStringLiteral("Error"));
+        QCOMPARE(shown[before + 1].prompt, QStringLiteral("Permission denied"));
+        QCOMPARE(shown[before + 1].buttons, ui::vbRetryCancel);
+        for (const auto& box : {shown[before], shown[before + 1]})
+            QVERIFY(!box.inTransaction);
+        QCOMPARE(os::ReadTextLines(Settings_file_path()), settings_before);
+        QCOMPARE(Files_in(folder.path()), QStringList{"b.mdb"});
     }
 
     void aRefusedPathCreatesNothing()

@@ -5,6 +5,7 @@
 #include "Initial_settings.h"
 #include "Password_hash.h"
 #include "Password_hash_testing.h"
+#include "Pair_replacement.h"
 #include "Schema_names.h"
 #include "Scrambler.h"
 #include "Settings_file.h"
@@ -27,6 +28,8 @@ Installation Create_installation(const QString& folder)
     rsSetup = dbMain.OpenRecordset(schema::setup::TABLE);
     Write_initial_settings(INSTALLATION_ID_FORMAT, INSTALLATION_OWNER, INSTALLATION_USER_1, INSTALLATION_PASSWORD);
     QFile::remove(Settings_file_path());
+    // Nor is the replacement of another installation's databases that a test killed part way left to finish.
+    QFile::remove(Pair_replacement_record_path());
     Write_settings_line(QStringLiteral("Sheld_db_path"), installation.main_database);
     Write_settings_line(QStringLiteral("Logscope_db_path"), installation.transactions_database);
     Write_settings_line(QStringLiteral("Working_path"), installation.working_database);

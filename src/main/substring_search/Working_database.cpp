@@ -2,6 +2,7 @@
 
 #include "Settings_file.h"
 #include "Shared_databases.h"
+#include "Working_database_rule.h"
 #include "main/Global_declarations_and_procedures.h"
 
 #include "platform/dao/same_file.h"
@@ -22,6 +23,12 @@ void Refuse_live_database(const QString& path)
                 QStringLiteral("The working database '%1' is the program's database '%2'; the search will not delete "
                                "it. Name another working database in the settings file.")
                     .arg(path, live.Name()));
+    // The settings file may name another database there than the one open here (a restore since the start).
+    if (const std::optional<QString> database = Database_at_working_path(path))
+        throw vb::RuntimeError(vb::err::PermissionDenied,
+                               QStringLiteral("The working database '%1' is the %2 database; the search will not "
+                                              "delete it. Name another working database in the settings file.")
+                                   .arg(path, *database));
 }
 
 }  // namespace

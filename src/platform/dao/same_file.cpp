@@ -1,5 +1,6 @@
 #include "platform/dao/same_file.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <sys/stat.h>
@@ -13,8 +14,10 @@ bool IsSameFile(const QString& a, const QString& b) {
 }
 
 bool NameSameFile(const QString& a, const QString& b) {
-    if (IsSameFile(a, b)) return true;
     const QFileInfo fileA(a), fileB(b);
+    // A folder that is not there yet cannot be looked up, so its spelling is compared.
+    if (QDir::cleanPath(fileA.absoluteFilePath()) == QDir::cleanPath(fileB.absoluteFilePath())) return true;
+    if (IsSameFile(a, b)) return true;
     return fileA.fileName() == fileB.fileName() && IsSameFile(fileA.absolutePath(), fileB.absolutePath());
 }
 

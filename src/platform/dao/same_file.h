@@ -7,8 +7,9 @@ namespace dao {
 // False when either file does not exist.
 bool IsSameFile(const QString& a, const QString& b);
 
-// Whether the two paths name one file, whether it exists yet or not: the same file, or the same name in the same
-// folder however each folder is spelt (through a symbolic link, with dots).
+// Whether the two paths name one file, whether it exists yet or not: the same text once made absolute and clean,
+// the same file, or the same name in the same folder however each folder is spelt (through a symbolic link, with
+// dots).
 bool NameSameFile(const QString& a, const QString& b);
 
 }  // namespace dao

@@ -103,13 +103,17 @@ int CopyWholeFile(const QByteArray& from, const QByteArray& to) {
     return error;
 }
 
+// Where a new file from another file system is copied beside `to` before it is renamed over it; a move killed
+// part way leaves the copy there.
+QString UnfinishedMovePath(const QString& to) { return to + QStringLiteral(".moving"); }
+
 // Moves the file `from` over `to` so that `to` changes in one step: a rename, or where `from` is on another file
 // system, a copy into `to`'s folder first that is renamed there and `from` removed after.
 void MoveFileOver(const QString& from, const QString& to) {
     const QByteArray source = QFile::encodeName(from), target = QFile::encodeName(to);
     if (std::rename(source.constData(), target.constData()) == 0) return;
     if (errno != EXDEV) RaiseFileError(errno);
-    const QByteArray copy = target + ".moving";
+    const QByteArray copy = QFile::encodeName(UnfinishedMovePath(to));
     ::unlink(copy.constData());
     int error = CopyWholeFile(source, copy);
     if (!error && std::rename(copy.constData(), target.constData()) != 0) error = errno;
@@ -263,6 +267,8 @@ void Workspace::ReplaceDatabaseFile(const QString& newFile, const QString& targe
 DatabaseFileHold::DatabaseFileHold(const QString& path) : name_(path), path_(AbsolutePath(path)) {
     if (!QFileInfo(path_).isFile()) ThrowFileNotFound(path);
     lock_ = FileLock::Acquire(path_, FileLock::Mode::Exclusive);
+    // Every move into the path runs under this hold, so a copy left beside the file is one whose move was killed.
+    QFile::remove(UnfinishedMovePath(path_));
 }
 
 void DatabaseFileHold::CompactInto(const QString& destination) const {

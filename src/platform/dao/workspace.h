@@ -48,7 +48,7 @@ private:
 // A database file held exclusively, from construction to destruction, for whole-file work: FileNotFound when no
 // file stands at the path, FileInUse while it is open anywhere (in this program too). Compacting the file and
 // moving the copy over it under one hold lets no program open it in between, where its writes would be lost with
-// the old file.
+// the old file. A copy that a move into the path killed part way left beside the file is removed.
 class DatabaseFileHold {
 public:
     explicit DatabaseFileHold(const QString& path);

@@ -8,8 +8,8 @@ namespace dao {
 // A new path for this process's anchor.
 QString NewAnchorPath();
 
-// Removes the anchors (and their journals) of processes that are no longer running. A super-journal beside one is
-// left to SQLite, which still needs it to roll back the journals that name it.
+// Removes the anchors (and their journals) of processes that are no longer running, and their super-journals once
+// no journal they list is left to roll back (until then SQLite still needs them).
 void RemoveStaleAnchors();
 
 }  // namespace dao

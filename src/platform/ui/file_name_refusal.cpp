@@ -38,6 +38,11 @@ std::optional<Verdict> FileNameRefusal(long flags, const QString& name, const QS
         return Refusal(name, QStringLiteral("Path does not exist.\nCheck the path and try again."), title);
     if ((flags & cdlOFNFileMustExist) && !file.exists())
         return Refusal(name, QStringLiteral("File not found.\nCheck the file name and try again."), title);
+    // Replacing it would ask about a file that is not there, then fail to find it.
+    if ((flags & cdlOFNOverwritePrompt) && file.isSymLink() && !file.exists())
+        return Refusal(name, QStringLiteral("This file is a link to a file that does not exist.\nTry again with a "
+                                            "different file name."),
+                       title);
     if (flags & cdlOFNNoReadOnlyReturn) {
         if (file.exists() && IsReadOnly(file))
             return Refusal(name, QStringLiteral("This file is read-only.\nTry again with a different file name."), title);

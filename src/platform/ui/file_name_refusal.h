@@ -16,6 +16,7 @@ namespace ui {
 //   another file than the one typed;
 // - cdlOFNPathMustExist or cdlOFNFileMustExist: a folder that does not exist;
 // - cdlOFNFileMustExist: a file that does not exist;
+// - cdlOFNOverwritePrompt: a symbolic link to a file that does not exist;
 // - cdlOFNNoReadOnlyReturn: a read-only file (one the user may not write, or one that nobody may write), or a new
 //   file in a folder that the user may not write to.
 // An empty name and the name of a folder are never refused: the dialog itself opens the folder.

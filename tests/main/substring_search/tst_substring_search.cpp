@@ -1,6 +1,7 @@
 #include "main/substring_search/frmEmbedded_search.h"
 
 #include "Circulation_fixture.h"
+#include "File_bytes.h"
 #include "Schema_names.h"
 #include "Settings_file.h"
 #include "Shared_databases.h"
@@ -40,17 +41,22 @@ constexpr int BOOK_AUTHOR = 5;
 constexpr int BOOK_TITLE = 6;
 
 // Points the settings file's working database at another path.
-void Set_working_path(const QString& path)
+void Set_settings_path(const QString& key, const QString& path)
 {
     QFile file(Settings_file_path());
     QVERIFY(file.open(QIODevice::ReadOnly));
     QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"));
     file.close();
     for (QString& line : lines)
-        if (line.startsWith(QStringLiteral("Working_path"), Qt::CaseInsensitive))
-            line = QStringLiteral("Working_path=") + path;
+        if (line.startsWith(key, Qt::CaseInsensitive))
+            line = key + QStringLiteral("=") + path;
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(lines.join(QStringLiteral("\r\n")).toUtf8());
+}
+
+void Set_working_path(const QString& path)
+{
+    Set_settings_path(QStringLiteral("Working_path"), path);
 }
 
 // The tested key of every row of the working database's Search table, in its order.
@@ -137,6 +143,7 @@ private slots:
     void noMatchShowsMatchNotFound();
     void workingPathWithAnApostropheWorks();
     void workingPathOfTheMainDatabaseIsRefused();
+    void workingPathOfTheTransactionsDatabaseNamedSinceTheStartIsRefused();
     void workingFileInUseIsLeftAlone();
     void cancelStopsThePassAndShowsNothing();
     void passStaysResponsiveAndCancelStopsItMidway();
@@ -360,6 +367,25 @@ void SubstringSearchTest::workingPathOfTheMainDatabaseIsRefused()
     QCOMPARE(QFileInfo(main_file.filePath()).size(), size_before);
     QVERIFY(dbMain.IsOpen());
     QCOMPARE(dbMain.OpenRecordset(schema::books::TABLE).RecordCount(), 4L);
+    QVERIFY(!dbWorking.IsOpen());
+}
+
+// A restore since the program started left the settings file naming the working path as the transactions
+// database: the search leaves that database alone, although it is not the one open here.
+void SubstringSearchTest::workingPathOfTheTransactionsDatabaseNamedSinceTheStartIsRefused()
+{
+    Add_register_and_catalogue();
+    const QString restored = fixture_->Files().working_database;
+    QVERIFY(QFile::copy(fixture_->Files().transactions_database, restored));
+    Set_settings_path(QStringLiteral("Logscope_db_path"), restored);
+    const QByteArray before = sheld::testing::Saved_bytes(restored);
+    fixture_->Boxes().Answer(ui::vbCancel);
+
+    QVERIFY(window_->Start(QStringLiteral("tide"), BOOK_TITLE));
+    QTRY_COMPARE(fixture_->Boxes().Shown().size(), 1);
+    QVERIFY2(fixture_->Boxes().Last().prompt.contains(QStringLiteral("will not delete")),
+             qPrintable(fixture_->Boxes().Last().prompt));
+    QCOMPARE(sheld::testing::Saved_bytes(restored), before);
     QVERIFY(!dbWorking.IsOpen());
 }
 

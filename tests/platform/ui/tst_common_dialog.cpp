@@ -34,9 +34,11 @@ const QString NO_PATH = QStringLiteral("Path does not exist.\nCheck the path and
 const QString NO_FILE = QStringLiteral("File not found.\nCheck the file name and try again.");
 const QString READ_ONLY = QStringLiteral("This file is read-only.\nTry again with a different file name.");
 const QString WRITE_PROTECTED = QStringLiteral("The folder is write-protected.\nTry again with a different folder.");
+const QString DANGLING_LINK =
+    QStringLiteral("This file is a link to a file that does not exist.\nTry again with a different file name.");
 
-// A folder with what the refusals tell apart: a folder, a writable file, a read-only file and a folder that may
-// not be written to.
+// A folder with what the refusals tell apart: a folder, a writable file, a read-only file, a folder that may not
+// be written to, and symbolic links to a file and to no file.
 class Files {
 public:
     Files()
@@ -48,6 +50,8 @@ public:
             file.write("kept");
         }
         QFile::setPermissions(Path("locked.mdb"), QFileDevice::ReadOwner | QFileDevice::ReadGroup);
+        QFile::link(Path("kept.mdb"), Path("linked.mdb"));
+        QFile::link(Path("gone.mdb"), Path("dangling.mdb"));
         QDir(dir_.path()).mkdir("sealed");
         QFile::setPermissions(Path("sealed"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     }
@@ -234,6 +238,9 @@ void CommonDialogTest::fileNameRefusals_data()
     QTest::newRow("read-only file refused") << kDatabaseSave << "locked.mdb" << READ_ONLY;
     QTest::newRow("read-only file, no flag asks") << kTextSave << "locked.mdb" << "";
     QTest::newRow("writable file") << kDatabaseSave << "kept.mdb" << "";
+    QTest::newRow("link to a missing file, save") << kDatabaseSave << "dangling.mdb" << DANGLING_LINK;
+    QTest::newRow("link to a missing file, no flag asks") << cdlOFNPathMustExist << "dangling.mdb" << "";
+    QTest::newRow("link to a file, save") << kDatabaseSave << "linked.mdb" << "";
     QTest::newRow("new file in a write-protected folder") << kDatabaseSave << "sealed/main.mdb" << WRITE_PROTECTED;
     QTest::newRow("double quote, no flag") << 0L << "say \"when\".txt" << NOT_VALID;
     QTest::newRow("name in double quotes") << kTextSave << "\"report.txt\"" << NOT_VALID;
