@@ -12,7 +12,7 @@ constexpr int kWindowRows = 100;
 
 KeysetRows::KeysetRows(WorkspaceImpl* workspace, Statement& keyed, const QByteArray& schema, const QByteArray& qualifiedTable,
                        const TableWriter& writer, QList<std::shared_ptr<FieldData>> fields)
-    : workspace_(workspace), fields_(std::move(fields)), fileChanges_(workspace->db, schema) {
+    : workspace_(workspace), fields_(std::move(fields)), fileChanges_(workspace->db, schema.constData()) {
     windowSql_ = "SELECT " + writer.SelectList() + " FROM " + qualifiedTable + " WHERE rowid IN (?";
     for (int i = 1; i < kWindowRows; ++i) windowSql_ += ", ?";
     windowSql_ += ')';
@@ -20,7 +20,7 @@ KeysetRows::KeysetRows(WorkspaceImpl* workspace, Statement& keyed, const QByteAr
 }
 
 // Looked at every time a row is moved onto, so that another program's change shows at once: the file's counter is
-// read without a lock, which spares a whole read of a large result a lock at every row.
+// read from memory, which spares a whole read of a large result a lock at every row.
 bool KeysetRows::WindowIsCurrent() const {
     return windowStamp_ == workspace_->DataStamp() && windowFileChanges_ && windowFileChanges_ == fileChanges_.Read();
 }
