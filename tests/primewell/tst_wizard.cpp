@@ -2,6 +2,7 @@
 #include "New_line.h"
 #include "Password_hash.h"
 #include "Password_hash_testing.h"
+#include "Program_ending.h"
 #include "Prompt_typist.h"
 #include "Schema_names.h"
 #include "Set_new_line.h"
@@ -439,7 +440,8 @@ private slots:
         Go_to_step(*wizard, 7);
         wizard->txtMain_DB->setText(Path("no such folder/main.mdb"));
         ScriptedBoxes boxes;
-        QVERIFY_THROWS_EXCEPTION(os::ProgramEnded, wizard->cmdNext_Click());
+        // A script that runs the wizard learns that it failed.
+        QCOMPARE(sheld::testing::Exit_status_of([&] { wizard->cmdNext_Click(); }), os::EXIT_AFTER_FAILURE);
         QCOMPARE(boxes.Shown().size(), 1);
         QCOMPARE(boxes.Last().icon, ui::vbCritical);
         QVERIFY2(boxes.Last().prompt.contains("no such folder"), qPrintable(boxes.Last().prompt));
@@ -488,7 +490,8 @@ private slots:
             wizard->hide();
         }
         ScriptedBoxes boxes{ui::vbYes};
-        QVERIFY_THROWS_EXCEPTION(os::ProgramEnded, wizard->cmdQuit_Click());
+        // Quitting is the user's choice, not a failure.
+        QCOMPARE(sheld::testing::Exit_status_of([&] { wizard->cmdQuit_Click(); }), os::EXIT_NORMAL);
         QCOMPARE(boxes.Shown().size(), 2);
         QCOMPARE(boxes.Last().title, QString("Database Initialisation"));
         QCOMPARE(boxes.Last().prompt, QString("You can return to this wizard later to finish up database "
