@@ -1,9 +1,10 @@
 // Benchmark of the subscriber record form's Next on an installation of 200 000 subscribers: Next through every
-// subscriber in ID order, each move asking what the form asks (whether the register holds a record, and a second
-// one), each display reading the subscriber and looking up a loan and a request of the ID (with the browse
-// buttons' moves). It runs in one transaction, as the book form's walk does, against the same rows and lookups as
-// plain prepared SQLite statements on the same file, the two sides by turns. Prints the median time of each and
-// their ratio; the target is a ratio of at most 2, which a move that counted the register could not meet.
+// subscriber in ID order, walked as the form walks it, each Next one step of its own and so one transaction: the
+// move asks what the form asks (whether the register holds a record, and a second one), the display reads the
+// subscriber and looks up a loan and a request of the ID (with the browse buttons' moves). Against the same rows
+// and lookups as plain prepared SQLite statements on the same file, each move one read transaction too, the two
+// sides by turns. Prints the median time of each and their ratio; the target is a ratio of at most 2 (the aim
+// 1.5), which a move that counted the register could not meet.
 #include "Bench_size.h"
 #include "Bench_timing.h"
 #include "Plain_sqlite.h"
@@ -36,75 +37,111 @@ bool Holds_row_of(dao::Recordset& loans_or_requests, const QString& subscriber_i
     return !loans_or_requests.NoMatch();
 }
 
+const QStringList SUBSCRIBER_FIELDS = {
+    schema::subscribers::SUBSCRIBER_ID,   schema::subscribers::NATIONAL_ID,
+    schema::subscribers::REGISTERED_ON,   schema::subscribers::SURNAME,
+    schema::subscribers::INITIALS,        schema::subscribers::HOME_ADDRESS,
+    schema::subscribers::HOME_PHONE_NUMBER, schema::subscribers::CONTACT_ADDRESS,
+    schema::subscribers::CONTACT_PHONE_NUMBER, schema::subscribers::EXPIRY_DATE,
+    schema::subscribers::BORROWING_LIMIT, schema::subscribers::SUBSCRIBER_TITLE,
+    schema::subscribers::BORROWING_FEE,   schema::subscribers::LOAN_PERIOD,
+    schema::subscribers::REMARK};
+
+// The display of the record the form stands on; how many of its lookups found a row.
+long Display_through_the_layer(QWidget& form)
+{
+    if (!Holds_records(rsSubscriber))
+        return 0;
+    for (const QString& field : SUBSCRIBER_FIELDS)
+        (void)rsSubscriber[field].Value();
+    const QString id = rsSubscriber[schema::subscribers::SUBSCRIBER_ID].Value().toString();
+    long held = Holds_row_of(rsBooks_borrowed, id) ? 1 : 0;
+    held += Holds_row_of(rsBooks_requested, id) ? 1 : 0;
+    Enable_browse_buttons(&form, rsSubscriber);
+    return held;
+}
+
+// One click of the form: one step, one transaction.
+template <typename Work>
+auto In_one_step(Work work)
+{
+    wsDefault->BeginTrans();
+    const auto result = work();
+    wsDefault->CommitTrans();
+    return result;
+}
+
 long Next_through_the_layer(QWidget& form)
 {
-    namespace subscribers = schema::subscribers;
-    const QStringList fields = {subscribers::SUBSCRIBER_ID,   subscribers::NATIONAL_ID,
-                                subscribers::REGISTERED_ON,   subscribers::SURNAME,
-                                subscribers::INITIALS,        subscribers::HOME_ADDRESS,
-                                subscribers::HOME_PHONE_NUMBER, subscribers::CONTACT_ADDRESS,
-                                subscribers::CONTACT_PHONE_NUMBER, subscribers::EXPIRY_DATE,
-                                subscribers::BORROWING_LIMIT, subscribers::SUBSCRIBER_TITLE,
-                                subscribers::BORROWING_FEE,   subscribers::LOAN_PERIOD,
-                                subscribers::REMARK};
-    wsDefault->BeginTrans();
-    rsSubscriber.SetIndex(subscribers::SUBSCRIBER_ID_INDEX);
-    rsSubscriber.MoveFirst();
-    long shown = 0;
-    long held = 0;
+    rsSubscriber.SetIndex(schema::subscribers::SUBSCRIBER_ID_INDEX);
+    long held = In_one_step([&form] {
+        rsSubscriber.MoveFirst();
+        return Display_through_the_layer(form);
+    });
+    long shown = 1;
     for (;;) {
-        // The display.
-        if (!Holds_records(rsSubscriber))
-            break;
-        for (const QString& field : fields)
-            (void)rsSubscriber[field].Value();
-        const QString id = rsSubscriber[subscribers::SUBSCRIBER_ID].Value().toString();
-        held += Holds_row_of(rsBooks_borrowed, id) ? 1 : 0;
-        held += Holds_row_of(rsBooks_requested, id) ? 1 : 0;
-        Enable_browse_buttons(&form, rsSubscriber);
-        ++shown;
         // Next: a record to leave, and another to go to.
-        if (!Holds_records(rsSubscriber) || !rsSubscriber.HasAtLeast(2))
+        const bool moved = In_one_step([&form, &held] {
+            if (!Holds_records(rsSubscriber) || !rsSubscriber.HasAtLeast(2))
+                return false;
+            rsSubscriber.MoveNext();
+            if (rsSubscriber.Eof())
+                return false;
+            held += Display_through_the_layer(form);
+            return true;
+        });
+        if (!moved)
             break;
-        rsSubscriber.MoveNext();
-        if (rsSubscriber.Eof())
-            break;
+        ++shown;
     }
-    wsDefault->CommitTrans();
     return shown + held;
 }
 
 long Next_in_plain_sql(sqlite3* db)
 {
-    // In the ID index's order and collation, so that SQLite walks the index as the layer does instead of sorting.
-    const char* const walk = R"(SELECT * FROM "Subscriber table" ORDER BY "Subscriber ID")";
+    // In the ID index's order and collation, so that SQLite seeks in the index as the layer does.
+    const char* const first = R"(SELECT * FROM "Subscriber table" ORDER BY "Subscriber ID" LIMIT 1)";
+    const char* const next =
+        R"(SELECT * FROM "Subscriber table" WHERE "Subscriber ID" > ?1 ORDER BY "Subscriber ID" LIMIT 1)";
     const char* const loan = R"(SELECT 1 FROM "Books borrowed table" WHERE "Subscriber ID" = ?1 LIMIT 1)";
     const char* const request = R"(SELECT 1 FROM "Books requested table" WHERE "Subscriber ID" = ?1 LIMIT 1)";
-    sqlite3_stmt* rows = bench::Prepare(db, walk);
+    sqlite3_stmt* moves[2] = {bench::Prepare(db, first), bench::Prepare(db, next)};
     sqlite3_stmt* lookups[2] = {bench::Prepare(db, loan), bench::Prepare(db, request)};
+    sqlite3_stmt* begin = bench::Prepare(db, "BEGIN");
+    sqlite3_stmt* commit = bench::Prepare(db, "COMMIT");
     long shown = 0;
     long held = 0;
-    const int columns = sqlite3_column_count(rows);
-    while (sqlite3_step(rows) == SQLITE_ROW) {
-        // Each value in the type it is stored in, as a display reads it.
-        for (int column = 0; column < columns; ++column) {
-            switch (sqlite3_column_type(rows, column)) {
-            case SQLITE_INTEGER: (void)sqlite3_column_int64(rows, column); break;
-            case SQLITE_FLOAT: (void)sqlite3_column_double(rows, column); break;
-            case SQLITE_TEXT: (void)sqlite3_column_text(rows, column); break;
-            default: break;
+    QByteArray id;
+    for (sqlite3_stmt* move = moves[0];; move = moves[1]) {
+        bench::Finds_row(begin);
+        if (move == moves[1])
+            sqlite3_bind_text(move, 1, id.constData(), int(id.size()), SQLITE_STATIC);
+        const bool found = sqlite3_step(move) == SQLITE_ROW;
+        if (found) {
+            // Each value in the type it is stored in, as a display reads it.
+            const int columns = sqlite3_column_count(move);
+            for (int column = 0; column < columns; ++column) {
+                switch (sqlite3_column_type(move, column)) {
+                case SQLITE_INTEGER: (void)sqlite3_column_int64(move, column); break;
+                case SQLITE_FLOAT: (void)sqlite3_column_double(move, column); break;
+                case SQLITE_TEXT: (void)sqlite3_column_text(move, column); break;
+                default: break;
+                }
             }
+            id = QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(move, 0)));
+            for (sqlite3_stmt* lookup : lookups) {
+                sqlite3_bind_text(lookup, 1, id.constData(), int(id.size()), SQLITE_STATIC);
+                held += bench::Finds_row(lookup) ? 1 : 0;
+            }
+            ++shown;
         }
-        for (sqlite3_stmt* lookup : lookups) {
-            sqlite3_bind_text(lookup, 1, reinterpret_cast<const char*>(sqlite3_column_text(rows, 0)), -1,
-                              SQLITE_TRANSIENT);
-            held += bench::Finds_row(lookup) ? 1 : 0;
-        }
-        ++shown;
+        sqlite3_reset(move);
+        bench::Finds_row(commit);
+        if (!found)
+            break;
     }
-    sqlite3_finalize(rows);
-    sqlite3_finalize(lookups[0]);
-    sqlite3_finalize(lookups[1]);
+    for (sqlite3_stmt* statement : {moves[0], moves[1], lookups[0], lookups[1], begin, commit})
+        sqlite3_finalize(statement);
     return shown + held;
 }
 
@@ -132,9 +169,9 @@ int main(int argc, char* argv[])
     }
     const auto [layer_next, plain_next] = bench::Medians_in_turn(
         ROUNDS, [&form] { Next_through_the_layer(form); }, [plain] { Next_in_plain_sql(plain); });
-    std::printf("Next through every subscriber in ID order, through the layer: %8.1f ms\n", layer_next);
-    std::printf("the same rows and lookups in plain SQL:                       %8.1f ms\n", plain_next);
-    bench::Print_ratio(layer_next, plain_next, "2");
+    std::printf("Next through every subscriber in ID order, a step each, through the layer: %8.1f ms\n", layer_next);
+    std::printf("the same rows and lookups in plain SQL, a transaction each:               %8.1f ms\n", plain_next);
+    bench::Print_ratio(layer_next, plain_next, "2 (aim 1.5)");
 
     sqlite3_close(plain);
     Close_shared_files();

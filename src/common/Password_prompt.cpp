@@ -77,7 +77,7 @@ void Prompt_for_password(bool maintenance_mode, QWidget* place_over, Prompt_plac
     }
     window.reset();
     if (!accepted)
-        os::EndProgram(0);
+        os::EndProgram(os::EXIT_AFTER_FAILURE);
 }
 
 } // namespace sheld

@@ -76,7 +76,7 @@ void Confirm_system_date()
     if (ui::MsgBox(question, ui::vbQuestion | ui::vbYesNo, QStringLiteral("Confirm date and time")) == ui::vbNo) {
         ui::MsgBox(QStringLiteral("Please correct the date using Windows."), ui::vbInformation,
                    QStringLiteral("Wrong Date"));
-        os::EndProgram(0);
+        os::EndProgram(os::EXIT_AFTER_FAILURE);
     }
 }
 
@@ -110,7 +110,7 @@ void Run_start_up_steps(const QList<Start_up_step>& steps)
     } catch (...) {
         // The start-up has no error trap: the program cannot run without what failed. Whatever failed, it ends
         // here, after its box, and never reaches the event loop (which would abort the program).
-        ui::EndAfterUncaughtException(QStringLiteral("Sheldara"), 0);
+        ui::EndAfterUncaughtException(QStringLiteral("Sheldara"), os::EXIT_AFTER_FAILURE);
     }
 }
 

@@ -20,6 +20,7 @@
 #include "platform/os/program_start.h"
 #include "platform/ui/beep_and_cursor.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/end_request.h"
 #include "platform/ui/error_trap.h"
 #include "platform/ui/frame_placement.h"
 #include "platform/ui/message_box.h"
@@ -253,7 +254,9 @@ void frmSheldmain::mnuSwap_New_Click()
 
 void frmSheldmain::Form_QueryUnload(int& cancel, int /*unloadMode*/)
 {
-    // Whatever closes the window, the user is asked first.
+    // Whatever closes the window, the user is asked first; when the desktop session ends there is nobody to ask.
+    if (ui::EndingOnRequest())
+        return;
     if (ui::MsgBox(QStringLiteral("Exit Sheldara"), ui::vbQuestion | ui::vbYesNo, QStringLiteral("Exit")) == ui::vbNo)
         cancel = 1;
 }

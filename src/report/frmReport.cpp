@@ -27,6 +27,7 @@
 #include "platform/os/program_end.h"
 #include "platform/ui/beep_and_cursor.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/end_request.h"
 #include "platform/ui/error_trap.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/printer_canvas.h"
@@ -343,11 +344,14 @@ void frmReport::Form_Unload(int& cancel)
     // Never activated: nobody logged in, nothing to save.
     if (blnFirst_activation)
         return;
-    bool saved = false;
-    Trapped([&] { saved = Save_existing_file(); });
-    if (!saved) {
-        cancel = 1;
-        return;
+    // When the desktop session ends there is nobody to ask: the text is dropped, as on No.
+    if (!ui::EndingOnRequest()) {
+        bool saved = false;
+        Trapped([&] { saved = Save_existing_file(); });
+        if (!saved) {
+            cancel = 1;
+            return;
+        }
     }
     ui::Trap([] { sheld::Log_session_end(); });
 }

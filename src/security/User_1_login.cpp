@@ -32,7 +32,7 @@ QString Read_user_1_password()
     if (stored.isEmpty()) {
         ui::MsgBox(QStringLiteral("Unable to locate User 1 access data. Initialise setup."),
                    ui::vbExclamation | ui::vbOKOnly, QStringLiteral("System Error"));
-        os::EndProgram(0);
+        os::EndProgram(os::EXIT_AFTER_FAILURE);
     }
     return stored;
 }
@@ -56,7 +56,7 @@ void Log_in_user_1(QWidget* window)
                                                             "being forced to exit."));
     }
     if (!accepted)
-        os::EndProgram(0);
+        os::EndProgram(os::EXIT_AFTER_FAILURE);
 }
 
 void Start_user_1_session()

@@ -15,6 +15,7 @@
 #include "Shared_databases.h"
 
 #include "platform/ui/controls.h"
+#include "platform/ui/end_request.h"
 #include "platform/ui/error_trap.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/single_copy.h"
@@ -221,8 +222,10 @@ bool frmSecurity_settings::Verify_user_existence()
 void frmSecurity_settings::Form_Unload(int& /*cancel*/)
 {
     if (!blnSetting_up) {
-        if (ui::MsgBox(QStringLiteral("Save changes."), ui::vbQuestion | ui::vbYesNo, QStringLiteral("Close")) ==
-            ui::vbYes)
+        // When the desktop session ends there is nobody to ask: the changes are dropped, as on No.
+        if (!ui::EndingOnRequest() &&
+            ui::MsgBox(QStringLiteral("Save changes."), ui::vbQuestion | ui::vbYesNo, QStringLiteral("Close")) ==
+                ui::vbYes)
             Save_access_rights();
         ui::Trap(Log_session_end);
     } else if (blnUser2_missing) {

@@ -5,6 +5,7 @@
 #include "Login_context.h"
 #include "Password_hash.h"
 #include "Password_prompt.h"
+#include "Program_ending.h"
 #include "Prompt_typist.h"
 #include "Schema_names.h"
 #include "Scrambler.h"
@@ -101,7 +102,7 @@ private slots:
     void twoWrongEntriesEndTheProgramBeforeAnySession()
     {
         Prompt_typist typist({"wrong", "still wrong"});
-        QVERIFY_THROWS_EXCEPTION(os::ProgramEnded, Prompt_for_password());
+        QCOMPARE(testing::Exit_status_of([] { Prompt_for_password(); }), os::EXIT_AFTER_FAILURE);
         QCOMPARE(typist.captions, QStringList(2, "Enter your User Password"));
         QCOMPARE(typist.texts_on_show, QStringList(2, ""));
         QCOMPARE(fixture.boxes->Shown().size(), 2);

@@ -1,7 +1,9 @@
 // The main program's start-up: the order of its steps, where it ends on a failure, the date question and the
 // statistics shown before the clock starts.
 #include "Fatal_verdicts.h"
+#include "File_bytes.h"
 #include "Modal_watcher.h"
+#include "Sample_library.h"
 #include "Schema_names.h"
 #include "Shell_fixture.h"
 
@@ -76,6 +78,9 @@ QString Outcome_of(const std::function<void()>& work)
     return QStringLiteral("ran through");
 }
 
+// A start-up that cannot finish ends with the status that tells a script it failed.
+const QString ENDED_AFTER_FAILURE = QStringLiteral("ended with %1").arg(os::EXIT_AFTER_FAILURE);
+
 int Step_index(const QList<Start_up_step>& steps, const QString& name)
 {
     for (int index = 0; index < steps.size(); ++index) {
@@ -98,7 +103,7 @@ private slots:
         QFile::remove(fixture->Files().main_database);
         frmSheldmain main_window;
         Prompt_typist typist({INSTALLATION_PASSWORD});
-        QVERIFY(Ends_program([&] { Run_start_up_sequence(main_window, nullptr); }));
+        QCOMPARE(Outcome_of([&] { Run_start_up_sequence(main_window, nullptr); }), ENDED_AFTER_FAILURE);
         QVERIFY(typist.captions.isEmpty());
         QVERIFY(!dbTransactions.IsOpen());
         QCOMPARE(fixture->Boxes().Shown().size(), 1);
@@ -113,7 +118,7 @@ private slots:
                                       "Working_path=" + fixture->Files().working_database});
         frmSheldmain main_window;
         Prompt_typist typist({INSTALLATION_PASSWORD});
-        QVERIFY(Ends_program([&] { Run_start_up_sequence(main_window, nullptr); }));
+        QCOMPARE(Outcome_of([&] { Run_start_up_sequence(main_window, nullptr); }), ENDED_AFTER_FAILURE);
         QVERIFY(dbMain.IsOpen());
         QVERIFY(typist.captions.isEmpty());
         QCOMPARE(fixture->Boxes().Shown().size(), 1);
@@ -143,6 +148,33 @@ private slots:
         QCOMPARE(main_window.Timer1->interval(), 3000);
     }
 
+    // The main database's third page damaged in place, the file still one that SQLite opens: the box tells of a
+    // damaged database, never of a table that is not there, and the start-up ends as a failure.
+    void damagedMainDatabaseIsReportedAsDamaged_data()
+    {
+        QTest::addColumn<QByteArray>("page");
+        QTest::newRow("zeros") << QByteArray(4096, '\0');
+        QTest::newRow("noise") << QByteArray(4096, '\x5a');
+    }
+    void damagedMainDatabaseIsReportedAsDamaged()
+    {
+        QFETCH(QByteArray, page);
+        fixture->Set_settings(NO_QUESTIONS);
+        {
+            dao::Database main = dao::DefaultWorkspace().OpenDatabase(fixture->Files().main_database);
+            Fill_sample_library(main);
+            main.Close();
+        }
+        Overwrite_bytes(fixture->Files().main_database, 8192, page);
+        frmSheldmain main_window;
+        Prompt_typist typist({INSTALLATION_PASSWORD});
+        QCOMPARE(Outcome_of([&] { Run_start_up_sequence(main_window, nullptr); }), ENDED_AFTER_FAILURE);
+        QCOMPARE(fixture->Boxes().Shown().size(), 1);
+        QCOMPARE(fixture->Boxes().Last().prompt,
+                 QStringLiteral("The database is damaged: the database disk image is malformed."));
+        QVERIFY(typist.captions.isEmpty());
+    }
+
     void missingStoredQueryEndsTheProgram()
     {
         fixture->Set_settings(NO_QUESTIONS);
@@ -151,7 +183,7 @@ private slots:
         dbMain.Close();
         frmSheldmain main_window;
         Prompt_typist typist({INSTALLATION_PASSWORD});
-        QVERIFY(Ends_program([&] { Run_start_up_sequence(main_window, nullptr); }));
+        QCOMPARE(Outcome_of([&] { Run_start_up_sequence(main_window, nullptr); }), ENDED_AFTER_FAILURE);
         QVERIFY(typist.captions.isEmpty());
         QCOMPARE(fixture->Boxes().Shown().size(), 1);
         QCOMPARE(fixture->Boxes().Last().icon, ui::vbCritical);
@@ -174,7 +206,7 @@ private slots:
         fixture->Add_user(3, name, "Third", "");
         frmSheldmain main_window;
         Prompt_typist typist({"Third"});
-        QVERIFY(Ends_program([&] { Run_start_up_sequence(main_window, nullptr); }));
+        QCOMPARE(Outcome_of([&] { Run_start_up_sequence(main_window, nullptr); }), ENDED_AFTER_FAILURE);
         QCOMPARE(fixture->Boxes().Shown().size(), 1);
         QCOMPARE(fixture->Boxes().Last().title, title);
         QCOMPARE(fixture->Boxes().Last().icon, ui::vbCritical);
@@ -221,7 +253,7 @@ private slots:
         frmSheldmain main_window;
         Prompt_typist typist({INSTALLATION_PASSWORD});
         Modal_watcher statistics("frmReport");
-        QVERIFY(Ends_program([&] { Run_start_up_sequence(main_window, nullptr); }));
+        QCOMPARE(Outcome_of([&] { Run_start_up_sequence(main_window, nullptr); }), ENDED_AFTER_FAILURE);
         QCOMPARE(fixture->Boxes().Shown().size(), 2);
         const ui::testing::ShownBox& wrong_date = fixture->Boxes().Last();
         QCOMPARE(wrong_date.title, QStringLiteral("Wrong Date"));
@@ -285,7 +317,7 @@ private slots:
 
         const QString outcome = Outcome_of([&] { Run_start_up_steps(steps); });
 
-        QCOMPARE(outcome, QStringLiteral("ended with 0"));
+        QCOMPARE(outcome, ENDED_AFTER_FAILURE);
         QCOMPARE(fixture->Boxes().Shown().size(), 1);
         const ui::testing::ShownBox& box = fixture->Boxes().Last();
         QCOMPARE((ui::Verdict{box.prompt, box.buttons | box.icon, box.title}), STEP_FAILURES[failure].box);

@@ -1,7 +1,10 @@
 #include "Maintenance_code.h"
+#include "New_installation.h"
 #include "New_line.h"
+#include "Pair_replacement.h"
 #include "Password_hash.h"
 #include "Password_hash_testing.h"
+#include "Program_ending.h"
 #include "Prompt_typist.h"
 #include "Schema_names.h"
 #include "Set_new_line.h"
@@ -433,13 +436,37 @@ private slots:
         QCOMPARE(boxes.Shown().size(), 0);
     }
 
+    void finishDropsAnUnfinishedReplacementOfTheOldInstallation()
+    {
+        // A restore of the old installation, killed before its first rename, left its record and a new file.
+        os::ReplaceTextFile(Path("old restored.mdb"), "not a database");
+        Record_pair_replacement({{{Path("old restored.mdb"), Path("main.mdb")}},
+                                 "Sheld_db_path=" + Path("main.mdb") + "\r\nLogscope_db_path=/old/logs.mdb\r\n"});
+        auto wizard = Loaded_wizard();
+        Go_to_step(*wizard, 7);
+        ScriptedBoxes boxes;
+        wizard->cmdNext_Click();
+        QCOMPARE(boxes.Shown().size(), 0);
+        Close_new_installation();
+
+        // The next program's start finds nothing to finish: the new installation stands as the wizard made it.
+        Finish_pair_replacement();
+        QCOMPARE(os::ReadTextLines(Settings_file_path()),
+                 QStringList({"Sheld_db_path=" + Path("main.mdb"), "Logscope_db_path=" + Path("logs.mdb"),
+                              "Working_path=" + Path("work.mdb")}));
+        dbMain = dao::DBEngine::Workspaces(0).OpenDatabase(Path("main.mdb"));
+        QVERIFY(dbMain.TableDefs().Count() > 0);
+        dbMain.Close();
+    }
+
     void aFailedFinishEndsTheProgramWithTheError()
     {
         auto wizard = Loaded_wizard();
         Go_to_step(*wizard, 7);
         wizard->txtMain_DB->setText(Path("no such folder/main.mdb"));
         ScriptedBoxes boxes;
-        QVERIFY_THROWS_EXCEPTION(os::ProgramEnded, wizard->cmdNext_Click());
+        // A script that runs the wizard learns that it failed.
+        QCOMPARE(sheld::testing::Exit_status_of([&] { wizard->cmdNext_Click(); }), os::EXIT_AFTER_FAILURE);
         QCOMPARE(boxes.Shown().size(), 1);
         QCOMPARE(boxes.Last().icon, ui::vbCritical);
         QVERIFY2(boxes.Last().prompt.contains("no such folder"), qPrintable(boxes.Last().prompt));
@@ -488,7 +515,8 @@ private slots:
             wizard->hide();
         }
         ScriptedBoxes boxes{ui::vbYes};
-        QVERIFY_THROWS_EXCEPTION(os::ProgramEnded, wizard->cmdQuit_Click());
+        // Quitting is the user's choice, not a failure.
+        QCOMPARE(sheld::testing::Exit_status_of([&] { wizard->cmdQuit_Click(); }), os::EXIT_NORMAL);
         QCOMPARE(boxes.Shown().size(), 2);
         QCOMPARE(boxes.Last().title, QString("Database Initialisation"));
         QCOMPARE(boxes.Last().prompt, QString("You can return to this wizard later to finish up database "

@@ -16,6 +16,15 @@ inline void Write_bytes(const QString& path, const QByteArray& bytes)
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
+// Writes these bytes over the file's own from `at` on, the rest left as it was (a file damaged in place).
+inline void Overwrite_bytes(const QString& path, qint64 at, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.seek(at));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
 // The file's bytes; none when it cannot be read.
 inline QByteArray Saved_bytes(const QString& path)
 {

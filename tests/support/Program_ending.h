@@ -19,4 +19,15 @@ inline bool Ends_program(const std::function<void()>& work)
     return false;
 }
 
+// What the program ending told, for work that ends it; -1 when the work ran through.
+inline int Exit_status_of(const std::function<void()>& work)
+{
+    try {
+        work();
+    } catch (const os::ProgramEnded& ended) {
+        return ended.code;
+    }
+    return -1;
+}
+
 }  // namespace sheld::testing

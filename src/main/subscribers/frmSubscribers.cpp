@@ -13,6 +13,7 @@
 
 #include "platform/ui/beep_and_cursor.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/error_trap.h"
 #include "platform/ui/font_scaled_twips.h"
 #include "platform/ui/message_box.h"
 #include "platform/ui/trap_without_transaction.h"
@@ -216,11 +217,17 @@ bool frmSubscribers::FirstActivation()
 
 void frmSubscribers::Display_subscriber_record()
 {
+    if (!Show_current_record())
+        Show_empty_register_notice();
+}
+
+bool frmSubscribers::Show_current_record()
+{
     if (!Holds_records(rsSubscriber)) {
-        Show_empty_register();
+        Set_empty_register_commands();
         Clear_subscriber_boxes();
         txtSubscriberID->setFocus();
-        return;
+        return false;
     }
     Enable_subscriber_commands();
     boxes_.Show(rsSubscriber);
@@ -228,6 +235,7 @@ void frmSubscribers::Display_subscriber_record()
     lblBooks_borrowed->setEnabled(Subscriber_holds_row(rsBooks_borrowed, subscriber_id));
     lblBooks_requested->setEnabled(Subscriber_holds_row(rsBooks_requested, subscriber_id));
     Enable_browse_buttons(this, rsSubscriber);
+    return true;
 }
 
 void frmSubscribers::Enable_subscriber_commands()
@@ -239,8 +247,18 @@ void frmSubscribers::Enable_subscriber_commands()
 
 void frmSubscribers::Show_empty_register()
 {
+    Show_empty_register_notice();
+    Set_empty_register_commands();
+}
+
+void frmSubscribers::Show_empty_register_notice()
+{
     ui::MsgBox(QStringLiteral("There are no subscribers currently registered on this system."),
                ui::vbOKOnly | ui::vbExclamation, QStringLiteral("Subscriber details"));
+}
+
+void frmSubscribers::Set_empty_register_commands()
+{
     mnuDeregister->setEnabled(false);
     mnuEdit->setEnabled(false);
     Enable_record_commands(browse_items_, cmdPrevious, cmdNext, false);
@@ -285,12 +303,16 @@ void frmSubscribers::Set_subscriber_browse_mode(const QString& mode)
 
 void frmSubscribers::Move_and_display(bool (*step)(dao::Recordset&))
 {
-    ui::TrapWithoutTransaction([step, this] {
-        if (!Holds_records(rsSubscriber))
-            Show_empty_register();
+    bool empty = false;
+    ui::Trap([step, this, &empty] {
+        empty = !Holds_records(rsSubscriber);
+        if (empty)
+            Set_empty_register_commands();
         else if (step(rsSubscriber))
-            Display_subscriber_record();
+            empty = !Show_current_record();
     });
+    if (empty)
+        Show_empty_register_notice();
 }
 
 void frmSubscribers::cmdNext_Click()

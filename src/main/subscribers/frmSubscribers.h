@@ -118,11 +118,18 @@ private:
     void Connect_handlers();
 
     void Display_subscriber_record();
+    // The record rsSubscriber stands on, in the boxes; false when the register holds none, the boxes emptied and
+    // the commands set for an empty register (its notice is the caller's to show).
+    bool Show_current_record();
     void Set_subscriber_browse_mode(const QString& mode);
     void Clear_subscriber_boxes();
     void Show_empty_register();
+    void Set_empty_register_commands();
+    void Show_empty_register_notice();
     void Enable_subscriber_commands();
-    // Runs the move on rsSubscriber and shows the record, unless the move says there is nothing to show.
+    // Runs the move on rsSubscriber and shows the record, unless the move says there is nothing to show: one step,
+    // so that the move's and the display's reads are one transaction, with the notice of an empty register shown
+    // once it is over.
     void Move_and_display(bool (*step)(dao::Recordset&));
 
     bool Entry_passes_checks();

@@ -20,6 +20,17 @@ QString FileUri(const QString& path, const char* mode) {
            QLatin1String(mode);
 }
 
+namespace {
+
+// A file that failed at its first reads, named: a damaged database (pages SQLite finds malformed) is still a
+// database file, anything else is not one.
+[[noreturn]] void RaiseOfFile(const Error& error, const QString& path) {
+    if (error.Number() == errDatabaseDamaged) Raise(catalogue::DatabaseDamagedOf, path);
+    Raise(catalogue::UnrecognizedFormatOf, path);
+}
+
+}  // namespace
+
 Statement::~Statement() {
     if (!statement_) return;
     if (owned_) {
@@ -149,6 +160,7 @@ std::shared_ptr<DatabaseImpl> WorkspaceImpl::AttachFile(const QString& path, Fil
         attach.Run();
     } catch (const Error& error) {
         if (error.Number() == errEngine) Raise(catalogue::CannotOpenFile, path);
+        if (error.Number() == errUnrecognizedFormat || error.Number() == errDatabaseDamaged) RaiseOfFile(error, path);
         throw;
     }
     database->open = true;
@@ -156,9 +168,9 @@ std::shared_ptr<DatabaseImpl> WorkspaceImpl::AttachFile(const QString& path, Fil
         // Reading the schema tells a database from any other file.
         Exec("SELECT count(*) FROM " + database->Schema() + ".sqlite_schema");
         if (!readOnly) Exec("PRAGMA " + database->Schema() + ".journal_mode = DELETE");
-    } catch (const Error&) {
+    } catch (const Error& error) {
         database->Close();
-        Raise(catalogue::UnrecognizedFormatOf, path);
+        RaiseOfFile(error, path);
     }
     return database;
 }

@@ -20,6 +20,7 @@ enum ErrorNumber {
     errReadOnly = 3027,
     errNotInTransaction = 3034,
     errBadPath = 3044,
+    errDatabaseDamaged = 3049,
     errCannotOpenFile = 3051,
     errTooFewParameters = 3061,
     errCannotExecuteSelect = 3065,
@@ -132,6 +133,11 @@ inline constexpr ErrorEntry RequiredValue{errRequiredNull, "You must enter a val
 inline constexpr ErrorEntry ZeroLength{errZeroLength, "Field '%1' cannot be a zero-length string."};
 inline constexpr ErrorEntry UnrecognizedFormat{errUnrecognizedFormat, "Unrecognized database format."};
 inline constexpr ErrorEntry UnrecognizedFormatOf{errUnrecognizedFormat, "Unrecognized database format '%1'."};
+// A database file whose pages are damaged, though it opens (SQLite's "malformed"): not a file of another kind.
+inline constexpr ErrorEntry DatabaseDamaged{errDatabaseDamaged,
+                                            "The database is damaged: the database disk image is malformed."};
+inline constexpr ErrorEntry DatabaseDamagedOf{errDatabaseDamaged,
+                                              "The database '%1' is damaged: the database disk image is malformed."};
 inline constexpr ErrorEntry NumericOverflow{errNumericOverflow, "Numeric field overflow."};
 inline constexpr ErrorEntry QueryTooComplex{errQueryTooComplex, "Query is too complex."};
 inline constexpr ErrorEntry NestedTooDeep{

@@ -40,8 +40,9 @@ void ThrowSqliteError(sqlite3* db, int rc) {
     case SQLITE_READONLY:
         Raise(catalogue::ReadOnly);
     case SQLITE_NOTADB:
-    case SQLITE_CORRUPT:
         Raise(catalogue::UnrecognizedFormat);
+    case SQLITE_CORRUPT:
+        Raise(catalogue::DatabaseDamaged);
     case SQLITE_FULL:
         Raise(catalogue::DiskFull);
     case SQLITE_NOMEM:

@@ -70,6 +70,7 @@ void CompactFile(const QString& from, const QString& to, const QString& source) 
         sqlite3_close(db);
         RemoveDatabaseFiles(to);
         if ((rc & 0xff) == SQLITE_NOTADB) Raise(catalogue::UnrecognizedFormatOf, source);
+        if ((rc & 0xff) == SQLITE_CORRUPT) Raise(catalogue::DatabaseDamagedOf, source);
         Raise(catalogue::EngineMessage, message);
     }
     // Every statement of the copy's connection is finalized, so the close can only succeed.

@@ -1,5 +1,6 @@
 #include "platform/ui/application.h"
 
+#include "platform/os/program_end.h"
 #include "platform/ui/fatal_verdict.h"
 #include "platform/vb/local_zone.h"
 
@@ -23,7 +24,7 @@ bool Application::notify(QObject* receiver, QEvent* event)
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {
-        EndAfterUncaughtException(applicationName(), EXIT_AFTER_UNCAUGHT_EXCEPTION);
+        EndAfterUncaughtException(applicationName(), os::EXIT_AFTER_FAILURE);
     }
 }
 

@@ -5,13 +5,10 @@
 
 namespace ui {
 
-// The exit code of a program ended by an exception that no handler took.
-inline constexpr int EXIT_AFTER_UNCAUGHT_EXCEPTION = 1;
-
 // A QApplication that no exception leaves through its event loop: one that escapes an event handler or a slot
 // would otherwise end the program with an abort and no word to the user. It shows the exception's description in
 // a critical box titled with the program's name and ends the program cleanly (its end work runs), with
-// EXIT_AFTER_UNCAUGHT_EXCEPTION, or as a FatalVerdict says (EndAfterUncaughtException).
+// os::EXIT_AFTER_FAILURE, or as a FatalVerdict says (EndAfterUncaughtException).
 class Application : public QApplication {
 public:
     Application(int& argc, char** argv);

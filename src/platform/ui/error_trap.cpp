@@ -130,7 +130,7 @@ bool TrapWriting(const std::function<void()>& step)
 void TrapOrEndProgram(const std::function<void()>& step, ErrorIcon icon)
 {
     if (!Trap(step, icon))
-        os::EndProgram();
+        os::EndProgram(os::EXIT_AFTER_FAILURE);
 }
 
 }  // namespace ui

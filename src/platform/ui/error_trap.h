@@ -33,8 +33,8 @@ bool TrapWriting(const std::function<void()>& step);
 // run meanwhile (the substring search's pass), so that the handlers those events reach keep their own.
 bool RetryOnError(const std::function<void()>& attempt, ErrorIcon icon = ErrorIcon::Warning);
 
-// The same for the handlers where Cancel ends the program (os::EndProgram), so that a window whose set-up failed
-// never becomes usable.
+// The same for the handlers where Cancel ends the program (os::EndProgram with os::EXIT_AFTER_FAILURE), so that
+// a window whose set-up failed never becomes usable.
 void TrapOrEndProgram(const std::function<void()>& step, ErrorIcon icon = ErrorIcon::Warning);
 
 }  // namespace ui

@@ -30,7 +30,7 @@ void Roll_back_open_step() noexcept
 void EndWithVerdict(const FatalVerdict& fatal)
 {
     ShowVerdict(fatal.verdict);
-    os::EndProgram(0);
+    os::EndProgram(os::EXIT_AFTER_FAILURE);
 }
 
 void EndAfterUncaughtException(const QString& title, int code)

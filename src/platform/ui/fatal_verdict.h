@@ -9,7 +9,7 @@
 
 namespace ui {
 
-// Shows the verdict's box, then ends the program (os::EndProgram with code 0).
+// Shows the verdict's box, then ends the program (os::EndProgram with os::EXIT_AFTER_FAILURE).
 [[noreturn]] void EndWithVerdict(const FatalVerdict& fatal);
 
 // Call inside a catch block only: ends the program after the exception being handled, which nothing nearer took.

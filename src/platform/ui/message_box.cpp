@@ -1,9 +1,11 @@
 #include "platform/ui/message_box.h"
 
+#include "platform/ui/end_request.h"
 #include "platform/ui/message_box_window.h"
 #include "platform/ui/step_transaction.h"
 
 #include <QCoreApplication>
+#include <cstdio>
 
 namespace ui {
 
@@ -37,8 +39,27 @@ QString MessageBoxTitle(const QString& title)
     return title.isEmpty() ? QCoreApplication::applicationName() : title;
 }
 
+namespace {
+
+// Nobody is there to answer while the program ends on request: the box gets the answer that goes on without
+// doing anything (Cancel, else No, else its default), and its text is kept on the standard error output.
+int Answer_unattended(const QString& prompt, int buttons, const QString& title)
+{
+    std::fprintf(stderr, "%s: %s (not asked: the program is ending)\n", qPrintable(title), qPrintable(prompt));
+    const MessageBoxStyle style = MessageBoxStyle::FromButtons(buttons);
+    if (style.answers.contains(vbCancel))
+        return vbCancel;
+    if (style.answers.contains(vbNo))
+        return vbNo;
+    return style.defaultAnswer;
+}
+
+}  // namespace
+
 int MsgBox(const QString& prompt, int buttons, const QString& title)
 {
+    if (EndingOnRequest())
+        return Answer_unattended(prompt, buttons, MessageBoxTitle(title));
     if (auto* script = testing::ScriptedBoxes::Active())
         return script->Take(MessageBoxTitle(title), prompt, buttons);
     return ShowMessageBoxWindow(prompt, MessageBoxStyle::FromButtons(buttons), MessageBoxTitle(title));

@@ -103,6 +103,8 @@ private slots:
     void oneRecordDisablesBothButtons();
     void movesReadNoWholeRegister_data();
     void movesReadNoWholeRegister();
+    void eachMoveReadsInOneTransaction_data() { movesReadNoWholeRegister_data(); }
+    void eachMoveReadsInOneTransaction();
     void rightsGateEditAndDeregister();
 
     void newAndSaveStoresTheRecordAndOneLogRow();
@@ -128,6 +130,14 @@ private slots:
     void taskMenuKeysDoNothingInEntryMode();
 
 private:
+    // The form opened on a register of subscribers 00001ABC, 00002ABC...
+    auto Open_form_on_subscribers(int subscribers)
+    {
+        for (int n = 1; n <= subscribers; ++n)
+            fixture_->Add_full_subscriber(QStringLiteral("%1ABC").arg(n, 5, 10, QLatin1Char('0')));
+        return fixture_->Open_form();
+    }
+
     std::optional<testing::Subscribers_fixture> fixture_;
 };
 
@@ -271,12 +281,26 @@ void SubscriberRecordFormTest::movesReadNoWholeRegister()
 {
     QFETCH(int, subscribers);
     QFETCH(testing::Browse_move, move);
-    for (int n = 1; n <= subscribers; ++n)
-        fixture_->Add_full_subscriber(QStringLiteral("%1ABC").arg(n, 5, 10, QLatin1Char('0')));
-    auto form = fixture_->Open_form();
+    auto form = Open_form_on_subscribers(subscribers);
     const testing::Statements_run statements;
     testing::Make_move(*form, move);
     QVERIFY2(statements.Counting().isEmpty(), qPrintable(statements.Counting().join(QLatin1Char('\n'))));
+    QTEST(form->txtSubscriberID->text(), "shown");
+}
+
+// A move is one step of the form, as the book form's are: its reads run in one transaction, each an index seek
+// inside it, instead of each statement taking and letting go the files' locks of its own.
+void SubscriberRecordFormTest::eachMoveReadsInOneTransaction()
+{
+    QFETCH(int, subscribers);
+    QFETCH(testing::Browse_move, move);
+    auto form = Open_form_on_subscribers(subscribers);
+    const testing::Statements_run statements;
+    testing::Make_move(*form, move);
+    const QStringList& texts = statements.Texts();
+    QVERIFY2(texts.size() > 2 && texts.first() == QLatin1String("BEGIN") && texts.last() == QLatin1String("COMMIT") &&
+                 texts.filter(QRegularExpression(QStringLiteral("^(BEGIN|COMMIT)"))).size() == 2,
+             qPrintable(texts.join(QLatin1Char('\n'))));
     QTEST(form->txtSubscriberID->text(), "shown");
 }
 

@@ -1,5 +1,6 @@
 // The application object of every program: an exception that escapes an event handler or a slot ends the
 // program after a box and with a clean exit, never with an abort. Each case runs in a program of its own.
+#include "platform/os/program_end.h"
 #include "platform/ui/application.h"
 #include "platform/ui/error_description.h"
 #include "platform/ui/message_box_buttons.h"
@@ -38,14 +39,15 @@ void ApplicationTest::escapedExceptionEndsWithABoxAndACleanExit_data()
         int code;
     } cases[] = {
         {"runtime", error_box(QStringLiteral("The database engine could not open the file.")),
-         ui::EXIT_AFTER_UNCAUGHT_EXCEPTION},
+         os::EXIT_AFTER_FAILURE},
         {"standard", error_box(QStringLiteral("The cryptographic library could not be started.")),
-         ui::EXIT_AFTER_UNCAUGHT_EXCEPTION},
+         os::EXIT_AFTER_FAILURE},
         // The runtime's words, never the C++ library's "std::bad_alloc".
-        {"allocation", error_box(QStringLiteral("Out of memory")), ui::EXIT_AFTER_UNCAUGHT_EXCEPTION},
-        {"unknown", error_box(ui::UnknownErrorDescription()), ui::EXIT_AFTER_UNCAUGHT_EXCEPTION},
-        // A fatal verdict ends the program as it always does: its own box, code 0.
-        {"fatal", QStringLiteral("Initialisation Error|Unable to determine LOGSCOPE_DB_PATH|%1").arg(ERROR_BOX), 0},
+        {"allocation", error_box(QStringLiteral("Out of memory")), os::EXIT_AFTER_FAILURE},
+        {"unknown", error_box(ui::UnknownErrorDescription()), os::EXIT_AFTER_FAILURE},
+        // A fatal verdict ends the program as it always does: its own box, and the status of a failure.
+        {"fatal", QStringLiteral("Initialisation Error|Unable to determine LOGSCOPE_DB_PATH|%1").arg(ERROR_BOX),
+         os::EXIT_AFTER_FAILURE},
     };
     for (const char* how : {"event", "slot"}) {
         for (const auto& each : cases)

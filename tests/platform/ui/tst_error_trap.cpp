@@ -271,17 +271,18 @@ void ErrorTrapTest::cancelCanEndTheProgram()
     os::SetEndProgramHook(os::ThrowProgramEnded);
     ScriptedBoxes boxes{answer};
     int runs = 0;
-    bool programEnded = false;
+    int endedWith = -1;
     try {
         TrapOrEndProgram([&] {
             if (++runs == 1)
                 throw vb::RuntimeError(3044, QStringLiteral("Not a valid path."));
         });
-    } catch (const os::ProgramEnded&) {
-        programEnded = true;
+    } catch (const os::ProgramEnded& programEnded) {
+        endedWith = programEnded.code;
     }
     os::SetEndProgramHook({});
-    QCOMPARE(programEnded, ended);
+    // A window whose set-up failed ends the program with the status of a failure.
+    QCOMPARE(endedWith, ended ? os::EXIT_AFTER_FAILURE : -1);
     QCOMPARE(runs, ended ? 1 : 2);
 }
 

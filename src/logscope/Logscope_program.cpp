@@ -1,0 +1,21 @@
+#include "Logscope_program.h"
+
+#include "frmTransactions.h"
+
+#include "platform/dao/workspace.h"
+#include "platform/ui/metric_compatible_fonts.h"
+#include "platform/ui/program_window.h"
+#include "platform/ui_dao/workspace_step_transaction.h"
+
+namespace logscope {
+
+int Run_Logscope()
+{
+    ui::Use_metric_compatible_fonts();
+    // Each trapped step of a handler is one transaction of the workspace that the start-up opens the databases in.
+    ui::InstallWorkspaceStepTransaction(dao::DefaultWorkspace());
+    frmTransactions window;
+    return ui::RunProgramWindow(window);
+}
+
+}  // namespace logscope
