@@ -2,6 +2,7 @@
 
 #include "platform/dao/error.h"
 #include "platform/dao/read_watch.h"
+#include "platform/dao/shared_text_reader.h"
 
 #include <cstring>
 
@@ -58,12 +59,13 @@ void ForwardRows::ReadRows(Statement& statement, qsizetype first, qsizetype coun
     // each time made the allocator gather up every small block that the rows before it freed.
     rows.clear();
     rows.reserve(count);
+    SharedTextReader values(readTypes_);
     try {
         while (rows.size() < count && statement.Step()) {
             RowData row;
             row.rowid = first + rows.size() + 1;
             row.values.reserve(readTypes_.size());
-            for (qsizetype c = 0; c < readTypes_.size(); ++c) row.values << ReadValue(statement.get(), int(c), readTypes_[c]);
+            for (qsizetype c = 0; c < readTypes_.size(); ++c) row.values << values.Read(statement.get(), int(c));
             rows << std::move(row);
         }
     } catch (...) {
