@@ -53,13 +53,6 @@ void EndRequestTest::aSignalEndsTheProgramAsItsExit()
     QFETCH(QStringList, lines);
     QFETCH(bool, errors_read);
     QProcess program;
-    if (when == QLatin1String("box")) {
-        // The font library keeps a cache for the shown box that only the application's teardown frees, and a
-        // program ended under a box never tears down: not a leak of ours.
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("LSAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
-        program.setProcessEnvironment(environment);
-    }
     // An error output nobody reads: a pipe whose reading end is closed once the program runs.
     int unread_pipe[2] = {-1, -1};
     if (!errors_read) {
