@@ -102,6 +102,13 @@ private:
     QList<int> currentPlaces_;   // of the current row
     QList<int> seekPlaces_;      // of a row found by a seek inside a transaction
     QList<bool> fieldsRead_;     // the fields asked for since the window began, or since the seek
+
+    // What HasAtLeast read inside the open transaction, while no row has changed since (countStamp_): the table
+    // holds at least knownRows_ rows, and no more where countedAll_.
+    CachedQuery firstRows_;
+    quint64 countStamp_ = 0;
+    long knownRows_ = 0;
+    bool countedAll_ = false;
 };
 
 }  // namespace dao
