@@ -128,6 +128,15 @@ CachedQuery& TableCursor::Query(Segment segment, Reading reading) {
     case Range::Less: where += join + rangeTerm + " < ?"; break;
     case Range::IsNull: where += join + rangeTerm + " IS NULL"; break;
     case Range::NotNull: where += join + rangeTerm + " IS NOT NULL"; break;
+    case Range::AtOrAfter: {
+        QByteArray terms, values;
+        for (int c = 0; c <= keyColumns_.size(); ++c) {
+            terms += (c ? ", " : "") + ComponentTerm(c);
+            values += c ? ", ?" : "?";
+        }
+        where += "(" + terms + ") >= (" + values + ")";
+        break;
+    }
     }
     if (!where.isEmpty()) sql += " WHERE " + where;
     sql += " ORDER BY " + (segment.descending ? orderDescending_ : orderAscending_) + " LIMIT ?";
@@ -177,6 +186,8 @@ QList<RowData> TableCursor::Fetch(std::span<const QVariant> key, Segment segment
     int position = 1;
     for (int c = 0; c < segment.equalCount; ++c) query.Bind(position++, key[std::size_t(c)]);
     if (segment.range == Range::Greater || segment.range == Range::Less) query.Bind(position++, key[std::size_t(segment.equalCount)]);
+    if (segment.range == Range::AtOrAfter)
+        for (const QVariant& component : key) query.Bind(position++, component);
     query.BindNumber(position, limit);
     QList<RowData> rows;
     if (limit > 1) rows.reserve(limit);   // a seek's one row needs no room made beforehand, when it finds none
@@ -203,6 +214,37 @@ QList<RowData> TableCursor::FetchBeyond(std::span<const QVariant> key, int count
                 rows += Fetch(key, {c, Range::IsNull, true}, limit - int(rows.size()), reading);
         }
     }
+    return rows;
+}
+
+QList<RowData> TableCursor::FetchFromRowLeft(bool forward, qint64 beforeLeft, int limit, Reading reading,
+                                              bool* leftKept) {
+    QVariantList position = PositionKey();
+    const int keyCount = int(keyColumns_.size());
+    // Forward from a key without Nulls, the rows at or after the row left in index order are one row-value range
+    // (Null sorts first, so a row whose Null decides the comparison lies before it): one seek instead of two. The
+    // row left is first there only where it still stands; one that another station moved on to the next key
+    // looks the same, and is told apart by its key as stored.
+    const bool keyHasNull =
+        std::any_of(position.cbegin(), position.cend() - 1, [](const QVariant& component) { return component.isNull(); });
+    if (forward && !keyHasNull) {
+        QList<RowData> rows = Fetch({position.constData(), std::size_t(position.size())}, {0, Range::AtOrAfter, false},
+                                    limit, reading);
+        const auto sameKey = [&](const RowData& row) {
+            for (int c = 0; c < keyCount; ++c)
+                if (row.values.at(row.values.size() - keyCount + c) != position.at(c)) return false;
+            return true;
+        };
+        *leftKept = !rows.isEmpty() && rows.front().rowid == current.rowid;
+        if (!*leftKept || sameKey(rows.front())) return rows;
+    }
+    // The row left, where it still stands in the same key, and those after it in that key; then the rows beyond
+    // the key.
+    position.last() = beforeLeft;
+    const std::span<const QVariant> key(position.constData(), std::size_t(position.size()));
+    QList<RowData> rows = Fetch(key, {keyCount, forward ? Range::Greater : Range::Less, !forward}, limit, reading);
+    *leftKept = !rows.isEmpty() && rows.front().rowid == current.rowid;
+    if (rows.size() < limit) rows += FetchBeyond(key, keyCount, forward, limit - int(rows.size()), reading);
     return rows;
 }
 
@@ -350,16 +392,7 @@ void TableCursor::Step(bool forward) {
     if (fromEnd) {
         rows = FetchEnd(forward, limit);
     } else if (rereadLeft) {
-        // The row left, where it still stands in the same key, and those after it in that key; then the rows
-        // beyond the key.
-        QVariantList position = PositionKey();
-        position.last() = *beforeLeft;
-        const std::span<const QVariant> key(position.constData(), std::size_t(position.size()));
-        const int keyCount = int(keyColumns_.size());
-        rows = Fetch(key, {keyCount, forward ? Range::Greater : Range::Less, !forward}, asked, reading);
-        leftKept = !rows.isEmpty() && rows.front().rowid == current.rowid;
-        if (rows.size() < asked)
-            rows += FetchBeyond(key, keyCount, forward, asked - int(rows.size()), reading);
+        rows = FetchFromRowLeft(forward, *beforeLeft, asked, reading, &leftKept);
     } else {
         const QVariantList position = PositionKey();
         rows = FetchBeyond({position.constData(), std::size_t(position.size())}, int(keyColumns_.size()) + 1, forward,

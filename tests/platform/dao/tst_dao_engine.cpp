@@ -412,6 +412,47 @@ private slots:
         db.Close();
     }
 
+    // Each click a transaction of its own, with the look back and forth after it, walks every order as one
+    // transaction's walk does, both ways: through Null keys, keys equal but for letter case, Nulls in later key
+    // fields and rows equal in the whole key.
+    void clickByClickWalksKeepTheOrder_data() {
+        QTest::addColumn<QString>("index");
+        for (const char* index : {"Book number index", "Author index", "Registered on index"})
+            QTest::newRow(index) << QString::fromLatin1(index);
+    }
+    void clickByClickWalksKeepTheOrder() {
+        QFETCH(QString, index);
+        Database db = Books(QStringLiteral("clicks %1.db").arg(index));
+        Recordset rs = db.OpenRecordset(QStringLiteral("Books Table"));
+        AddBook(rs, 11, QVariant(), QStringLiteral("Adams"), QDate(2020, 1, 3));
+        AddBook(rs, 12, QStringLiteral("alpha"), QStringLiteral("ADAMS"), QDate(2020, 1, 3));
+        AddBook(rs, 7, QStringLiteral("Delta"), QStringLiteral("Ebert"), QDate(2020, 1, 7));
+        AddBook(rs, 13, QStringLiteral("Omega"), QVariant(), QDate(2020, 1, 1));
+        rs.SetIndex(index);
+        ws_.BeginTrans();
+        const QList<int> order = Walk(rs);
+        ws_.CommitTrans();
+        QCOMPARE(order.size(), 9);
+        const auto number = [&] { return rs[QStringLiteral("Book Number")].Value().toInt(); };
+        const auto click = [&](const auto& step) {
+            ws_.BeginTrans();
+            step();
+            if (!rs.Eof() && !rs.Bof()) {
+                rs.MovePrevious();
+                rs.MoveNext();
+                rs.MoveNext();
+                rs.MovePrevious();
+            }
+            ws_.CommitTrans();
+        };
+        QList<int> forward, backward;
+        for (click([&] { rs.MoveFirst(); }); !rs.Eof(); click([&] { rs.MoveNext(); })) forward << number();
+        for (click([&] { rs.MoveLast(); }); !rs.Bof(); click([&] { rs.MovePrevious(); })) backward.prepend(number());
+        QCOMPARE(forward, order);
+        QCOMPARE(backward, order);
+        db.Close();
+    }
+
     // Whether a table holds n rows, asked again and again inside one transaction, follows the program's own
     // writes; the next transaction sees those of other stations.
     void hasAtLeastFollowsWritesInsideATransaction() {
