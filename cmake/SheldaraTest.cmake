@@ -17,12 +17,16 @@ endfunction()
 
 # sheldara_isolate_test(<test> <folder> <more environment>)
 # Runs the test with windows offscreen, its own system settings folder and runtime folder under <folder>, and the
-# environment's extra NAME=value entries (a list).
+# environment's extra NAME=value entries (a list). In the sanitizer build the leak check skips the leaks listed in
+# tests/support/leak_check_exceptions.txt, in the test and in every program it starts.
 function(sheldara_isolate_test name folder more_environment)
   set(runtime_dir ${folder}/runtime-${name})
   file(MAKE_DIRECTORY ${runtime_dir})
   file(CHMOD ${runtime_dir} DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
   set(environment QT_QPA_PLATFORM=offscreen SHELDARA_SYSTEM_DIR=${folder}/system-${name}
     SHELDARA_PROGRAM_DIR=${SHELDARA_PROGRAM_DIR} XDG_RUNTIME_DIR=${runtime_dir} ${more_environment})
+  if(SHELDARA_SANITIZE)
+    list(APPEND environment LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/support/leak_check_exceptions.txt)
+  endif()
   set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}")
 endfunction()

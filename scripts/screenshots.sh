@@ -46,10 +46,12 @@ mkdir -p "$SHELDARA_SYSTEM_DIR" "$work/databases" "$out"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 pids=()
 cleanup() {
-  # The programs first, the display last; a program paused for a screenshot is woken so that it can end.
+  # The programs first, the display last; a program paused for a screenshot is woken so that it can end. Each is
+  # waited for (it writes its session's end into the databases) before the next goes, and the files go last.
   for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
     kill -CONT "${pids[i]}" 2>/dev/null || true
     kill "${pids[i]}" 2>/dev/null || true
+    for _ in $(seq 100); do kill -0 "${pids[i]}" 2>/dev/null || break; sleep 0.1; done
   done
   rm -rf "$work"
 }

@@ -31,6 +31,7 @@
 #include "Shared_databases.h"
 
 #include "platform/ui/flex_grid.h"
+#include "platform/vb/local_zone.h"
 
 #include <QApplication>
 #include <chrono>
@@ -240,6 +241,7 @@ int main(int argc, char* argv[])
 {
     std::setvbuf(stdout, nullptr, _IOLBF, 0); // each figure as it is measured
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    vb::PinLocalZone(); // as every program does as it starts (ui::Application)
     QApplication app(argc, argv);
     const Bench_size size = Size_asked();
     bench::Temporary_installation installation({.books = size.books, .subscribers = size.subscribers, .loans = size.loans,

@@ -2,6 +2,7 @@
 
 #include "Database_building_routines.h"
 #include "Initial_settings.h"
+#include "Pair_replacement.h"
 #include "Schema_names.h"
 #include "Settings_file.h"
 #include "Settings_store.h"
@@ -14,11 +15,19 @@ namespace sheld {
 
 namespace {
 
-void Delete_old_settings_file()
+void Delete_file_if_there(const QString& path)
 {
-    QFile file(Settings_file_path());
+    QFile file(path);
     if (file.exists() && !file.remove())
         throw vb::RuntimeError(vb::err::PermissionDenied, "Permission denied: " + file.fileName());
+}
+
+// The old installation's settings file goes, and with it any record of an unfinished replacement of the old
+// pair: left, the next program's start would finish it and move the old installation's files over the new ones.
+void Delete_old_settings_file()
+{
+    Delete_file_if_there(Pair_replacement_record_path());
+    Delete_file_if_there(Settings_file_path());
 }
 
 template <typename Closeable>

@@ -1,5 +1,7 @@
 #include "Maintenance_code.h"
+#include "New_installation.h"
 #include "New_line.h"
+#include "Pair_replacement.h"
 #include "Password_hash.h"
 #include "Password_hash_testing.h"
 #include "Program_ending.h"
@@ -432,6 +434,29 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(os::ProgramEnded, wizard->Form_QueryUnload(cancel, ui::vbFormControlMenu));
         QVERIFY_THROWS_EXCEPTION(os::ProgramEnded, wizard->cmdNext_Click());
         QCOMPARE(boxes.Shown().size(), 0);
+    }
+
+    void finishDropsAnUnfinishedReplacementOfTheOldInstallation()
+    {
+        // A restore of the old installation, killed before its first rename, left its record and a new file.
+        os::ReplaceTextFile(Path("old restored.mdb"), "not a database");
+        Record_pair_replacement({{{Path("old restored.mdb"), Path("main.mdb")}},
+                                 "Sheld_db_path=" + Path("main.mdb") + "\r\nLogscope_db_path=/old/logs.mdb\r\n"});
+        auto wizard = Loaded_wizard();
+        Go_to_step(*wizard, 7);
+        ScriptedBoxes boxes;
+        wizard->cmdNext_Click();
+        QCOMPARE(boxes.Shown().size(), 0);
+        Close_new_installation();
+
+        // The next program's start finds nothing to finish: the new installation stands as the wizard made it.
+        Finish_pair_replacement();
+        QCOMPARE(os::ReadTextLines(Settings_file_path()),
+                 QStringList({"Sheld_db_path=" + Path("main.mdb"), "Logscope_db_path=" + Path("logs.mdb"),
+                              "Working_path=" + Path("work.mdb")}));
+        dbMain = dao::DBEngine::Workspaces(0).OpenDatabase(Path("main.mdb"));
+        QVERIFY(dbMain.TableDefs().Count() > 0);
+        dbMain.Close();
     }
 
     void aFailedFinishEndsTheProgramWithTheError()

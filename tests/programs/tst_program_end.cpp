@@ -204,7 +204,7 @@ private:
         QVERIFY(running.waitForFinished(WAIT_MS));
         const QString errors = QString::fromLocal8Bit(running.readAllStandardError());
         QVERIFY2(running.exitStatus() == QProcess::NormalExit, qPrintable(errors));
-        QCOMPARE(running.exitCode(), os::EXIT_NORMAL);
+        QVERIFY2(running.exitCode() == os::EXIT_NORMAL, qPrintable(errors.right(6000)));
         QVERIFY2(!errors.contains(QStringLiteral("not asked")), qPrintable(errors));
         const QString boxes = QString::fromLocal8Bit(running.readAllStandardOutput()).remove(QStringLiteral("pending\n"));
         QVERIFY2(boxes.isEmpty(), qPrintable(boxes));

@@ -11,6 +11,10 @@
 #include <QFileInfo>
 #include <QUuid>
 
+#include <cerrno>
+#include <cstring>
+#include <sys/sendfile.h>
+
 namespace dao {
 
 namespace {
@@ -34,14 +38,20 @@ std::vector<std::shared_ptr<DatabaseImpl>> NamedDatabases(WorkspaceImpl* workspa
 void CopyFile(const QString& from, const QString& to, qint64& done, qint64 total) {
     QFile source(from);
     QFile target(to);
-    if (!source.open(QIODevice::ReadOnly)) Raise(catalogue::CannotOpenFile, from);
-    if (!target.open(QIODevice::WriteOnly | QIODevice::NewOnly)) Raise(catalogue::CannotOpenFile, to);
+    if (!source.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) Raise(catalogue::CannotOpenFile, from);
+    if (!target.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) Raise(catalogue::CannotOpenFile, to);
     target.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    while (!source.atEnd()) {
-        const QByteArray chunk = source.read(kCopyChunk);
-        if (chunk.isEmpty() && source.error() != QFileDevice::NoError) Raise(catalogue::EngineMessage, source.errorString());
-        if (target.write(chunk) != chunk.size()) Raise(catalogue::DiskFull);
-        done += chunk.size();
+    // The system copies from file to file, without a pass through this program's memory: the read lock that the
+    // copy holds is the shorter for it.
+    for (;;) {
+        const ssize_t sent = ::sendfile(target.handle(), source.handle(), nullptr, kCopyChunk);
+        if (sent == 0) break;
+        if (sent < 0) {
+            if (errno == EINTR) continue;
+            if (errno == ENOSPC) Raise(catalogue::DiskFull);
+            Raise(catalogue::EngineMessage, QString::fromLocal8Bit(std::strerror(errno)));
+        }
+        done += sent;
         if (!TellLongWork(done, total)) throw ReadCancelled();
     }
 }

@@ -119,8 +119,8 @@ bool Dynaset::SingleTableSource(sqlite3_stmt* statement, QByteArray* schema, QBy
     }
     static const QRegularExpression grouped(QStringLiteral("\\bGROUP\\s+BY\\b"), QRegularExpression::CaseInsensitiveOption);
     if (count == 0 || grouped.match(QString::fromUtf8(sqlite3_sql(statement))).hasMatch()) return false;
-    *schema = QuoteIdentifier(schemaName);
-    *table = *schema + '.' + QuoteIdentifier(tableName);
+    *schema = schemaName.toUtf8();
+    *table = QuoteIdentifier(schemaName) + '.' + QuoteIdentifier(tableName);
     return true;
 }
 

@@ -3,6 +3,8 @@
 #include "platform/dao/error.h"
 #include "platform/dao/read_watch.h"
 
+#include <cstring>
+
 namespace dao {
 
 namespace {
@@ -20,6 +22,9 @@ constexpr qsizetype kSnapshotFrom = kLongestStretch;
 // On the snapshot, rows up to this many ahead are stepped over by the open statement; farther on, the statement
 // starts again at the row wanted, passing over the rows before it without making them.
 constexpr qsizetype kStepOver = kLongestStretch;
+
+// On the snapshot, a result that SQLite sorts before its first row is kept whole in a table of the snapshot's own.
+const QString kKeptResult = QStringLiteral("SELECT * FROM main.\"sheld result\"");
 
 QString CountOf(const QString& sql) { return QStringLiteral("SELECT count(*) FROM (\n%1\n)").arg(sql); }
 
@@ -85,6 +90,7 @@ template <class Work> void ForwardRows::ReadOnSnapshot(Work&& read) {
     if (!snapshot_) TakeSnapshot();
     const LongRead watch(snapshot_->db());
     try {
+        if (snapshotSql_.isEmpty()) KeepSortedResult();
         read();
     } catch (const Error&) {
         cursor_.reset();   // stopped part way
@@ -98,7 +104,33 @@ bool ForwardRows::CanSnapshot() const {
     return sqlite3_txn_state(workspace_->db, nullptr) != SQLITE_TXN_WRITE;
 }
 
-void ForwardRows::TakeSnapshot() { snapshot_ = std::make_unique<DatabaseSnapshot>(workspace_, text_.sql); }
+void ForwardRows::TakeSnapshot() {
+    snapshot_ = std::make_unique<DatabaseSnapshot>(workspace_, text_.sql);
+    snapshotSql_.clear();
+}
+
+bool ForwardRows::SortsBeforeFirstRow() const {
+    Statement program = snapshot_->Prepare(QStringLiteral("EXPLAIN ") + text_.sql, text_, values_);
+    while (program.Step()) {
+        const auto opcode = reinterpret_cast<const char*>(sqlite3_column_text(program.get(), 1));
+        if (opcode && std::strcmp(opcode, "SorterOpen") == 0) return true;
+    }
+    return false;
+}
+
+// A result that SQLite sorts before its first row (a grouping without an index, an ORDER BY) costs a whole run of
+// the statement for its count and again for every read that starts it afresh (the last page, a read on after the
+// count): kept whole once, in one run, it is counted and read from anywhere at the cost of reading the rows. Any
+// other result is read from the statement itself, which passes over the rows before the one wanted without making
+// them (a join of millions of rows is counted in a fraction of the time it would take to keep it).
+void ForwardRows::KeepSortedResult() {
+    if (SortsBeforeFirstRow()) {
+        snapshot_->Prepare(QStringLiteral("CREATE TABLE main.\"sheld result\" AS ") + text_.sql, text_, values_).Run();
+        snapshotSql_ = kKeptResult;
+    } else {
+        snapshotSql_ = text_.sql;
+    }
+}
 
 void ForwardRows::ReadStretch(qsizetype position, int direction) {
     const qsizetype readTo = stretch_.isEmpty() ? head_.size() : stretchFirst_ + stretch_.size();
@@ -121,7 +153,7 @@ void ForwardRows::ReadStretch(qsizetype position, int direction) {
 QList<RowData> ForwardRows::ReadFromSnapshot(qsizetype first, qsizetype count) {
     if (!cursor_ || first < cursorAt_ || first - cursorAt_ > kStepOver) {
         cursor_.reset();
-        cursor_.emplace(snapshot_->Prepare(RowsOf(text_.sql, -1, first), text_, values_));
+        cursor_.emplace(snapshot_->Prepare(RowsOf(snapshotSql_, -1, first), text_, values_));
         cursorAt_ = first;
     }
     for (; cursorAt_ < first; ++cursorAt_) {
@@ -147,12 +179,12 @@ bool ForwardRows::Has(qsizetype position) {
 qsizetype ForwardRows::Count() {
     if (!count_) {
         qsizetype counted = 0;
-        const auto count = [&](sqlite3* db) {
-            Statement statement = PrepareStatement(db, CountOf(text_.sql), text_, values_);
+        const auto count = [&](sqlite3* db, const QString& sql) {
+            Statement statement = PrepareStatement(db, CountOf(sql), text_, values_);
             statement.Step();
             counted = sqlite3_column_int64(statement.get(), 0);
         };
-        if (!ReadShort([&] { count(workspace_->db); })) ReadOnSnapshot([&] { count(snapshot_->db()); });
+        if (!ReadShort([&] { count(workspace_->db, text_.sql); })) ReadOnSnapshot([&] { count(snapshot_->db(), snapshotSql_); });
         // The rows kept from the open are read whatever changed since.
         count_ = std::max(counted, head_.size());
     }

@@ -9,8 +9,10 @@
 // stays open between calls. A read that runs past the limit, and reading on past the first stretches (a report's
 // walk, paging on and on), go to a private snapshot of the databases instead: there the statement stays open and is
 // read on as far as asked, so a whole read runs it about once whatever the result's size, and a long step tells the
-// program how it goes and can be cancelled. From the snapshot on, the rows read are those of the snapshot, so rows
-// another program deletes no longer move the rest under the reader.
+// program how it goes and can be cancelled. A result that SQLite sorts before its first row is kept whole on the
+// snapshot, in one run of its statement, so that its count, its last page and a read on cost no run of their own.
+// From the snapshot on, the rows read are those of the snapshot, so rows another program deletes no longer move the
+// rest under the reader.
 #include "platform/dao/database_snapshot.h"
 #include "platform/dao/dynaset_rows.h"
 #include "platform/dao/statement_execution.h"
@@ -47,6 +49,8 @@ private:
     template <class Work> void ReadOnSnapshot(Work&& read);
     bool CanSnapshot() const;
     void TakeSnapshot();
+    bool SortsBeforeFirstRow() const;   // SQLite's program for the statement sorts its rows
+    void KeepSortedResult();   // decides snapshotSql_
     void ReadStretch(qsizetype position, int direction);   // the stretch of rows around `position`
     QList<RowData> ReadFromSnapshot(qsizetype first, qsizetype count);
     bool InStretch(qsizetype position) const { return position >= stretchFirst_ && position < stretchFirst_ + stretch_.size(); }
@@ -60,6 +64,7 @@ private:
     QList<RowData> stretch_;   // rows stretchFirst_, stretchFirst_ + 1, ...
     std::optional<qsizetype> count_;   // known once counted, or once a read found the end
     std::unique_ptr<DatabaseSnapshot> snapshot_;
+    QString snapshotSql_;   // what the snapshot reads: the statement, or the result kept whole; empty until decided
     std::optional<Statement> cursor_;   // on the snapshot: the result, read on to row cursorAt_
     qsizetype cursorAt_ = 0;
 };

@@ -12,29 +12,24 @@ constexpr int kWindowRows = 100;
 
 KeysetRows::KeysetRows(WorkspaceImpl* workspace, Statement& keyed, const QByteArray& schema, const QByteArray& qualifiedTable,
                        const TableWriter& writer, QList<std::shared_ptr<FieldData>> fields)
-    : workspace_(workspace), fields_(std::move(fields)) {
+    : workspace_(workspace), fields_(std::move(fields)), fileChanges_(workspace->db, schema.constData()) {
     windowSql_ = "SELECT " + writer.SelectList() + " FROM " + qualifiedTable + " WHERE rowid IN (?";
     for (int i = 1; i < kWindowRows; ++i) windowSql_ += ", ?";
     windowSql_ += ')';
-    dataVersionSql_ = "PRAGMA " + schema + ".data_version";
     while (keyed.Step()) rowids_.push_back(sqlite3_column_int64(keyed.get(), 0));
 }
 
-qint64 KeysetRows::DataVersion() const {
-    Statement version = workspace_->Prepare(dataVersionSql_);
-    version.Step();
-    return sqlite3_column_int64(version.get(), 0);
-}
-
+// Looked at every time a row is moved onto, so that another program's change shows at once: the file's counter is
+// read from memory, which spares a whole read of a large result a lock at every row.
 bool KeysetRows::WindowIsCurrent() const {
-    return windowStamp_ == workspace_->DataStamp() && windowVersion_ == DataVersion();
+    return windowStamp_ == workspace_->DataStamp() && windowFileChanges_ && windowFileChanges_ == fileChanges_.Read();
 }
 
 void KeysetRows::ReadWindow(qsizetype first) {
-    // The version is taken before the rows: a change committed in between reads the window again once more
-    // rather than never.
+    // The counter is read before the rows and again after them: a commit in between (or a writer's rollback, which
+    // can take the counter back) leaves the two different, and the window is read again at the next move.
     windowStamp_ = workspace_->DataStamp();
-    windowVersion_ = DataVersion();
+    const std::optional<quint32> before = fileChanges_.Read();
     const qsizetype count = std::min<qsizetype>(kWindowRows, Size() - first);
     Statement select = workspace_->Prepare(windowSql_);
     for (int i = 0; i < kWindowRows; ++i) select.Bind(i + 1, i < count ? QVariant(rowids_[first + i]) : QVariant());
@@ -51,6 +46,8 @@ void KeysetRows::ReadWindow(qsizetype first) {
         window_ << (row == found.cend() ? std::nullopt : std::optional<RowData>(*row));
     }
     windowFirst_ = first;
+    const std::optional<quint32> after = fileChanges_.Read();
+    windowFileChanges_ = before == after ? before : std::nullopt;
 }
 
 std::optional<RowData> KeysetRows::Read(qsizetype position, int direction) {

@@ -6,6 +6,7 @@
 // is moved onto, and a row that another program deleted reads as deleted.
 #include "platform/dao/dynaset_rows.h"
 
+#include "platform/dao/file_change_counter.h"
 #include "platform/dao/row_id_runs.h"
 
 namespace dao {
@@ -13,7 +14,7 @@ namespace dao {
 class KeysetRows : public DynasetRows {
 public:
     // `keyed` is the dynaset's statement giving the row id as its first column; it is read to its end here.
-    // `schema` is the database of `qualifiedTable`.
+    // `schema` is the name (unquoted) of the database of `qualifiedTable`.
     KeysetRows(WorkspaceImpl* workspace, Statement& keyed, const QByteArray& schema, const QByteArray& qualifiedTable,
                const TableWriter& writer, QList<std::shared_ptr<FieldData>> fields);
 
@@ -27,18 +28,17 @@ public:
 private:
     bool WindowIsCurrent() const;
     void ReadWindow(qsizetype first);
-    qint64 DataVersion() const;   // moves on when another program commits a change to the file
 
     WorkspaceImpl* workspace_;
     QList<std::shared_ptr<FieldData>> fields_;
     QByteArray windowSql_;
-    QByteArray dataVersionSql_;
+    FileChangeCounter fileChanges_;
     RowIdRuns rowids_;
 
     qsizetype windowFirst_ = 0;
     QList<std::optional<RowData>> window_;   // rows windowFirst_, windowFirst_ + 1, ...
     quint64 windowStamp_ = 0;
-    qint64 windowVersion_ = 0;
+    std::optional<quint32> windowFileChanges_;   // nothing when the window's rows may be older than the counter says
 };
 
 }  // namespace dao

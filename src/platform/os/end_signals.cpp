@@ -40,6 +40,13 @@ int CatchEndSignals()
         if (sigaction(signal_number, &action, nullptr) != 0)
             throw std::system_error(errno, std::generic_category(), "sigaction");
     }
+    // An error output whose reader has gone (a closed terminal's pipe, a log reader that quit) must not end the
+    // program on its next warning or on the unasked question of an ending: the write fails, the program goes on.
+    struct sigaction ignore = {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    if (sigaction(SIGPIPE, &ignore, nullptr) != 0)
+        throw std::system_error(errno, std::generic_category(), "sigaction");
     return pipe_ends[0];
 }
 

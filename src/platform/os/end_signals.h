@@ -6,7 +6,7 @@
 
 namespace os {
 
-// Catches the three signals from now on and returns the reading end of the pipe (non-blocking): readable once
+// Catches the three signals from now on, ignores SIGPIPE (a write to a pipe nobody reads fails instead), and returns the reading end of the pipe (non-blocking): readable once
 // a signal has come. The same pipe for every call.
 int CatchEndSignals();
 

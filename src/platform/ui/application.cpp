@@ -2,10 +2,22 @@
 
 #include "platform/os/program_end.h"
 #include "platform/ui/fatal_verdict.h"
+#include "platform/vb/local_zone.h"
 
 namespace ui {
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+namespace {
+
+// The zone is pinned before the application object starts any thread that might read the environment meanwhile.
+int& AfterPinningTheZone(int& argc)
+{
+    vb::PinLocalZone();
+    return argc;
+}
+
+} // namespace
+
+Application::Application(int& argc, char** argv) : QApplication(AfterPinningTheZone(argc), argv) {}
 
 bool Application::notify(QObject* receiver, QEvent* event)
 {

@@ -110,6 +110,23 @@ private slots:
         QCOMPARE(rs[QStringLiteral("Note")].Value().toString(), QStringLiteral("mine"));
     }
 
+    // Read whole row by row, a keyset runs a statement for each window of rows it reads, not one for every row it is
+    // moved onto (outside a transaction each statement takes and drops the file's lock); another program's change
+    // still shows on the next row moved onto.
+    void keysetReadWholeRunsAStatementAWindow() {
+        Recordset rs = db_.OpenRecordset(QStringLiteral("SELECT N, Note FROM Numbers ORDER BY N"), dbOpenDynaset);
+        const sheld::testing::Statements_run statements(ws_);
+        int position = 0;
+        for (; !rs.Eof(); rs.MoveNext(), ++position) QCOMPARE(N(rs), position + 1);
+        QCOMPARE(position, kRows);
+        QVERIFY2(statements.Texts().size() <= kRows / 100 + 1, qPrintable(QString::number(statements.Texts().size())));
+
+        rs.MoveFirst();
+        OtherProgram(path_).Run("UPDATE Numbers SET Note = 'changed' WHERE N = 2");
+        rs.MoveNext();
+        QCOMPARE(rs[QStringLiteral("Note")].Value().toString(), QStringLiteral("changed"));
+    }
+
     void editingThroughAKeyset() {
         Recordset rs = db_.OpenRecordset(QStringLiteral("SELECT Note, N FROM Numbers WHERE N > 2990 ORDER BY N DESC"), dbOpenDynaset);
         QVERIFY(rs.Updatable());

@@ -1,5 +1,6 @@
 #include "platform/vb/date_functions.h"
 #include "platform/vb/date_serial.h"
+#include "platform/vb/local_zone.h"
 #include "naive_date_time.h"
 #include "raised_error.h"
 
@@ -25,6 +26,7 @@ private slots:
     void outOfRangeAndUnknownIntervals();
     void weekday();
     void zoneChangeIsSeen();
+    void pinnedZoneGivesTheSameDates();
 };
 
 void TestVbDates::initTestCase()
@@ -252,6 +254,30 @@ void TestVbDates::zoneChangeIsSeen()
     QCOMPARE(inZone("Europe/Berlin"), Qt::UTC);
     QCOMPARE(inZone("UTC"), Qt::LocalTime);
     QCOMPARE(inZone("Europe/Berlin"), Qt::UTC);
+}
+
+
+// Pinned at a program's start, the zone that the system gives while TZ is unset is the zone the dates are read in,
+// summer and winter; a zone set in TZ is left as it is.
+void TestVbDates::pinnedZoneGivesTheSameDates()
+{
+    const auto offsets = [] {
+        return QList<int>{At(2001, 1, 15, 12).offsetFromUtc(), At(2001, 7, 15, 12).offsetFromUtc()};
+    };
+    qputenv("TZ", "Europe/Berlin");
+    vb::PinLocalZone();
+    QCOMPARE(qgetenv("TZ"), QByteArray("Europe/Berlin"));
+    QCOMPARE(offsets(), (QList<int>{3600, 7200}));
+
+    qunsetenv("TZ");
+    tzset();
+    const QList<int> systemOffsets = offsets();
+    vb::PinLocalZone();
+    QVERIFY(qEnvironmentVariableIsSet("TZ"));
+    QCOMPARE(offsets(), systemOffsets);
+
+    qputenv("TZ", "Europe/Berlin");
+    tzset();
 }
 
 QTEST_GUILESS_MAIN(TestVbDates)
