@@ -3,11 +3,24 @@
 #include "platform/dao/error.h"
 #include "platform/dao/sql_identifier.h"
 
+#include <algorithm>
+#include <limits>
+#include <optional>
+
 namespace dao {
 
 namespace {
+
 constexpr int kLargestWindow = 512;
+
+// The row id next to `rowid` against the direction of travel, so that the rows beyond it in the same key include
+// the row itself (row ids are whole numbers); none at the end of their range.
+std::optional<qint64> RowidJustBefore(qint64 rowid, bool forward) {
+    if (rowid == (forward ? std::numeric_limits<qint64>::min() : std::numeric_limits<qint64>::max())) return {};
+    return forward ? rowid - 1 : rowid + 1;
 }
+
+}  // namespace
 
 TableCursor::TableCursor(std::shared_ptr<DatabaseImpl> db, TableInfo table) : table_(std::move(table)) {
     database = std::move(db);
@@ -115,6 +128,15 @@ CachedQuery& TableCursor::Query(Segment segment, Reading reading) {
     case Range::Less: where += join + rangeTerm + " < ?"; break;
     case Range::IsNull: where += join + rangeTerm + " IS NULL"; break;
     case Range::NotNull: where += join + rangeTerm + " IS NOT NULL"; break;
+    case Range::AtOrAfter: {
+        QByteArray terms, values;
+        for (int c = 0; c <= keyColumns_.size(); ++c) {
+            terms += (c ? ", " : "") + ComponentTerm(c);
+            values += c ? ", ?" : "?";
+        }
+        where += "(" + terms + ") >= (" + values + ")";
+        break;
+    }
     }
     if (!where.isEmpty()) sql += " WHERE " + where;
     sql += " ORDER BY " + (segment.descending ? orderDescending_ : orderAscending_) + " LIMIT ?";
@@ -164,6 +186,8 @@ QList<RowData> TableCursor::Fetch(std::span<const QVariant> key, Segment segment
     int position = 1;
     for (int c = 0; c < segment.equalCount; ++c) query.Bind(position++, key[std::size_t(c)]);
     if (segment.range == Range::Greater || segment.range == Range::Less) query.Bind(position++, key[std::size_t(segment.equalCount)]);
+    if (segment.range == Range::AtOrAfter)
+        for (const QVariant& component : key) query.Bind(position++, component);
     query.BindNumber(position, limit);
     QList<RowData> rows;
     if (limit > 1) rows.reserve(limit);   // a seek's one row needs no room made beforehand, when it finds none
@@ -190,6 +214,37 @@ QList<RowData> TableCursor::FetchBeyond(std::span<const QVariant> key, int count
                 rows += Fetch(key, {c, Range::IsNull, true}, limit - int(rows.size()), reading);
         }
     }
+    return rows;
+}
+
+QList<RowData> TableCursor::FetchFromRowLeft(bool forward, qint64 beforeLeft, int limit, Reading reading,
+                                              bool* leftKept) {
+    QVariantList position = PositionKey();
+    const int keyCount = int(keyColumns_.size());
+    // Forward from a key without Nulls, the rows at or after the row left in index order are one row-value range
+    // (Null sorts first, so a row whose Null decides the comparison lies before it): one seek instead of two. The
+    // row left is first there only where it still stands; one that another station moved on to the next key
+    // looks the same, and is told apart by its key as stored.
+    const bool keyHasNull =
+        std::any_of(position.cbegin(), position.cend() - 1, [](const QVariant& component) { return component.isNull(); });
+    if (forward && !keyHasNull) {
+        QList<RowData> rows = Fetch({position.constData(), std::size_t(position.size())}, {0, Range::AtOrAfter, false},
+                                    limit, reading);
+        const auto sameKey = [&](const RowData& row) {
+            for (int c = 0; c < keyCount; ++c)
+                if (row.values.at(row.values.size() - keyCount + c) != position.at(c)) return false;
+            return true;
+        };
+        *leftKept = !rows.isEmpty() && rows.front().rowid == current.rowid;
+        if (!*leftKept || sameKey(rows.front())) return rows;
+    }
+    // The row left, where it still stands in the same key, and those after it in that key; then the rows beyond
+    // the key.
+    position.last() = beforeLeft;
+    const std::span<const QVariant> key(position.constData(), std::size_t(position.size()));
+    QList<RowData> rows = Fetch(key, {keyCount, forward ? Range::Greater : Range::Less, !forward}, limit, reading);
+    *leftKept = !rows.isEmpty() && rows.front().rowid == current.rowid;
+    if (rows.size() < limit) rows += FetchBeyond(key, keyCount, forward, limit - int(rows.size()), reading);
     return rows;
 }
 
@@ -324,28 +379,40 @@ void TableCursor::Step(bool forward) {
     } else {
         windowPlaces_.clear();
     }
+    const Reading reading = ReadingOf(Reading::WindowFields);
+    // A window after a jump inside a transaction reads the row left again with the rows beyond it, as it now
+    // stands, so that the look back that a browser takes after each step (each step a transaction of its own)
+    // reads nothing more.
+    const std::optional<qint64> beforeLeft = RowidJustBefore(current.rowid, forward);
+    const bool rereadLeft =
+        !extending && hasRow && !fromEnd && beforeLeft && database->workspace->InTransaction();
+    const int asked = limit + (rereadLeft ? 1 : 0);
     QList<RowData> rows;
+    bool leftKept = false;
     if (fromEnd) {
         rows = FetchEnd(forward, limit);
+    } else if (rereadLeft) {
+        rows = FetchFromRowLeft(forward, *beforeLeft, asked, reading, &leftKept);
     } else {
         const QVariantList position = PositionKey();
         rows = FetchBeyond({position.constData(), std::size_t(position.size())}, int(keyColumns_.size()) + 1, forward,
-                           limit, ReadingOf(Reading::WindowFields));
+                           limit, reading);
     }
-    if (rows.isEmpty()) {
+    if (rows.size() == (leftKept ? 1 : 0)) {
         const bool empty = fromEnd;
         SetEnd(forward);
         if (empty) bof = eof = true;
         windowAt_ = -1;
         return;
     }
-    const RowData first = rows.front();
+    const int landing = extending || leftKept ? 1 : 0;
     if (extending) {
         rows.prepend(CurrentInWindowLayout());   // the row left stays in the new window, one step back
     }
-    StartWindow(std::move(rows), forward, limit + (extending ? 1 : 0));
-    if (extending) windowAt_ = 1;
-    LandOn(first, windowPlaces_);
+    const RowData landed = rows.at(landing);
+    StartWindow(std::move(rows), forward, asked + (extending ? 1 : 0));
+    windowAt_ = landing;
+    LandOn(landed, windowPlaces_);
 }
 
 void TableCursor::MoveNext() { Step(true); }
@@ -403,11 +470,30 @@ long TableCursor::RecordCount() {
 bool TableCursor::HasAtLeast(long rows) {
     CheckOpen();
     if (rows <= 0) return true;
-    Statement first = database->workspace->Prepare("SELECT 1 FROM " + table_.qualified + " LIMIT ?");
-    first.BindNumber(1, rows);
+    // Inside a transaction nothing but the program's own writes changes the table, so what the transaction read
+    // of it holds while no row changed: the rows counted before, and those of the window.
+    WorkspaceImpl& workspace = *database->workspace;
+    const bool inTransaction = workspace.InTransaction();
+    if (inTransaction && countStamp_ == workspace.DataStamp()) {
+        if (rows <= knownRows_) return true;
+        if (countedAll_) return false;
+    }
+    if (inTransaction && windowAt_ >= 0 && windowStamp_ == workspace.DataStamp() && window_.size() >= rows)
+        return true;
+    if (firstRows_.sql.isEmpty()) firstRows_.sql = "SELECT 1 FROM " + table_.qualified + " LIMIT ?";
+    // A browser that asks whether the table holds a record asks next whether it holds a second one, to go to it:
+    // inside a transaction, where the answer is kept, both are told at once.
+    const long counted = inTransaction ? std::max(rows, 2L) : rows;
+    Statement first = workspace.Prepare(firstRows_);
+    first.BindNumber(1, counted);
     long found = 0;
-    while (found < rows && first.Step()) ++found;
-    return found == rows;
+    while (found < counted && first.Step()) ++found;
+    if (inTransaction) {
+        countStamp_ = workspace.DataStamp();
+        knownRows_ = found;
+        countedAll_ = found < counted;
+    }
+    return found >= rows;
 }
 
 void TableCursor::GoToRowid(qint64 rowid) {

@@ -38,7 +38,8 @@ public:
     qsizetype RowsHeld() const override { return window_.size(); }
 
 private:
-    enum class Range { None, Greater, Less, IsNull, NotNull };
+    // AtOrAfter: the whole key with the row id, from the key given on (a row-value comparison: one index seek).
+    enum class Range { None, Greater, Less, IsNull, NotNull, AtOrAfter };
     struct Segment {
         int equalCount;   // leading components equal to the key
         Range range;      // on the next component
@@ -62,6 +63,9 @@ private:
     QList<RowData> FetchBeyond(std::span<const QVariant> key, int count, bool forward, int limit,
                                Reading reading = Reading::EveryField);
     QList<RowData> FetchEnd(bool first, int limit);
+    // A window after a jump inside a transaction: the row left, where it still stands in the same key, then the
+    // rows beyond it; `leftKept` tells whether the first row is the row left.
+    QList<RowData> FetchFromRowLeft(bool forward, qint64 beforeLeft, int limit, Reading reading, bool* leftKept);
     QVariantList PositionKey() const;   // key components of the current (or deleted) row, then its row id
     void Step(bool forward);
     void LandOn(const RowData& row, QList<int> places = {});
@@ -102,6 +106,13 @@ private:
     QList<int> currentPlaces_;   // of the current row
     QList<int> seekPlaces_;      // of a row found by a seek inside a transaction
     QList<bool> fieldsRead_;     // the fields asked for since the window began, or since the seek
+
+    // What HasAtLeast read inside the open transaction, while no row has changed since (countStamp_): the table
+    // holds at least knownRows_ rows, and no more where countedAll_.
+    CachedQuery firstRows_;
+    quint64 countStamp_ = 0;
+    long knownRows_ = 0;
+    bool countedAll_ = false;
 };
 
 }  // namespace dao

@@ -191,7 +191,8 @@ Database Workspace::CreateDatabase(const QString& path) {
 }
 
 void Workspace::BeginTrans() {
-    impl_->Exec(impl_->transactionLevel == 0 ? QByteArray("BEGIN") : "SAVEPOINT t" + QByteArray::number(impl_->transactionLevel));
+    // Prepared once and kept, as a form that makes each step a transaction begins and ends one at every click.
+    impl_->Prepare(impl_->transactionLevel == 0 ? QByteArray("BEGIN") : "SAVEPOINT t" + QByteArray::number(impl_->transactionLevel)).Run();
     ++impl_->transactionLevel;
     impl_->SchemaChanged();
 }
@@ -207,7 +208,7 @@ void Workspace::CommitTrans() {
     if (impl_->transactionLevel == 0)
         Raise(catalogue::NotInTransaction);
     const int inner = impl_->transactionLevel - 1;
-    impl_->Exec(inner == 0 ? QByteArray("COMMIT") : "RELEASE t" + QByteArray::number(inner));
+    impl_->Prepare(inner == 0 ? QByteArray("COMMIT") : "RELEASE t" + QByteArray::number(inner)).Run();
     --impl_->transactionLevel;
     impl_->SchemaChanged();
     if (inner == 0) impl_->TransactionEnded();

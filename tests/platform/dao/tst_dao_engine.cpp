@@ -353,6 +353,139 @@ private slots:
         ws_.CommitTrans();
     }
 
+    // A record form makes each click a transaction of its own, and looks one row back and one ahead after each
+    // step: what another station did to the row left since the step before is seen, by the step and by the look
+    // back, and no row is passed over.
+    void stepsOfTheirOwnTransactionSeeTheRowLeftAsItNowStands_data() {
+        QTest::addColumn<QString>("change");        // made at another station to book 2, the row left
+        QTest::addColumn<QList<int>>("walk");       // the numbers Next shows from book 2 on, one step each
+        QTest::addColumn<QString>("lookedBack");    // the title the look back from book 3 finds
+        QTest::newRow("retitled") << QStringLiteral("SET [Book Title] = 'Changed'") << QList<int>{3, 4, 5}
+                                  << QStringLiteral("Changed");
+        QTest::newRow("deleted") << QString() << QList<int>{3, 4, 5} << QStringLiteral("Title 1");
+        QTest::newRow("renumbered to the next number") << QStringLiteral("SET [Book Number] = 3") << QList<int>{3, 3, 4, 5}
+                                                        << QStringLiteral("Title 1");
+        QTest::newRow("renumbered past the end") << QStringLiteral("SET [Book Number] = 10") << QList<int>{3, 4, 5, 10}
+                                                  << QStringLiteral("Title 1");
+    }
+    void stepsOfTheirOwnTransactionSeeTheRowLeftAsItNowStands() {
+        QFETCH(QString, change);
+        QFETCH(QList<int>, walk);
+        QFETCH(QString, lookedBack);
+        const QString name = QStringLiteral("own steps %1.db").arg(QString::fromLatin1(QTest::currentDataTag()));
+        Database db = ws_.CreateDatabase(Path(name));
+        Recordset rs = NumberedBooks(db, 5, 5);
+        const auto value = [&](const char* field) { return rs[QString::fromLatin1(field)].Value(); };
+        // One click: the step and the look back and forth, in one transaction.
+        const auto click = [&](const auto& step) {
+            ws_.BeginTrans();
+            step();
+            if (!rs.Eof()) {
+                rs.MovePrevious();
+                rs.MoveNext();
+                rs.MoveNext();
+                rs.MovePrevious();
+            }
+            ws_.CommitTrans();
+        };
+        click([&] { rs.MoveFirst(); });
+        click([&] { rs.MoveNext(); });
+        QCOMPARE(value("Book Number").toInt(), 2);
+
+        Workspace station;
+        Database there = station.OpenDatabase(Path(name));
+        there.Execute((change.isEmpty() ? QStringLiteral("DELETE FROM [Books Table]") : QStringLiteral("UPDATE [Books Table] ") + change) +
+                      QStringLiteral(" WHERE [Book Title] = 'Title 2'"));
+        there.Close();
+
+        ws_.BeginTrans();
+        rs.MoveNext();
+        rs.MovePrevious();
+        const QString found = value("Book Title").toString();
+        rs.MoveNext();
+        ws_.CommitTrans();
+        QCOMPARE(found, lookedBack);
+        QList<int> shown{value("Book Number").toInt()};
+        for (click([&] { rs.MoveNext(); }); !rs.Eof(); click([&] { rs.MoveNext(); }))
+            shown << value("Book Number").toInt();
+        QCOMPARE(shown, walk);
+        db.Close();
+    }
+
+    // Each click a transaction of its own, with the look back and forth after it, walks every order as one
+    // transaction's walk does, both ways: through Null keys, keys equal but for letter case, Nulls in later key
+    // fields and rows equal in the whole key.
+    void clickByClickWalksKeepTheOrder_data() {
+        QTest::addColumn<QString>("index");
+        for (const char* index : {"Book number index", "Author index", "Registered on index"})
+            QTest::newRow(index) << QString::fromLatin1(index);
+    }
+    void clickByClickWalksKeepTheOrder() {
+        QFETCH(QString, index);
+        Database db = Books(QStringLiteral("clicks %1.db").arg(index));
+        Recordset rs = db.OpenRecordset(QStringLiteral("Books Table"));
+        AddBook(rs, 11, QVariant(), QStringLiteral("Adams"), QDate(2020, 1, 3));
+        AddBook(rs, 12, QStringLiteral("alpha"), QStringLiteral("ADAMS"), QDate(2020, 1, 3));
+        AddBook(rs, 7, QStringLiteral("Delta"), QStringLiteral("Ebert"), QDate(2020, 1, 7));
+        AddBook(rs, 13, QStringLiteral("Omega"), QVariant(), QDate(2020, 1, 1));
+        rs.SetIndex(index);
+        ws_.BeginTrans();
+        const QList<int> order = Walk(rs);
+        ws_.CommitTrans();
+        QCOMPARE(order.size(), 9);
+        const auto number = [&] { return rs[QStringLiteral("Book Number")].Value().toInt(); };
+        const auto click = [&](const auto& step) {
+            ws_.BeginTrans();
+            step();
+            if (!rs.Eof() && !rs.Bof()) {
+                rs.MovePrevious();
+                rs.MoveNext();
+                rs.MoveNext();
+                rs.MovePrevious();
+            }
+            ws_.CommitTrans();
+        };
+        QList<int> forward, backward;
+        for (click([&] { rs.MoveFirst(); }); !rs.Eof(); click([&] { rs.MoveNext(); })) forward << number();
+        for (click([&] { rs.MoveLast(); }); !rs.Bof(); click([&] { rs.MovePrevious(); })) backward.prepend(number());
+        QCOMPARE(forward, order);
+        QCOMPARE(backward, order);
+        db.Close();
+    }
+
+    // Whether a table holds n rows, asked again and again inside one transaction, follows the program's own
+    // writes; the next transaction sees those of other stations.
+    void hasAtLeastFollowsWritesInsideATransaction() {
+        const QString name = QStringLiteral("has at least.db");
+        Database db = ws_.CreateDatabase(Path(name));
+        Recordset rs = NumberedBooks(db, 2, 2);
+        ws_.BeginTrans();
+        QVERIFY(rs.HasAtLeast(1));
+        QVERIFY(rs.HasAtLeast(2));
+        QVERIFY(!rs.HasAtLeast(3));
+        AddBook(rs, 3, QStringLiteral("Title 3"), QStringLiteral("Author 1"), kFirstDay);
+        QVERIFY(rs.HasAtLeast(3));
+        QVERIFY(!rs.HasAtLeast(4));
+        db.Execute(QStringLiteral("DELETE FROM [Books Table]"));
+        QVERIFY(!rs.HasAtLeast(1));
+        ws_.Rollback();
+        ws_.BeginTrans();
+        QVERIFY(rs.HasAtLeast(2));
+        QVERIFY(!rs.HasAtLeast(3));
+        ws_.CommitTrans();
+
+        Workspace station;
+        Database there = station.OpenDatabase(Path(name));
+        Recordset added = there.OpenRecordset(QStringLiteral("Books Table"));
+        AddBook(added, 4, QStringLiteral("Title 4"), QStringLiteral("Author 0"), kFirstDay);
+        added.Close();
+        there.Close();
+        ws_.BeginTrans();
+        QVERIFY(rs.HasAtLeast(3));
+        ws_.CommitTrans();
+        db.Close();
+    }
+
     // Inside a transaction a walk reads, for its next rows, only the keys and the fields read before: a field
     // read later, on a row reached by any step, still gives that row's value (as it now stands when another
     // statement changed it since), and a row deleted since is reported as such.
