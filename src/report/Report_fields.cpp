@@ -88,9 +88,11 @@ Report_fields Report_fields::Measure(dao::Recordset& result)
     Report_fields measured(std::move(fields));
     if (result.RecordCount() == 0)
         return measured;
-    // One pass over the rows measures every field.
+    // One pass over the rows measures every field; the values of a row are held in one list, kept from row to row.
+    QVariantList values;
+    values.reserve(count);
     for (result.MoveFirst(); !result.Eof(); result.MoveNext()) {
-        QVariantList values;
+        values.clear();
         if (!sheld::Read_row_unless_deleted([&] {
                 for (int i = 0; i < count; ++i)
                     values.append(result.Fields(i).Value());

@@ -2,6 +2,7 @@
 
 #include "platform/dao/error.h"
 #include "platform/dao/read_watch.h"
+#include "platform/dao/shared_text_reader.h"
 
 #include <cstring>
 
@@ -37,8 +38,7 @@ ForwardRows::ForwardRows(WorkspaceImpl* workspace, jet::Translation text, Parame
                          QList<std::shared_ptr<FieldData>> fields, bool countNow)
     : workspace_(workspace), text_(std::move(text)), values_(std::move(values)) {
     for (const auto& field : std::as_const(fields)) readTypes_ << field->type;
-    if (!ReadShort([&] { head_ = ReadRows(statement, 0, kHeadRows); }))
-        ReadOnSnapshot([&] { head_ = ReadFromSnapshot(0, kHeadRows); });
+    if (!ReadShort([&] { ReadRows(statement, 0, kHeadRows, head_); })) ReadOnSnapshot([&] { ReadFromSnapshot(0, kHeadRows, head_); });
     if (head_.size() < kHeadRows) count_ = head_.size();
     else if (countNow) Count();
     for (qsizetype c = 0; c < fields.size(); ++c) {
@@ -54,17 +54,24 @@ ForwardRows::ForwardRows(WorkspaceImpl* workspace, jet::Translation text, Parame
     }
 }
 
-QList<RowData> ForwardRows::ReadRows(Statement& statement, qsizetype first, qsizetype count) const {
-    QList<RowData> rows;
+void ForwardRows::ReadRows(Statement& statement, qsizetype first, qsizetype count, QList<RowData>& rows) const {
+    // The list keeps its storage from one stretch to the next: a stretch of thousands of rows allocated afresh
+    // each time made the allocator gather up every small block that the rows before it freed.
+    rows.clear();
     rows.reserve(count);
-    while (rows.size() < count && statement.Step()) {
-        RowData row;
-        row.rowid = first + rows.size() + 1;
-        row.values.reserve(readTypes_.size());
-        for (qsizetype c = 0; c < readTypes_.size(); ++c) row.values << ReadValue(statement.get(), int(c), readTypes_[c]);
-        rows << std::move(row);
+    SharedTextReader values(readTypes_);
+    try {
+        while (rows.size() < count && statement.Step()) {
+            RowData row;
+            row.rowid = first + rows.size() + 1;
+            row.values.reserve(readTypes_.size());
+            for (qsizetype c = 0; c < readTypes_.size(); ++c) row.values << values.Read(statement.get(), int(c));
+            rows << std::move(row);
+        }
+    } catch (...) {
+        rows.clear();   // a read stopped part way holds nothing
+        throw;
     }
-    return rows;
 }
 
 template <class Work> bool ForwardRows::ReadShort(Work&& read) {
@@ -143,14 +150,15 @@ void ForwardRows::ReadStretch(qsizetype position, int direction) {
     const bool wholeRead = readingOn && position >= kSnapshotFrom && CanSnapshot();
     if (wholeRead || !ReadShort([&] {
             Statement statement = PrepareStatement(workspace_, RowsOf(text_.sql, length, first), text_, values_);
-            stretch_ = ReadRows(statement, first, length);
+            ReadRows(statement, first, length, stretch_);
         }))
-        ReadOnSnapshot([&] { stretch_ = ReadFromSnapshot(first, length); });
+        ReadOnSnapshot([&] { ReadFromSnapshot(first, length, stretch_); });
     // A short stretch ends the result; so does an empty one that follows the rows read before.
     if (stretch_.size() < length && (!stretch_.isEmpty() || readingOn)) count_ = first + stretch_.size();
 }
 
-QList<RowData> ForwardRows::ReadFromSnapshot(qsizetype first, qsizetype count) {
+void ForwardRows::ReadFromSnapshot(qsizetype first, qsizetype count, QList<RowData>& rows) {
+    rows.clear();
     if (!cursor_ || first < cursorAt_ || first - cursorAt_ > kStepOver) {
         cursor_.reset();
         cursor_.emplace(snapshot_->Prepare(RowsOf(snapshotSql_, -1, first), text_, values_));
@@ -159,13 +167,12 @@ QList<RowData> ForwardRows::ReadFromSnapshot(qsizetype first, qsizetype count) {
     for (; cursorAt_ < first; ++cursorAt_) {
         if (!cursor_->Step()) {
             cursor_.reset();   // at its end: stepped again, it would start over
-            return {};
+            return;
         }
     }
-    QList<RowData> rows = ReadRows(*cursor_, first, count);
+    ReadRows(*cursor_, first, count, rows);
     cursorAt_ += rows.size();
     if (rows.size() < count) cursor_.reset();
-    return rows;
 }
 
 bool ForwardRows::Has(qsizetype position) {

@@ -40,7 +40,8 @@ public:
     qsizetype RowsHeld() const override { return head_.size() + stretch_.size(); }
 
 private:
-    QList<RowData> ReadRows(Statement& statement, qsizetype first, qsizetype count) const;
+    // Rows from `first` read into `rows`, in place of those it held.
+    void ReadRows(Statement& statement, qsizetype first, qsizetype count, QList<RowData>& rows) const;
     // Runs `read` on the shared databases under the short-read limit; false when it ran too long and was stopped
     // (the snapshot is then there for it). Inside a transaction, which holds the files for its step anyway, the
     // read runs to its end.
@@ -52,7 +53,7 @@ private:
     bool SortsBeforeFirstRow() const;   // SQLite's program for the statement sorts its rows
     void KeepSortedResult();   // decides snapshotSql_
     void ReadStretch(qsizetype position, int direction);   // the stretch of rows around `position`
-    QList<RowData> ReadFromSnapshot(qsizetype first, qsizetype count);
+    void ReadFromSnapshot(qsizetype first, qsizetype count, QList<RowData>& rows);
     bool InStretch(qsizetype position) const { return position >= stretchFirst_ && position < stretchFirst_ + stretch_.size(); }
 
     WorkspaceImpl* workspace_;

@@ -16,7 +16,16 @@ KeysetRows::KeysetRows(WorkspaceImpl* workspace, Statement& keyed, const QByteAr
     windowSql_ = "SELECT " + writer.SelectList() + " FROM " + qualifiedTable + " WHERE rowid IN (?";
     for (int i = 1; i < kWindowRows; ++i) windowSql_ += ", ?";
     windowSql_ += ')';
+    windowRunSql_ = "SELECT " + writer.SelectList() + " FROM " + qualifiedTable + " WHERE rowid BETWEEN ?1 AND ?2";
     while (keyed.Step()) rowids_.push_back(sqlite3_column_int64(keyed.get(), 0));
+}
+
+// A window of row ids that follow one another (a log read in the order it was written) is read as one stretch of the
+// table, where a list of ids is looked up one id at a time.
+bool KeysetRows::IsOneRun(qsizetype first, qsizetype count) const {
+    for (qsizetype i = 1; i < count; ++i)
+        if (rowids_[first + i] != rowids_[first] + i) return false;
+    return count > 0;
 }
 
 // Looked at every time a row is moved onto, so that another program's change shows at once: the file's counter is
@@ -31,8 +40,14 @@ void KeysetRows::ReadWindow(qsizetype first) {
     windowStamp_ = workspace_->DataStamp();
     const std::optional<quint32> before = fileChanges_.Read();
     const qsizetype count = std::min<qsizetype>(kWindowRows, Size() - first);
-    Statement select = workspace_->Prepare(windowSql_);
-    for (int i = 0; i < kWindowRows; ++i) select.Bind(i + 1, i < count ? QVariant(rowids_[first + i]) : QVariant());
+    const bool oneRun = IsOneRun(first, count);
+    Statement select = workspace_->Prepare(oneRun ? windowRunSql_ : windowSql_);
+    if (oneRun) {
+        select.BindNumber(1, rowids_[first]);
+        select.BindNumber(2, rowids_[first + count - 1]);
+    } else {
+        for (int i = 0; i < kWindowRows; ++i) select.Bind(i + 1, i < count ? QVariant(rowids_[first + i]) : QVariant());
+    }
     QHash<qint64, RowData> found;
     found.reserve(count);
     while (select.Step()) {

@@ -28,10 +28,12 @@ public:
 private:
     bool WindowIsCurrent() const;
     void ReadWindow(qsizetype first);
+    bool IsOneRun(qsizetype first, qsizetype count) const;
 
     WorkspaceImpl* workspace_;
     QList<std::shared_ptr<FieldData>> fields_;
-    QByteArray windowSql_;
+    QByteArray windowSql_;      // the rows of a list of ids
+    QByteArray windowRunSql_;   // the rows of a range of ids
     FileChangeCounter fileChanges_;
     RowIdRuns rowids_;
 

@@ -171,7 +171,15 @@ double ValOrInfinity(const QString& text)
 
 QString Str(double value) { return WithSign(DecimalNumber::FromDouble(value)); }
 
-QString Str(qint64 value) { return WithSign(DecimalNumber::FromScaledInteger(value, 0)); }
+QString Str(qint64 value)
+{
+    // A whole number of up to 15 digits reads as its digits: made directly, since a report measures every number
+    // of a result this way.
+    constexpr qint64 kPlainDigitsBelow = 1000000000000000LL;
+    if (value > -kPlainDigitsBelow && value < kPlainDigitsBelow)
+        return value < 0 ? QString::number(value) : QLatin1Char(' ') + QString::number(value);
+    return WithSign(DecimalNumber::FromScaledInteger(value, 0));
+}
 
 QString Str(Currency value) { return WithSign(DecimalNumber::FromScaledInteger(value.units, 4)); }
 

@@ -127,6 +127,21 @@ private slots:
         QCOMPARE(rs[QStringLiteral("Note")].Value().toString(), QStringLiteral("changed"));
     }
 
+    // Rows in the order they were written (row ids that follow one another) show other programs' changes and
+    // deletions as rows in any other order do.
+    void rowsInTheOrderWrittenShowOtherProgramsChanges() {
+        Recordset rs = db_.OpenRecordset(QStringLiteral("SELECT N, Note FROM Numbers"), dbOpenDynaset);
+        QCOMPARE(N(rs), 7);   // the first row written
+        OtherProgram(path_).Run("DELETE FROM Numbers WHERE N = 14; UPDATE Numbers SET Note = 'changed' WHERE N = 21");
+        rs.MoveNext();
+        QCOMPARE(ErrorOf([&] { rs[QStringLiteral("N")].Value(); }), 3167);
+        rs.MoveNext();
+        QCOMPARE(N(rs), 21);
+        QCOMPARE(rs[QStringLiteral("Note")].Value().toString(), QStringLiteral("changed"));
+        rs.Move(500);
+        QCOMPARE(N(rs), 503 * 7 % 3001);
+    }
+
     void editingThroughAKeyset() {
         Recordset rs = db_.OpenRecordset(QStringLiteral("SELECT Note, N FROM Numbers WHERE N > 2990 ORDER BY N DESC"), dbOpenDynaset);
         QVERIFY(rs.Updatable());

@@ -103,6 +103,10 @@ void TestVbNumbers::str_data()
     QTest::newRow("smallest plain") << vb::Str(0.0001) << " .0001";
     QTest::newRow("whole number") << vb::Str(qint64(-2147483648LL)) << "-2147483648";
     QTest::newRow("int") << vb::Str(7) << " 7";
+    QTest::newRow("whole zero") << vb::Str(qint64(0)) << " 0";
+    QTest::newRow("largest whole in plain digits") << vb::Str(qint64(999999999999999LL)) << " 999999999999999";
+    QTest::newRow("whole past plain digits") << vb::Str(qint64(1000000000000000LL)) << " 1E+15";
+    QTest::newRow("negative whole past plain digits") << vb::Str(qint64(-1234567890123456LL)) << "-1.234567890123456E+15";
     QTest::newRow("field holding a long") << vb::Str(QVariant(-15)) << "-15";
     QTest::newRow("field holding text") << vb::Str(QVariant(" 2.50")) << " 2.5";
     QTest::newRow("currency exact") << vb::Str(vb::Currency{123456789012345678LL}) << " 12345678901234.5678";
