@@ -169,6 +169,17 @@ private:
     bool sealed_ = false;
 };
 
+// Sheld's start-up, as the next program to open the pair runs it: user 1 logs in and no box comes up.
+void Start_sheld_without_a_box(Shell_fixture& fixture)
+{
+    frmSheldmain main_window;
+    Prompt_typist typist({INSTALLATION_PASSWORD});
+    Run_start_up_sequence(main_window, nullptr);
+    QCOMPARE(intUser_number, 1);
+    QVERIFY(fixture.Boxes().Shown().isEmpty());
+    Close_shared_files();
+}
+
 } // namespace
 
 class TestRestore : public QObject {
@@ -430,14 +441,7 @@ private slots:
         saved.isNull() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", saved);
         QVERIFY(left.entryList(anchors).isEmpty());
 
-        {
-            frmSheldmain main_window;
-            Prompt_typist typist({INSTALLATION_PASSWORD});
-            Run_start_up_sequence(main_window, nullptr);
-            QCOMPARE(intUser_number, 1);
-            QVERIFY(fixture.Boxes().Shown().isEmpty());
-            Close_shared_files();
-        }
+        Start_sheld_without_a_box(fixture);
 
         Restore_program program;
         program.Restore(backup_path, files.transactions_database, files.main_database);
@@ -580,14 +584,7 @@ private slots:
             const QByteArray said = restore.readAllStandardOutput().trimmed();
             QVERIFY2(said == "killed" || said == "replaced", said.constData());
 
-            {
-                frmSheldmain main_window;
-                Prompt_typist typist({INSTALLATION_PASSWORD});
-                Run_start_up_sequence(main_window, nullptr);
-                QCOMPARE(intUser_number, 1);
-                QVERIFY(fixture.Boxes().Shown().isEmpty());
-                Close_shared_files();
-            }
+            Start_sheld_without_a_box(fixture);
             const QList<QList<QVariantList>> now = Contents(files.main_database, files.transactions_database);
             QVERIFY2(now == restored || now == old, qPrintable(QStringLiteral("killed at rename %1").arg(rename)));
             QVERIFY(!QFileInfo::exists(Pair_replacement_record_path()));
