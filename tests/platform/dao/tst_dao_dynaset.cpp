@@ -279,6 +279,33 @@ private slots:
         QVERIFY(rs.RowsHeld() <= kFewPages);
     }
 
+    // A join read forward repeats one table's texts row after row and the other's in turn, thousands of different
+    // texts among them (and one that comes back every hundred rows): each row reads its own, however often a text came before.
+    void textsOfAJoinAreReadAsWritten_data() {
+        QTest::addColumn<bool>("numbersInside");
+        QTest::newRow("every number beside each group") << true;
+        QTest::newRow("each number beside every group") << false;
+    }
+    void textsOfAJoinAreReadAsWritten() {
+        QFETCH(bool, numbersInside);
+        OtherProgram(path_).Run("UPDATE Numbers SET Note = CASE WHEN N % 100 = 0 THEN 'x' ELSE 'note ' || N END");
+        Recordset rs = db_.OpenRecordset(
+            QStringLiteral("SELECT A.N, A.Note, B.N AS M, B.Grp FROM Numbers AS A, Numbers AS B WHERE B.N <= 3 ORDER BY %1")
+                .arg(numbersInside ? QStringLiteral("B.N, A.N") : QStringLiteral("A.N, B.N")),
+            dbOpenDynaset);
+        int position = 0;
+        for (; !rs.Eof(); rs.MoveNext(), ++position) {
+            const int n = numbersInside ? position % kRows + 1 : position / 3 + 1;
+            const int m = numbersInside ? position / kRows + 1 : position % 3 + 1;
+            const QString note = n % 100 == 0 ? QStringLiteral("x") : QStringLiteral("note %1").arg(n);
+            QVERIFY2(N(rs) == n && rs[QStringLiteral("Note")].Value().toString() == note &&
+                         rs[QStringLiteral("M")].Value().toInt() == m &&
+                         rs[QStringLiteral("Grp")].Value().toString() == QStringLiteral("g%1").arg(m),
+                     qPrintable(QString::number(position)));
+        }
+        QCOMPARE(position, 3 * kRows);
+    }
+
     // Counted, then read whole forward row by row (as a report is printed), a grouped result runs its statement the
     // same few times whatever its size, not once more for every stretch of rows.
     void wholeForwardReadRunsTheStatementAFewTimes() {
