@@ -7,8 +7,6 @@
 #include "platform/ui/program_window.h"
 #include "platform/ui_dao/workspace_step_transaction.h"
 
-#include <QApplication>
-
 namespace backup {
 
 int Run_Backup()
@@ -17,9 +15,7 @@ int Run_Backup()
     // Each trapped step of a handler is one transaction of the workspace that the start-up opens the databases in.
     ui::InstallWorkspaceStepTransaction(dao::DefaultWorkspace());
     frmBackup window;
-    // However the window closes, the program ends with it.
-    QObject::connect(&window, &QDialog::finished, qApp, &QApplication::quit);
-    return ui::RunProgramWindow(window);
+    return ui::RunProgramDialog(window);
 }
 
 }  // namespace backup

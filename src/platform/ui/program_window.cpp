@@ -15,4 +15,10 @@ int RunProgramWindow(Form& window)
     return QApplication::exec();
 }
 
+int RunProgramDialog(Form& window)
+{
+    QObject::connect(&window, &QDialog::finished, qApp, &QApplication::quit);
+    return RunProgramWindow(window);
+}
+
 }  // namespace ui

@@ -11,4 +11,7 @@ class Form;
 // its Form_QueryUnload and Form_Unload ask nothing while EndingOnRequest().
 int RunProgramWindow(Form& window);
 
+// The same for a program that is its one window: however the window closes, the program ends with it.
+int RunProgramDialog(Form& window);
+
 }  // namespace ui
