@@ -21,9 +21,9 @@ dao::Database dbBackup;
 std::optional<ui::Verdict> System_path_refusal(const QString& path)
 {
     const QList<std::pair<QString, QString>> system_files = {
-        {QStringLiteral("Sheld_db_path"), QStringLiteral("main")},
-        {QStringLiteral("Logscope_db_path"), QStringLiteral("transactions")},
-        {QStringLiteral("Working_path"), QStringLiteral("working")},
+        {SHELD_DB_PATH_KEY, QStringLiteral("main")},
+        {LOGSCOPE_DB_PATH_KEY, QStringLiteral("transactions")},
+        {WORKING_PATH_KEY, QStringLiteral("working")},
     };
     for (const auto& [key, kind] : system_files) {
         const QString system_path = Read_config_value(key);

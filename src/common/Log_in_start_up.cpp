@@ -21,8 +21,8 @@ void Open_databases(bool exclusive)
 {
     wsDefault = &dao::DefaultWorkspace();
     Finish_pair_replacement();
-    dbMain = wsDefault->OpenDatabase(Read_config_value(QStringLiteral("Sheld_db_path")), exclusive);
-    dbTransactions = wsDefault->OpenDatabase(Read_config_value(QStringLiteral("Logscope_db_path")), exclusive);
+    dbMain = wsDefault->OpenDatabase(Read_config_value(SHELD_DB_PATH_KEY), exclusive);
+    dbTransactions = wsDefault->OpenDatabase(Read_config_value(LOGSCOPE_DB_PATH_KEY), exclusive);
     rsSetup = dbMain.OpenRecordset(schema::setup::TABLE, dao::dbOpenTable);
     rsUsers_log = dbTransactions.OpenRecordset(schema::users_log::TABLE, dao::dbOpenTable);
 }

@@ -7,6 +7,11 @@ namespace sheld {
 
 inline const QString SETTINGS_FILE_NAME = QStringLiteral("Sheldcfg.ini");
 
+// The keys of the settings file: the paths of the main, transactions and working databases.
+inline const QString SHELD_DB_PATH_KEY = QStringLiteral("Sheld_db_path");
+inline const QString LOGSCOPE_DB_PATH_KEY = QStringLiteral("Logscope_db_path");
+inline const QString WORKING_PATH_KEY = QStringLiteral("Working_path");
+
 // Full path of the settings file.
 QString Settings_file_path();
 

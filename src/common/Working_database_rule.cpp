@@ -9,8 +9,8 @@ namespace sheld {
 std::optional<QString> Database_at_working_path(const QString& working_path)
 {
     const std::pair<QString, QString> databases[] = {
-        {QStringLiteral("Sheld_db_path"), QStringLiteral("main")},
-        {QStringLiteral("Logscope_db_path"), QStringLiteral("transactions")},
+        {SHELD_DB_PATH_KEY, QStringLiteral("main")},
+        {LOGSCOPE_DB_PATH_KEY, QStringLiteral("transactions")},
     };
     for (const auto& [key, kind] : databases) {
         const QString database_path = Read_config_value(key, true);

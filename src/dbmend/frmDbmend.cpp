@@ -88,13 +88,13 @@ void frmDbmend::Form_Activate()
 void frmDbmend::cmdOK_Click()
 {
     if (optTransactions->isChecked()) {
-        Compact(QStringLiteral("Logscope_db_path"), QStringLiteral("Transactions"));
+        Compact(LOGSCOPE_DB_PATH_KEY, QStringLiteral("Transactions"));
     } else if (optMain->isChecked()) {
-        Compact(QStringLiteral("Sheld_db_path"), QStringLiteral("Main"));
+        Compact(SHELD_DB_PATH_KEY, QStringLiteral("Main"));
     } else if (optWork->isChecked()) {
         std::optional<ui::Verdict> refusal;
         if (ui::TrapWithoutTransaction(
-                [&] { refusal = Delete_working_database(Read_config_value(QStringLiteral("Working_path"))); }))
+                [&] { refusal = Delete_working_database(Read_config_value(WORKING_PATH_KEY)); }))
             ui::ShowVerdict(refusal ? *refusal : Working_database_done());
     } else {
         ui::MsgBox(QStringLiteral("Please select the database to chkimise."), ui::vbExclamation,
@@ -108,7 +108,7 @@ void frmDbmend::Compact(const QString& key, const QString& name)
     QString working_path;
     if (!ui::TrapWithoutTransaction([&] {
             database_path = Read_config_value(key);
-            working_path = Read_config_value(QStringLiteral("Working_path"));
+            working_path = Read_config_value(WORKING_PATH_KEY);
         }))
         return;
     ui::Verdict verdict;

@@ -29,8 +29,8 @@ void Open_databases()
 {
     wsDefault = &dao::DefaultWorkspace();
     Finish_pair_replacement();
-    dbTransactions = wsDefault->OpenDatabase(Read_config_value(QStringLiteral("Logscope_db_path")));
-    dbMain = wsDefault->OpenDatabase(Read_config_value(QStringLiteral("Sheld_db_path")));
+    dbTransactions = wsDefault->OpenDatabase(Read_config_value(LOGSCOPE_DB_PATH_KEY));
+    dbMain = wsDefault->OpenDatabase(Read_config_value(SHELD_DB_PATH_KEY));
     qdMain_query = dbTransactions.QueryDefs(schema::queries::MAIN_QUERY);
     qdBook_query = dbTransactions.QueryDefs(schema::queries::BOOK_QUERY);
     qdSubscriber_query = dbTransactions.QueryDefs(schema::queries::SUBSCRIBER_QUERY);

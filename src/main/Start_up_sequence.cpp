@@ -41,12 +41,12 @@ void Open_main_database()
 {
     wsDefault = &dao::DefaultWorkspace();
     Finish_pair_replacement();
-    dbMain = wsDefault->OpenDatabase(Read_config_value(QStringLiteral("Sheld_db_path")));
+    dbMain = wsDefault->OpenDatabase(Read_config_value(SHELD_DB_PATH_KEY));
 }
 
 void Open_transaction_logs()
 {
-    dbTransactions = wsDefault->OpenDatabase(Read_config_value(QStringLiteral("Logscope_db_path")));
+    dbTransactions = wsDefault->OpenDatabase(Read_config_value(LOGSCOPE_DB_PATH_KEY));
 }
 
 void Initialise_recordsets()

@@ -5,10 +5,6 @@
 
 namespace sheld {
 
-inline const QString SHELD_DB_PATH_KEY = QStringLiteral("Sheld_db_path");
-inline const QString LOGSCOPE_DB_PATH_KEY = QStringLiteral("Logscope_db_path");
-inline const QString WORKING_PATH_KEY = QStringLiteral("Working_path");
-
 // Creates the main and transactions databases at their paths (replacing the files there), writes the initial
 // settings rows into the new store, and replaces the settings file with one of three lines naming the three
 // databases. The working database is not created. The databases stay open; errors reach the caller.

@@ -159,7 +159,7 @@ void Restore_setup_table(const Restore_paths& paths, const Restore_display& disp
 
 ui::Ruling<QString> Working_path_for_settings()
 {
-    const QString working_path = Read_config_value(QStringLiteral("Working_path"), true);
+    const QString working_path = Read_config_value(WORKING_PATH_KEY, true);
     if (!working_path.isEmpty())
         return {working_path, std::nullopt};
     const QString default_path = os::ProgramDir() + QStringLiteral("Working");
@@ -195,7 +195,7 @@ void Write_restore_session(const QDateTime& time_in)
     } catch (const vb::RuntimeError&) {
         return;
     }
-    const QString path = Read_config_value(QStringLiteral("Logscope_db_path"));
+    const QString path = Read_config_value(LOGSCOPE_DB_PATH_KEY);
     try {
         dbTransactions = dao::DefaultWorkspace().OpenDatabase(path);
         dao::Recordset log = dbTransactions.OpenRecordset(schema::users_log::TABLE, dao::dbOpenTable);

@@ -13,10 +13,10 @@ void Open_databases()
 {
     wsDefault = &dao::DBEngine::Workspaces(0);
     Finish_pair_replacement();
-    dbMain = wsDefault->OpenDatabase(Read_config_value(QStringLiteral("Sheld_db_path")));
+    dbMain = wsDefault->OpenDatabase(Read_config_value(SHELD_DB_PATH_KEY));
     rsSetup = dbMain.OpenRecordset(schema::setup::TABLE, dao::dbOpenTable);
     rsSetup.SetIndex(schema::setup::SETUP_INDEX);
-    dbTransactions = wsDefault->OpenDatabase(Read_config_value(QStringLiteral("Logscope_db_path")));
+    dbTransactions = wsDefault->OpenDatabase(Read_config_value(LOGSCOPE_DB_PATH_KEY));
     rsUsers_log = dbTransactions.OpenRecordset(schema::users_log::TABLE);
 }
 
