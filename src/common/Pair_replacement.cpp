@@ -47,6 +47,17 @@ Pair_replacement Read_record()
     return replacement;
 }
 
+// Writes a file of the settings folder whole and durably; a failure is thrown as a failed write of the settings file.
+void Write_durably_in_settings_folder(const QString& path, const QString& text)
+{
+    try {
+        os::ReplaceTextFile(path, text);
+        os::SyncFolder(Settings_folder());
+    } catch (const vb::RuntimeError& error) {
+        Throw_settings_write_error(error);
+    }
+}
+
 void Remove_record()
 {
     if (!QFile::remove(Pair_replacement_record_path()) && os::FileStandsAt(Pair_replacement_record_path()))
@@ -67,12 +78,8 @@ void Record_pair_replacement(const Pair_replacement& replacement)
     // Whichever program finishes the replacement reads the paths from its own working folder.
     for (const Database_move& move : replacement.moves)
         lines << QFileInfo(move.building).absoluteFilePath() << QFileInfo(move.destination).absoluteFilePath();
-    try {
-        os::ReplaceTextFile(Pair_replacement_record_path(), lines.join(CR_LF) + CR_LF + replacement.settings_text);
-        os::SyncFolder(Settings_folder());
-    } catch (const vb::RuntimeError& error) {
-        Throw_settings_write_error(error);
-    }
+    Write_durably_in_settings_folder(Pair_replacement_record_path(),
+                                     lines.join(CR_LF) + CR_LF + replacement.settings_text);
 }
 
 void Finish_pair_replacement()
@@ -88,12 +95,7 @@ void Finish_pair_replacement()
             throw Broken_record();
         }
     }
-    try {
-        os::ReplaceTextFile(Settings_file_path(), replacement.settings_text);
-        os::SyncFolder(Settings_folder());
-    } catch (const vb::RuntimeError& error) {
-        Throw_settings_write_error(error);
-    }
+    Write_durably_in_settings_folder(Settings_file_path(), replacement.settings_text);
     Remove_record();
 }
 
